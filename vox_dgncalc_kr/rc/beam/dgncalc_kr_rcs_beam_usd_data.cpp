@@ -145,6 +145,7 @@ double CDgnCalc_KR_RCS_Beam_USD::GetDistanceOfBarSect(const DGNKR_URBE& in, cons
 
 double CDgnCalc_KR_RCS_Beam_USD::GetDistanceOfBar(const DGNKR_URBE& in, bool between, bool top) const {
     std::vector<double> v;
+    v.reserve(static_cast<size_t>(std::max(PositionCount(in.sectType), 0)));
     for (int32_t i = 0; i < PositionCount(in.sectType); ++i)
         v.push_back(GetDistanceOfBarSect(in, in.sect[i], between, top));
     if (v.empty()) return 0.0;
@@ -216,6 +217,7 @@ std::vector<double> FirstMainDias(const DGNKR_URBE& in) {
 }
 std::vector<double> StirrupDias(const DGNKR_URBE& in) {
     std::vector<double> v;
+    v.reserve(static_cast<size_t>(std::max(PositionCount(in.sectType), 0)));
     for (int32_t i = 0; i < PositionCount(in.sectType); ++i) v.push_back(in.sect[i].rebar.stirrup.dia);
     return v;
 }

@@ -607,12 +607,9 @@ bool CDgnCalc_KR_RCS_Beam_USD::ChangeBarDataForSeismicDesignIMFSMF(bool imf, DGN
         if (!Checked(in.sectType, pos)) continue;
         const DGNKR_URBE_RES_SEISMIC_RATIO& r = block(pos);
         const bool okPos = r.okPos, okMinPos = r.okMinPos, okMinNeg = r.okMinNeg;
-        if (pos != 1) {
-            if (!okPos) addBar(pos, false);
-            else if (!okMinPos) addBar(pos, false);
-        } else if (!okMinPos) {
-            addBar(pos, false);
-        }
+        // The middle position has no positive-moment strength requirement of its
+        // own, only the minimum.
+        if (!okMinPos || (pos != 1 && !okPos)) addBar(pos, false);
         if (!okMinNeg) addBar(pos, true);
     }
     return true;
