@@ -3,6 +3,7 @@
 // check one force at a time against its 3-D P-M surface here.
 #include <cmath>
 
+#include "host/calcbase/dgncalcbase_3dpm_tool.h"
 #include "host/calcbase/ratio.h"
 #include "host/dgnbase/dgnbase_tool.h"
 #include "host/dgnbase/profiler.h"
@@ -88,11 +89,6 @@ bool RecordIsFinite(const DGNKR_URSW_PMCV_INP& s) {
         if (!Finite(b.x) || !Finite(b.y) || !Finite(b.area) || !Finite(b.dia) || b.area < 0.0) return false;
     return true;
 }
-
-// The 3-D P-M tool's conversion of the surface into its own data. The tool
-// comes with the P-M-M check; until then the surface is used as it is.
-// TODO(engine): replace with CDgnCalcBase_3DPM_Tool::Get_ConvertToPMTool.
-bool ConvertToPMToolPending(const _QOR_RC_3DPM&) { return true; }
 
 }  // namespace
 
@@ -255,7 +251,11 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
                 else curvedWall_->curves[slot] = entry;
             }
         }
-        ConvertToPMToolPending(pm3d);
+        // The tool's form of the surface; the engine's own crossing below
+        // reads the surface itself, and the tool's answer is not needed.
+        CDgnCalcBase_3DPM_Tool pmTool;
+        _QOR_3DPM_DATA data;
+        pmTool.Get_ConvertToPMTool(CDgnCalcBase_3DPM_Tool::kDesignForm, pm3d, data);
     }
 
     result.Initialize();
