@@ -66,6 +66,24 @@ TEST(ExecuteChk, DesignAxialStrengthIsCappedAtPhiPnmax) {
     EXPECT_DOUBLE_EQ(col.Get_PnmaxFactor(), 0.8);
 }
 
+TEST(ExecuteChk, PureAxialLoads) {
+    // Compression: phi Pn = phi Pn,max = 2301572 N (above); no moment, so
+    // ratio M is 0. Tension: phi Pt = 0.85 x fy As = 0.85 x 400 x 2000 =
+    // 680000 N (tension-controlled, KCI 2012 9.3.2.1).
+    CDgnCalc_KR_RCS_Column_USD col(kCode);
+    DGNKR_URSW_PMCV_INP s = Square();
+    _TULO_RC_COL_CHK_RES_KR r;
+    ASSERT_TRUE(RunCheck(col, s, Force(1.0e6, 0.0, 0.0), r));
+    EXPECT_NEAR(r.phiPn, 2301572.0, 1.0);
+    EXPECT_NEAR(r.ratioP, 1.0e6 / 2301572.0, 1e-6);
+    EXPECT_EQ(r.ratioM, 0.0);
+    EXPECT_EQ(r.stateAtLoad.type, 2) << "pure compression";
+    ASSERT_TRUE(RunCheck(col, s, Force(-5.0e5, 0.0, 0.0), r));
+    EXPECT_NEAR(r.phi, 0.85, 1e-12);
+    EXPECT_NEAR(r.phiPn, -680000.0, 1e-6);
+    EXPECT_NEAR(r.ratioP, 5.0e5 / 680000.0, 1e-9);
+}
+
 TEST(ExecuteChk, SteelRatioStateAtAndBeyondTheLimits) {
     struct Case {
         double rhoMin, rhoMax;
@@ -172,6 +190,19 @@ TEST(ExecuteChk, StandardRectangleAgreesWithItsPolygon) {
         EXPECT_NEAR(rb.phiMn, ra.phiMn, 1e-6 * ra.phiMn);
         EXPECT_DOUBLE_EQ(rb.as, ra.as);
     }
+    // Selector 2 keeps the engine's own model, the block of model 3: the
+    // rectangle then comes from the column tools and stays a standard shape,
+    // with the same strengths as the block on its polygon.
+    poly.stressStrain = 0;
+    sb.stressStrain = 2;
+    CDgnCalc_KR_RCS_Column_USD a(kCode), b(kCode);
+    _TULO_RC_COL_CHK_RES_KR ra, rb;
+    ASSERT_TRUE(RunCheck(a, poly, Force(8.0e5, 6.0e7, 2.0e7), ra));
+    ASSERT_TRUE(RunCheck(b, sb, Force(8.0e5, 6.0e7, 2.0e7), rb));
+    EXPECT_FALSE(b.IsPMGeneral());
+    EXPECT_EQ(b.GetTypeStressStrain(), 3);
+    EXPECT_NEAR(rb.phiPn, ra.phiPn, 1e-6 * ra.phiPn);
+    EXPECT_NEAR(rb.phiMn, ra.phiMn, 1e-6 * ra.phiMn);
 }
 
 TEST(ExecuteChk, StateOfTheCheckIsOnTheLoadRay) {

@@ -288,13 +288,16 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     Adjust_PMCurve(curve.points);
 
     double pn = 0.0, mnx = 0.0, mny = 0.0, phiX = 0.0, t = 0.0, c1 = 0.0, c2 = 0.0;
-    Get_CrossPmcvUnitAtArPmcvUnit(Pu, Mux, Muy, pn, mnx, mny, phiX, t, c1, c2, curve.points, angle);
+    // A ray that misses leaves the depths 0, which are no state of the load.
+    const bool crossed =
+        Get_CrossPmcvUnitAtArPmcvUnit(Pu, Mux, Muy, pn, mnx, mny, phiX, t, c1, c2, curve.points, angle);
 
     // The first point of a curve is pure compression; its depth is shown as
     // the depth of the whole section, which as a depth is another state.
     auto stateDepth = [&](double c) { return curve.points.GetSize() > 0 && c == curve.points[0].v[1] ? -1.0 : c; };
     _QOR_RC_COL_SECT_CHK s3, s4, s5;
-    if (Calc_PnMn_Gen(stateDepth(c1), angle, 0.0, s3, true) && Calc_PnMn_Gen(stateDepth(c2), angle, 0.0, s4, true)) {
+    if (crossed && Calc_PnMn_Gen(stateDepth(c1), angle, 0.0, s3, true) &&
+        Calc_PnMn_Gen(stateDepth(c2), angle, 0.0, s4, true)) {
         Interpolate_Res(t, s5, s3, s4);
         const double phiPnmax = Get_PhiPnmax(curve, true);
         result.phiPnmax = phiPnmax;
