@@ -125,6 +125,8 @@ TEST(ExecuteChk, SectionTheEngineCannotTakeLeavesTheResultUntouched) {
         {"NaN dimension", [](DGNKR_URSW_PMCV_INP& s) { s.dims[0] = std::nan(""); }},
         {"infinite bar", [](DGNKR_URSW_PMCV_INP& s) { s.bars[1].x = INFINITY; }},
         {"no angles", [](DGNKR_URSW_PMCV_INP& s) { s.angleCount = 0; }},
+        {"angles beyond any surface", [](DGNKR_URSW_PMCV_INP& s) { s.angleCount = 2000000000; }},
+        {"negative point count", [](DGNKR_URSW_PMCV_INP& s) { s.pointCount = -3; }},
         {"standard shape that does not close",
          [](DGNKR_URSW_PMCV_INP& s) {
              s.shapeName = u"B";
