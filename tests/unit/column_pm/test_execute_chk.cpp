@@ -52,7 +52,7 @@ TEST(ExecuteChk, LoadAtTheStrengthPointHasRatioOne) {
 
 TEST(ExecuteChk, DesignAxialStrengthIsCappedAtPhiPnmax) {
     // P0 = 0.85 fck (Ag - Ast) + fy Ast = 0.85 27 158000 + 400 2000 = 4426100 N;
-    // phi Pn,max = 0.65 x 0.8 x P0 = 2301572 N (tied, KCI 2012 9.3.2.2, 10.3.6.2).
+    // phi Pn,max = 0.65 x 0.8 x P0 = 2301572 N (tied: phi KCI 3.3.3, Pn,max KCI 6.3.5).
     CDgnCalc_KR_RCS_Column_USD col(kCode);
     DGNKR_URSW_PMCV_INP s = Square();
     _TULO_RC_COL_CHK_RES_KR r;
@@ -69,7 +69,7 @@ TEST(ExecuteChk, DesignAxialStrengthIsCappedAtPhiPnmax) {
 TEST(ExecuteChk, PureAxialLoads) {
     // Compression: phi Pn = phi Pn,max = 2301572 N (above); no moment, so
     // ratio M is 0. Tension: phi Pt = 0.85 x fy As = 0.85 x 400 x 2000 =
-    // 680000 N (tension-controlled, KCI 2012 9.3.2.1).
+    // 680000 N (tension-controlled, KCI 3.3.3).
     CDgnCalc_KR_RCS_Column_USD col(kCode);
     DGNKR_URSW_PMCV_INP s = Square();
     _TULO_RC_COL_CHK_RES_KR r;
