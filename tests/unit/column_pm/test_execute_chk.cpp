@@ -207,6 +207,37 @@ TEST(ExecuteChk, StandardRectangleAgreesWithItsPolygon) {
     EXPECT_NEAR(rb.phiMn, ra.phiMn, 1e-6 * ra.phiMn);
 }
 
+TEST(ExecuteChk, HollowPolygonAgreesWithTheStandardBox) {
+    // A 400 x 400 box with 100 mm walls: the polygon with its opening and
+    // the standard "B" (H, B, tw, tf) give one section. Hand check of the
+    // axial cap: Ag = 400^2 - 200^2 = 120000; P0 = 0.85 27 (120000 - 2000) +
+    // 400 2000 = 3508100 N; phi Pn,max = 0.65 0.8 P0 = 1824212 N.
+    DGNKR_URSW_PMCV_INP poly = Square();
+    DGNKR_GSEC_POLYGON hole;
+    for (auto [x, y] : {std::pair{-100.0, -100.0}, {-100.0, 100.0}, {100.0, 100.0}, {100.0, -100.0}}) {
+        DGNKR_GSEC_VERTEX v;
+        v.x = x;
+        v.y = y;
+        hole.vertices.Add(v);
+    }
+    poly.openings.Add(hole);
+    poly.ag = 120000.0;
+    DGNKR_URSW_PMCV_INP box = poly;
+    box.shapeName = u"B";
+    box.vertices.RemoveAll();
+    DGNKR_GSEC_POLYGON::ResetArray(box.openings);
+    box.dims[0] = box.dims[1] = 400.0;
+    box.dims[2] = box.dims[3] = 100.0;
+    CDgnCalc_KR_RCS_Column_USD a(kCode), b(kCode);
+    _TULO_RC_COL_CHK_RES_KR ra, rb;
+    ASSERT_TRUE(RunCheck(a, poly, Force(6.0e5, 4.0e7, 3.0e7), ra));
+    ASSERT_TRUE(RunCheck(b, box, Force(6.0e5, 4.0e7, 3.0e7), rb));
+    EXPECT_NEAR(ra.phiPnmax, 1824212.0, 1.0);
+    EXPECT_NEAR(rb.phiPnmax, ra.phiPnmax, 1e-6);
+    EXPECT_NEAR(rb.phiMn, ra.phiMn, 1e-6 * ra.phiMn);
+    EXPECT_NEAR(ra.rho, 2000.0 / 120000.0, 1e-12);
+}
+
 TEST(ExecuteChk, StateOfTheCheckIsOnTheLoadRay) {
     // 300 x 600 with six bars, biaxial load: the state recalculated by
     // moment has its moment along the load's and Pn / Mn = Pu / Mu.
