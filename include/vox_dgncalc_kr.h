@@ -142,6 +142,18 @@ VOX_DGNCALC_KR_API int32_t Steel_BeamColumn_DGN_ASD(void* in, void* res, uint64_
 VOX_DGNCALC_KR_API int32_t RC_ShearWall_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_ShearWall_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* Polygon bar tools of the general-section dialogs, on CArray<T_POINT2D>
+   lists (element size 16 compared; 1 on a mismatch, else 1 done, 0 refused).
+   Get_OffsetPoint moves the polygon's faces `offset` inward (mitred; the list
+   unchanged when refused). Get_PerimeterRebarCoord writes the centres of
+   `count` bars on the outline moved `distance` inward, a bar on every corner
+   and no two closer than `spacing` centre to centre (the list empty when
+   refused). */
+VOX_DGNCALC_KR_API int32_t Get_OffsetPoint(void* points, double offset, uint64_t elementSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t Get_PerimeterRebarCoord(const void* outline, void* out, int32_t count, double distance,
+                                                   double spacing, uint64_t outlineElementSize, uint64_t outElementSize,
+                                                   bool* ok);
+
 #ifdef __cplusplus
 }
 #endif
