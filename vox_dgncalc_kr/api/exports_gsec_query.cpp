@@ -3,9 +3,13 @@
 // column.
 #include <cstdint>
 
+#include "host/calcbase/dgncalcbase_mphi.h"
 #include "host/calcbase/dgnrebartool.h"
+#include "host/dgnbase/dgnbase_tool.h"
 #include "include/vox_dgncalc_kr.h"
 #include "records/host/rec_base_records.h"
+#include "records/host/rec_gsec_records.h"
+#include "records/host/rec_query_records.h"
 #include "vox_dgncalc_kr/api/export_frame.h"
 #include "vox_dgncalc_kr/api/vox_export.h"
 
@@ -49,5 +53,57 @@ VOX_EXPORT int32_t Get_PerimeterRebarCoord(const void* outline, void* out, int32
         return CDgnRebarTool::GetRebarCoord_GenSect(line, count, distance, spacing, bars)
                    ? vox::api::kFamilyA.entryTrue
                    : vox::api::kFamilyA.entryFalse;
+    });
+}
+
+// The moment-curvature curve of a section under an axial force; family E:
+// the run's status, 100 on a size mismatch. The flag reports the size check.
+VOX_EXPORT int32_t GCalc_MPhiCurve(double axial, int32_t direction, void* sect, void* res, uint64_t sectSize,
+                                   uint64_t resSize, bool* ok) {
+    constexpr int32_t kMismatch = 100;
+    return vox::api::Guarded<int32_t>(CDgnCalcBase_MPhiDesign::kBadSection, [&]() -> int32_t {
+        if (!vox::api::CheckSizes(sectSize, sizeof(DGN_CALC_MPHI_SECT), resSize, sizeof(DGN_CALC_MPHI_RESULT), ok))
+            return kMismatch;
+        if (!sect || !res) {
+            if (ok) *ok = false;
+            return CDgnCalcBase_MPhiDesign::kBadSection;
+        }
+        DGN_CALC_MPHI_SECT work;
+        vox::api::CopyInput(work, *static_cast<const DGN_CALC_MPHI_SECT*>(sect));
+        auto& result = *static_cast<DGN_CALC_MPHI_RESULT*>(res);
+        vox::api::ResetResult(result);
+        CDgnCalcBase_MPhiDesign calc(work.dgnCode);
+        const int32_t status = calc.Calc_MPhiCurve(work, axial, direction, result);
+        if (status == CDgnCalcBase_MPhiDesign::kDone && !vox::api::RealsFinite(result)) {
+            vox::api::ResetResult(result);
+            result.values[0] = CDgnCalcBase_MPhiDesign::kNoEquilibrium;
+            return CDgnCalcBase_MPhiDesign::kNoEquilibrium;
+        }
+        return status;
+    });
+}
+
+// The confined core and the cover of a column; family B.
+VOX_EXPORT int32_t GCalc_ConfinedConcretePolygonData_Column(void* shape, void* bars, void* core, void* cover,
+                                                            double coverToTie, double tieDia, uint64_t shapeSize,
+                                                            uint64_t barSize, uint64_t polygonSize, bool* ok) {
+    return vox::api::Guarded<int32_t>(vox::api::kFamilyB.entryFalse, [&]() -> int32_t {
+        if (!vox::api::CheckSizes(shapeSize, sizeof(DGN_GSEC_SHAPE_D), barSize, sizeof(DGN_GSEC_REBAR_COLUMN), ok) ||
+            !vox::api::CheckSizes(polygonSize, sizeof(DGN_GSEC_POLYGON), polygonSize, sizeof(DGN_GSEC_POLYGON), ok))
+            return vox::api::kFamilyB.mismatch;
+        if (!shape || !bars || !core || !cover || core == cover) {
+            if (ok) *ok = false;
+            return vox::api::kFamilyB.entryFalse;
+        }
+        DGN_GSEC_SHAPE_D shapeCopy;
+        shapeCopy = *static_cast<const DGN_GSEC_SHAPE_D*>(shape);
+        DGN_GSEC_REBAR_COLUMN barCopy;
+        barCopy = *static_cast<const DGN_GSEC_REBAR_COLUMN*>(bars);
+        CDgnBase_Tool tool;
+        return tool.Get_ConfinedConcretePolygonData_Column(
+                   shapeCopy, barCopy, *static_cast<CArray<DGN_GSEC_POLYGON>*>(core),
+                   *static_cast<CArray<DGN_GSEC_POLYGON>*>(cover), coverToTie, tieDia)
+                   ? vox::api::kFamilyB.entryTrue
+                   : vox::api::kFamilyB.entryFalse;
     });
 }
