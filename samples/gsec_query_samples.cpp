@@ -10,8 +10,8 @@ CArray<T_POINT2D> RectOutline(double b, double h) {
 
 CArray<T_POINT2D> LOutline(double leg, double t) {
     CArray<T_POINT2D> a;
-    for (const T_POINT2D& p : {T_POINT2D{0, 0}, T_POINT2D{leg, 0}, T_POINT2D{leg, t}, T_POINT2D{t, t},
-                               T_POINT2D{t, leg}, T_POINT2D{0, leg}})
+    for (const T_POINT2D& p :
+         {T_POINT2D{0, 0}, T_POINT2D{leg, 0}, T_POINT2D{leg, t}, T_POINT2D{t, t}, T_POINT2D{t, leg}, T_POINT2D{0, leg}})
         a.Add(p);
     return a;
 }

@@ -199,8 +199,7 @@ std::vector<Layer> Layers(const std::vector<Ring>& rings, double vBottom, double
         for (const Ring& r : rings) Below(r, t, a, m);
         Layer& l = out[static_cast<size_t>(k)];
         l.area = a - prevA;
-        l.v = std::fabs(l.area) > 0.0 ? (m - prevM) / l.area
-                                      : vBottom + (vTop - vBottom) * (k + 0.5) / count;
+        l.v = std::fabs(l.area) > 0.0 ? (m - prevM) / l.area : vBottom + (vTop - vBottom) * (k + 0.5) / count;
         prevA = a;
         prevM = m;
     }
@@ -223,8 +222,8 @@ bool ReadConcrete(const DGN_CALC_MPHI_MATL_PART& part, int32_t code, Concrete& c
     c.fc = part.At(0);
     if (c.law < 0 || c.law > 3 || !Finite(c.fc) || !(c.fc > 0.0) || c.fc > 200.0) return false;
     const double ec = part.At(8), k = part.At(16), ecu = part.At(24), e0 = part.At(48), fr = part.At(56);
-    if (!Finite(ec) || ec < 0.0 || !Finite(ecu) || ecu < 0.0 || ecu > 0.1 || !Finite(e0) || !Finite(fr) ||
-        fr < 0.0 || fr > c.fc)
+    if (!Finite(ec) || ec < 0.0 || !Finite(ecu) || ecu < 0.0 || ecu > 0.1 || !Finite(e0) || !Finite(fr) || fr < 0.0 ||
+        fr > c.fc)
         return false;
     c.ec = ec > 0.0 ? ec : ConcreteModulus(code, c.fc);
     c.fr = fr;
@@ -273,8 +272,8 @@ bool ReadSteel(const DGN_CALC_MPHI_MATL_PART& part, int32_t code, Steel& s) {
     return true;
 }
 
-std::vector<Ring> Rotated(const CArray<DGN_GSEC_VERTEX>& outer, const CArray<DGN_GSEC_POLYGON>& openings,
-                          double cx, double cy, double sn, double cs) {
+std::vector<Ring> Rotated(const CArray<DGN_GSEC_VERTEX>& outer, const CArray<DGN_GSEC_POLYGON>& openings, double cx,
+                          double cy, double sn, double cs) {
     std::vector<Ring> rings;
     const auto add = [&](const CArray<DGN_GSEC_VERTEX>& p) {
         Ring r;
@@ -328,7 +327,8 @@ int32_t CDgnCalcBase_MPhiDesign::Calc_MPhiCurve(DGN_CALC_MPHI_SECT& sect, double
     if (bars.GetSize() > 10000) return answer(kBadSection);
     for (int64_t i = 0; i < bars.GetSize(); ++i) {
         const DGN_GSEC_MBAR_GEN& b = bars[i];
-        if (!Finite(b.x) || !Finite(b.y) || !Finite(b.area) || b.area < 0.0 || b.area > area) return answer(kBadSection);
+        if (!Finite(b.x) || !Finite(b.y) || !Finite(b.area) || b.area < 0.0 || b.area > area)
+            return answer(kBadSection);
     }
     CArray<DGN_GSEC_POLYGON> core, cover;
     if (md.hasCore) {
@@ -417,13 +417,13 @@ int32_t CDgnCalcBase_MPhiDesign::Calc_MPhiCurve(DGN_CALC_MPHI_SECT& sect, double
     };
     double phiY = 0.0, phiCr = 0.0;
     Eval ey, ecr;
-    const bool yielded = !md.bars.empty() && firstWhere([&](const Eval& q, double) {
-        return q.epsBarTension >= md.steel.ey;
-    }, phiY, ey);
+    const bool yielded =
+        !md.bars.empty() && firstWhere([&](const Eval& q, double) { return q.epsBarTension >= md.steel.ey; }, phiY, ey);
     const Concrete& outside = md.cover.empty() ? md.confined : md.unconfined;
-    const bool cracked = outside.fr > 0.0 && firstWhere([&](const Eval& q, double phi) {
-        return q.epsTop - phi * depth <= -outside.fr / outside.ec;
-    }, phiCr, ecr);
+    const bool cracked =
+        outside.fr > 0.0 &&
+        firstWhere([&](const Eval& q, double phi) { return q.epsTop - phi * depth <= -outside.fr / outside.ec; }, phiCr,
+                   ecr);
 
     // ---- the curve ----
     const auto put = [&res](int i, double x) { res.values[i] = x; };

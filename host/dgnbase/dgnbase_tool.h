@@ -89,9 +89,10 @@ public:
     // as the outline with `polygons1` as its openings when it has three or
     // more vertices; otherwise the standard shape of `shapeName` with its
     // dimensions from `shapeValues` (as Get_SectionPolygonData, centred on
-    // the origin, `shapeInts[0]` sides for a circle). Outline anticlockwise,
-    // openings clockwise. False for neither, or for a polygon
-    // Calc_SectGeneral refuses.
+    // the origin, `shapeInts[0]` sides for a circle: 0 for 96, at most
+    // kMaxCircleSides). Outline anticlockwise, openings clockwise. False for
+    // neither, or for a polygon Calc_SectGeneral refuses.
+    static constexpr int32_t kMaxCircleSides = 1024;
     bool Get_GenSectPolygons(const DGN_GSEC_SHAPE_D& shape, CArray<DGN_GSEC_VERTEX>& outer,
                              CArray<DGN_GSEC_POLYGON>& openings) const;
     // The confined core and the cover of a column: the core is the concrete

@@ -114,6 +114,9 @@ bool CDgnBase_Tool::Get_GenSectPolygons(const DGN_GSEC_SHAPE_D& shape, CArray<DG
             openings.Add(hole);
         }
     } else if (!shape.shapeName.IsEmpty()) {
+        // A circle of more sides than this is no better and only slower.
+        const int32_t sides = shape.shapeInts[0];
+        if (sides < 0 || sides > kMaxCircleSides) return false;
         double dims[78];
         for (int i = 0; i < 78; ++i) dims[i] = shape.shapeValues[i];
         CArray<DGN_GSEC_POLYGON> outs;
@@ -135,8 +138,7 @@ bool CDgnBase_Tool::Get_GenSectPolygons(const DGN_GSEC_SHAPE_D& shape, CArray<DG
     return true;
 }
 
-bool CDgnBase_Tool::Get_ConfinedConcretePolygonData_Column(const DGN_GSEC_SHAPE_D& shape,
-                                                           const DGN_GSEC_REBAR_COLUMN&,
+bool CDgnBase_Tool::Get_ConfinedConcretePolygonData_Column(const DGN_GSEC_SHAPE_D& shape, const DGN_GSEC_REBAR_COLUMN&,
                                                            CArray<DGN_GSEC_POLYGON>& core,
                                                            CArray<DGN_GSEC_POLYGON>& cover, double coverToTie,
                                                            double tieDia) const {
@@ -166,8 +168,7 @@ bool CDgnBase_Tool::Get_ConfinedConcretePolygonData_Column(const DGN_GSEC_SHAPE_
     for (int64_t i = 0; i < openings.GetSize(); ++i) {
         CArray<T_POINT2D> hole = ToPoints(openings[i].vertices);
         // The opening's faces move into the concrete: outward of the opening.
-        if (!CDgnRebarTool::GetOffsetPoint(hole, -t) || hole.GetSize() != openings[i].vertices.GetSize())
-            return fail();
+        if (!CDgnRebarTool::GetOffsetPoint(hole, -t) || hole.GetSize() != openings[i].vertices.GetSize()) return fail();
         DGN_GSEC_POLYGON grown;
         grown.vertices = ToVertices(hole);
         if (!AllVerticesInside(grown.vertices, coreOuter.vertices) ||

@@ -132,8 +132,7 @@ TEST(MPhiCurve, RefusedInputGivesItsStatus) {
         {"NaN axial force", [](DGN_CALC_MPHI_SECT&) {}, nan, 0, M::kBadAnalysis},
         {"unknown direction", [](DGN_CALC_MPHI_SECT&) {}, 0, 4, M::kBadAnalysis},
         {"no step", [](DGN_CALC_MPHI_SECT& s) { s.steps[4] = 0; }, 0, 0, M::kBadAnalysis},
-        {"more steps than the result holds", [](DGN_CALC_MPHI_SECT& s) { s.steps[4] = 129; }, 0, 0,
-         M::kBadAnalysis},
+        {"more steps than the result holds", [](DGN_CALC_MPHI_SECT& s) { s.steps[4] = 129; }, 0, 0, M::kBadAnalysis},
         {"NaN fck", [](DGN_CALC_MPHI_SECT& s) { s.matl1.part.SetAt(0, std::nan("")); }, 0, 0, M::kBadMaterial},
         {"zero fy", [](DGN_CALC_MPHI_SECT& s) { s.matl3.part.SetAt(0, 0.0); }, 0, 0, M::kBadMaterial},
         {"unknown concrete law", [](DGN_CALC_MPHI_SECT& s) { s.matl1.part.int344 = 9; }, 0, 0, M::kBadMaterial},
@@ -147,8 +146,7 @@ TEST(MPhiCurve, RefusedInputGivesItsStatus) {
         {"units other than N and mm", [](DGN_CALC_MPHI_SECT& s) { s.head[0] = 2; }, 0, 0, M::kBadSection},
         {"no outline", [](DGN_CALC_MPHI_SECT& s) { s.shape.vertices.RemoveAll(); }, 0, 0, M::kBadSection},
         {"NaN bar", [](DGN_CALC_MPHI_SECT& s) { s.columnBars.genBars[0].x = std::nan(""); }, 0, 0, M::kBadSection},
-        {"negative bar area", [](DGN_CALC_MPHI_SECT& s) { s.columnBars.genBars[0].area = -1; }, 0, 0,
-         M::kBadSection},
+        {"negative bar area", [](DGN_CALC_MPHI_SECT& s) { s.columnBars.genBars[0].area = -1; }, 0, 0, M::kBadSection},
         {"core that collapses",
          [](DGN_CALC_MPHI_SECT& s) {
              s.matl2.int0 = 1;
