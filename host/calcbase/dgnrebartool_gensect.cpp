@@ -220,10 +220,14 @@ std::vector<int32_t> Share(const std::vector<Chain>& chains, size_t extra, bool 
 // Whether any two bars, neighbours or across a re-entrant notch, keep the
 // spacing.
 bool KeepSpacing(const std::vector<Pt>& bars, double spacing) {
+    if (!(spacing > 0.0)) return true;
     const double need = spacing * (1.0 - 1e-9);
-    for (size_t i = 0; i < bars.size(); ++i)
-        for (size_t j = i + 1; j < bars.size(); ++j)
-            if (Len(Sub(bars[i], bars[j])) < need) return false;
+    // Swept in x: only bars less than `need` apart in x can be too close.
+    std::vector<Pt> byX = bars;
+    std::sort(byX.begin(), byX.end(), [](const Pt& a, const Pt& b) { return a.x < b.x; });
+    for (size_t i = 0; i < byX.size(); ++i)
+        for (size_t j = i + 1; j < byX.size() && byX[j].x - byX[i].x < need; ++j)
+            if (Len(Sub(byX[i], byX[j])) < need) return false;
     return true;
 }
 
@@ -236,6 +240,9 @@ bool Place(const std::vector<Pt>& line, int32_t count, double spacing, std::vect
     const std::vector<Chain> chains = Chains(line, corners);
     if (count < 1 || count > CDgnRebarTool::kMaxPolygonBars) return false;
     if (static_cast<size_t>(count) < corners.size()) return false;
+    double perimeter = 0.0;
+    for (const Chain& c : chains) perimeter += c.length;
+    if (perimeter / count < spacing * (1.0 - 1e-9)) return false;  // even spread along the line is too close
     if (corners.empty()) {
         const Chain& c = chains.front();
         for (int32_t i = 0; i < count; ++i) bars.push_back(AtLength(c, c.length * i / count));

@@ -153,8 +153,8 @@ bool CDgnBase_Tool::Get_ConfinedConcretePolygonData_Column(const DGN_GSEC_SHAPE_
     CArray<DGN_GSEC_VERTEX> outer;
     CArray<DGN_GSEC_POLYGON> openings;
     if (!Get_GenSectPolygons(shape, outer, openings)) return false;
-    // KDS 14 20 20 (and Mander's model) measure the confined core to the
-    // centreline of the perimeter ties.
+    // Mander's model measures the confined core to the centreline of the
+    // perimeter ties.
     const double t = coverToTie + tieDia / 2.0;
     if (!std::isfinite(t)) return false;
 

@@ -35,8 +35,8 @@ TEST(ConfinedConcrete, RectangleCoreInsideTheTieCentreline) {
     CDgnBase_Tool tool;
     CArray<DGN_GSEC_POLYGON> core, cover;
     DGN_GSEC_REBAR_COLUMN bars;
-    ASSERT_TRUE(tool.Get_ConfinedConcretePolygonData_Column(vox::samples::GsecRectShape(400, 600), bars, core, cover,
-                                                            40, 10));
+    ASSERT_TRUE(
+        tool.Get_ConfinedConcretePolygonData_Column(vox::samples::GsecRectShape(400, 600), bars, core, cover, 40, 10));
     ASSERT_EQ(core.GetSize(), 1);
     ASSERT_EQ(cover.GetSize(), 4);
     EXPECT_NEAR(Area(core[0]), 310.0 * 510.0, 1e-6);
@@ -115,9 +115,8 @@ TEST(ConfinedConcreteExport, FamilyBAndTheThreeSizes) {
     EXPECT_EQ(GCalc_ConfinedConcretePolygonData_Column(&shape, &bars, &core, &cover, 250, 10, 1188, 116, 40, &ok), 0);
     EXPECT_TRUE(ok);
     EXPECT_EQ(core.GetSize(), 0);
-    EXPECT_EQ(GCalc_ConfinedConcretePolygonData_Column(&shape, &bars, &core, &cover,
-                                                       std::numeric_limits<double>::quiet_NaN(), 10, 1188, 116, 40,
-                                                       &ok),
+    EXPECT_EQ(GCalc_ConfinedConcretePolygonData_Column(
+                  &shape, &bars, &core, &cover, std::numeric_limits<double>::quiet_NaN(), 10, 1188, 116, 40, &ok),
               0);
 
     MessageCapture cap;
