@@ -13,6 +13,7 @@ struct DGNRCS_REBAR_SLAB;
 struct DGNVOX_DGN_OPTION;
 struct DGNVOX_DGN_OPTION_REBAR_INFO;
 struct DGNRCS_SLAB_BAR_SECT;
+struct T_POINT2D;
 
 class HOST_API CDgnRebarTool : public CDgnCalcBase_Tool {
 public:
@@ -130,6 +131,42 @@ public:
     static int32_t GetRebarCodeNo(const CString& name);
     void SetRebarCodeNo(int32_t no) { rebarCodeNo_ = no; }
     int32_t GetRebarCodeNo() const { return rebarCodeNo_; }
+
+    // ---- polygon bar tools of general sections (dgnrebartool_gensect.cpp) ----
+    // Closed polygons are vertex lists in either orientation; a repeated
+    // closing vertex is allowed (and kept in the output). Lengths in mm.
+    // Outlines of more than kMaxPolygonVertices vertices are refused.
+    static constexpr int32_t kMaxPolygonVertices = 4096;
+    static constexpr int32_t kMaxPolygonBars = 10000;
+    // Moves every face of the polygon `offset` inward (a negative offset
+    // outward), parallel to itself, and joins the moved faces with mitred
+    // corners; the vertex list keeps its order and orientation. False, the
+    // list unchanged, for fewer than three distinct vertices, a non-finite
+    // value, no area, a self-crossing outline, a spike (a face turning back
+    // on its neighbour), or an offset that collapses the polygon: a face
+    // that vanishes or turns round, or moved faces that cross.
+    static bool GetOffsetPoint(CArray<T_POINT2D>& polygon, double offset);
+    // The most bars that fit on the bar line of an outline: the outline
+    // offset inward by `distance` (face to bar centre). A bar stands at every
+    // corner of the bar line (a turn of more than 15 degrees; gentler turns,
+    // such as the sides of a polygon standing for a circle, are a smooth
+    // line) and no two bars are closer, centre to centre, than `spacing`
+    // (the clear gap plus the bar diameter). 0 when the bar line cannot be
+    // formed, `spacing` is not positive, or even the corner bars are closer
+    // than `spacing`. `reserved` is kept for the host's call and changes
+    // nothing.
+    static int32_t GetMaxMainBarNo(const CArray<T_POINT2D>& outline, double distance, double spacing, bool reserved);
+    // The centres of `count` bars on that bar line, in the outline's order
+    // from its first corner (from its first vertex when it has none): one
+    // bar at every corner, the others shared among the faces between corners
+    // so that the widest spacing is as small as it can be (where that crowds
+    // a short face below `spacing`: so that the closest spacing is as wide as
+    // it can be), each face's bars evenly spaced along it. False, `out` emptied, when the bar line cannot
+    // be formed, `count` is below the number of corners (or below 1) or above
+    // kMaxPolygonBars, `spacing` is negative or not finite, or two bars would
+    // be closer than `spacing` centre to centre.
+    static bool GetRebarCoord_GenSect(const CArray<T_POINT2D>& outline, int32_t count, double distance, double spacing,
+                                      CArray<T_POINT2D>& out);
 
 private:
     struct InfoBar {
