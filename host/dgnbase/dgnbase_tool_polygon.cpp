@@ -72,6 +72,10 @@ bool CDgnBase_Tool::Get_SectionPolygonData(const CString& shape, const double* d
         if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
         n.push_back(c);
     }
+    // A circle of more sides than this is no closer to the exact strengths
+    // (the chord error is already below 1e-5 of the area) and only costs time.
+    constexpr int32_t kMaxCircleSides = 1024;
+    if (divisions > kMaxCircleSides) return false;
     const int32_t sides = divisions <= 0 ? 96 : std::max(divisions, 8);
     if (n == u"SB") {
         if (!Positive(d, 2)) return false;

@@ -372,6 +372,10 @@ TEST(GenSectInput, BadSectionsAndValuesAreRefused) {
     double box[8] = {600, 600, 300, 150};
     EXPECT_FALSE(tool.Get_SectionPolygonData(u"B", box, o, i, 0, 0, 0, false, 1));
     EXPECT_FALSE(tool.Get_SectionPolygonData(u"X", box, o, i, 0, 0, 0, false, 1));
+    // A circle side count from outside is bounded (a huge one would hang).
+    double circle[8] = {600};
+    EXPECT_TRUE(tool.Get_SectionPolygonData(u"SR", circle, o, i, 1024, 0, 0, false, 1));
+    EXPECT_FALSE(tool.Get_SectionPolygonData(u"SR", circle, o, i, 1300000000, 0, 0, false, 1));
 }
 
 TEST(GenSectDistributed, SteelPerLengthAddsToTheBars) {
