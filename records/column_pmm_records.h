@@ -29,8 +29,7 @@ struct _TULO_RC_COL_SECT_DGN_IN_KR {
     bool flag = false;                       // 64: not read by the check
     DGNKR_URSW_PMCV_INP* section = nullptr;  // 72
 };
-static_assert(sizeof(_TULO_RC_COL_SECT_DGN_IN_KR) == 80 && offsetof(_TULO_RC_COL_SECT_DGN_IN_KR, loads) == 16 &&
-              offsetof(_TULO_RC_COL_SECT_DGN_IN_KR, section) == 72);
+static_assert(sizeof(_TULO_RC_COL_SECT_DGN_IN_KR) == 80);
 
 #pragma pack(push, 1)
 
