@@ -57,9 +57,24 @@ void BarsOfRecord(const DGNKR_URSW_PMCV_INP& s, _QOR_RC_RBAR& out) {
 }
 
 bool RecordIsFinite(const DGNKR_URSW_PMCV_INP& s) {
-    const double values[] = {s.toolTolerance[0], s.toolTolerance[1], s.toolTolerance[2], s.ecu, s.pmFactor1,
-                             s.pmFactor2, s.cover, s.ag, s.cx, s.cy, s.fck, s.fy, s.fyt, s.ec, s.es, s.fckFactor,
-                             s.fyFactor, s.fytFactor};
+    const double values[] = {s.toolTolerance[0],
+                             s.toolTolerance[1],
+                             s.toolTolerance[2],
+                             s.ecu,
+                             s.pmFactor1,
+                             s.pmFactor2,
+                             s.cover,
+                             s.ag,
+                             s.cx,
+                             s.cy,
+                             s.fck,
+                             s.fy,
+                             s.fyt,
+                             s.ec,
+                             s.es,
+                             s.fckFactor,
+                             s.fyFactor,
+                             s.fytFactor};
     for (double v : values)
         if (!Finite(v)) return false;
     for (int i = 0; i < 8; ++i)
@@ -275,12 +290,19 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     double pn = 0.0, mnx = 0.0, mny = 0.0, phiX = 0.0, t = 0.0, c1 = 0.0, c2 = 0.0;
     Get_CrossPmcvUnitAtArPmcvUnit(Pu, Mux, Muy, pn, mnx, mny, phiX, t, c1, c2, curve.points, angle);
 
+    // The first point of a curve is pure compression; its depth is shown as
+    // the depth of the whole section, which as a depth is another state.
+    auto stateDepth = [&](double c) { return curve.points.GetSize() > 0 && c == curve.points[0].v[1] ? -1.0 : c; };
     _QOR_RC_COL_SECT_CHK s3, s4, s5;
-    if (Calc_PnMn_Gen(c1, angle, 0.0, s3, true) && Calc_PnMn_Gen(c2, angle, 0.0, s4, true)) {
+    if (Calc_PnMn_Gen(stateDepth(c1), angle, 0.0, s3, true) && Calc_PnMn_Gen(stateDepth(c2), angle, 0.0, s4, true)) {
         Interpolate_Res(t, s5, s3, s4);
         const double phiPnmax = Get_PhiPnmax(curve, true);
         result.phiPnmax = phiPnmax;
-        double p = s5.v[3] * phiX, mx = s5.v[4] * phiX, my = s5.v[5] * phiX;
+        // The strength is the crossing itself, on the load's ray, so that a
+        // load at its strength has ratio 1 and both ratios agree; the states
+        // at the bracketing depths, interpolated, lie on the curve's own
+        // moment direction and serve the state at the load.
+        double p = pn * phiX, mx = mnx * phiX, my = mny * phiX;
         if (std::fabs(result.phi) < 1e-7) result.phi = phiX;
         if (p > phiPnmax) {
             const double scale = std::fabs(p) < 1e-7 ? 0.0 : phiPnmax / p;
