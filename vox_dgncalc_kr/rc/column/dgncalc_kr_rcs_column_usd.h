@@ -197,8 +197,7 @@ public:
     // Whether the real section at the candidate's ratio carries its load.
     bool Check_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR& input, _DGNCALC_KR_PMM_RES& result);
     // The real-section details of every answer.
-    bool Update_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR& input, CArray<_DGNCALC_KR_PMM_RES>& results,
-                             bool checkEach);
+    bool Update_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR& input, CArray<_DGNCALC_KR_PMM_RES>& results, bool checkEach);
     // The 3-D surfaces of the section at each cleaned steel ratio of its list.
     bool Make_PMCurve(DGNKR_URSW_PMCV_INP& section, DGNKR_URSW_PMCV& curves, bool mode);
 

@@ -79,8 +79,8 @@ double SnapToList(const CArray<double>& ratios, double rho) {
 }
 }  // namespace
 
-bool CDgnCalc_KR_RCS_Column_USD::Calc_PMM_Gen(_TULO_RC_COL_SECT_DGN_IN_KR& input,
-                                              CArray<_DGNCALC_KR_PMM_RES>& results, bool detail, bool checkEach) {
+bool CDgnCalc_KR_RCS_Column_USD::Calc_PMM_Gen(_TULO_RC_COL_SECT_DGN_IN_KR& input, CArray<_DGNCALC_KR_PMM_RES>& results,
+                                              bool detail, bool checkEach) {
     Set_CurveMode(true);
     if (input.section == nullptr) detail = false;
     CDgnCalcBase_3DPM_Tool tool;
@@ -240,8 +240,7 @@ bool CDgnCalc_KR_RCS_Column_USD::Check_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR&
     const double angle = ToRadians(result.angle);
     _QOR_RC_COL_SECT_CHK state, bal, comp;
     _QOR_RC_PM curve;
-    if (!Calc_PnMn_Gen(result.c, angle, x, state, false) ||
-        !Get_PMCurve_Gen(angle, curve, bal, comp, 0.0, true, x)) {
+    if (!Calc_PnMn_Gen(result.c, angle, x, state, false) || !Get_PMCurve_Gen(angle, curve, bal, comp, 0.0, true, x)) {
         result.detail.range = 0;
         return true;
     }
