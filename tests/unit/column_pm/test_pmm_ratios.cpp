@@ -298,6 +298,14 @@ TEST_F(PMMCheck, RealSectionDetails) {
     EXPECT_TRUE(res[0].detailed);
     // The strength point crosses the real section's design curve on the ray.
     EXPECT_GE(res[0].Pn, m * kP);
+    // A real section weaker than the surfaces (fck 20 against 30) refutes
+    // the candidates the surfaces accept: a larger listed ratio, or none.
+    section.fck = 20.0;
+    ASSERT_TRUE(Run({{0.98 * k2 * kP, 0.98 * k2 * kMx, 0.98 * k2 * kMy}}, res, false, true));
+    EXPECT_GT(res[0].rho, 0.02);
+    EXPECT_TRUE(res[0].state == 1 || res[0].state == 3);
+    EXPECT_TRUE(res[0].state != 3 || !res[0].detailed) << "nothing of a refuted candidate kept";
+    section.fck = 30.0;
     // Without a section record there are no details.
     CDgnCalc_KR_RCS_Column_USD col(kCode);
     _TULO_RC_COL_SECT_DGN_IN_KR in;
