@@ -316,3 +316,38 @@ TEST_F(PMMCheck, RealSectionDetails) {
 }
 
 }  // namespace
+
+namespace {
+TEST(PMMRecords, ResetOfAnAnswerAndOfTheList) {
+    _DGNCALC_KR_PMM_RES r;
+    r.c = 1;
+    r.rho = 0.02;
+    r.spacing = 200;
+    r.state = 2;
+    r.detailed = true;
+    r.detail.rhoActual = 0.02;
+    r.detail.range = 2;
+    r.detail.state.type = 0;
+    r.detail.state.v[3] = 5.0;
+    r.detail.state.bars.SetSize(3);
+    r.detail.curve.v[1] = 7.0;
+    r.detail.curve.points.SetSize(25);
+    CArray<_DGNCALC_KR_PMM_RES> list;
+    list.Add(r);
+    r.Initialize();
+    EXPECT_EQ(r.c, 0.0);
+    EXPECT_EQ(r.rho, 0.0);
+    EXPECT_EQ(r.spacing, 0.0);
+    EXPECT_EQ(r.state, 0);
+    EXPECT_FALSE(r.detailed);
+    EXPECT_EQ(r.detail.range, 0);
+    EXPECT_EQ(r.detail.state.type, 1) << "a section state resets to 1, not evaluated";
+    EXPECT_EQ(r.detail.state.v[3], 0.0);
+    EXPECT_TRUE(r.detail.state.bars.IsEmpty());
+    EXPECT_EQ(r.detail.curve.v[1], 0.0);
+    EXPECT_TRUE(r.detail.curve.points.IsEmpty());
+    EXPECT_EQ(list[0].detail.curve.points.GetSize(), 25) << "copies are deep";
+    ResetPMMResults(list);
+    EXPECT_EQ(list.GetSize(), 0);
+}
+}  // namespace
