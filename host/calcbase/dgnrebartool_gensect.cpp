@@ -276,10 +276,8 @@ int32_t CDgnRebarTool::GetMaxMainBarNo(const CArray<T_POINT2D>& outline, double 
     if (!Place(line, lo, spacing, bars)) return 0;
     while (hi - lo > 1) {
         const int32_t mid = lo + (hi - lo) / 2;
-        if (Place(line, mid, spacing, bars))
-            lo = mid;
-        else
-            hi = mid;
+        if (Place(line, mid, spacing, bars)) lo = mid;
+        else hi = mid;
     }
     return lo;
 }

@@ -160,8 +160,8 @@ TEST(PerimeterBars, EvenlySpacedOnEveryFaceAndCornerTaken) {
     ASSERT_TRUE(CDgnRebarTool::GetRebarCoord_GenSect(LShape(), 20, 50, 100, bars));
     ASSERT_EQ(bars.GetSize(), 20);
     for (int64_t i = 0; i < 20; ++i) EXPECT_NEAR(Dist(bars[i], bars[(i + 1) % 20]), 100, 1e-6) << i;
-    for (const auto& [x, y] : std::vector<std::pair<double, double>>{
-             {50, 50}, {550, 50}, {550, 150}, {150, 150}, {150, 550}, {50, 550}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<double, double>>{{50, 50}, {550, 50}, {550, 150}, {150, 150}, {150, 550}, {50, 550}}) {
         bool found = false;
         for (int64_t i = 0; i < bars.GetSize(); ++i) found = found || Dist(bars[i], T_POINT2D{x, y}) < 1e-6;
         EXPECT_TRUE(found) << x << ", " << y;
