@@ -24,9 +24,7 @@ bool CDgnCalc_KR_VURGC_USD::Is2007Group() const {
 
 bool CDgnCalc_KR_VURGC_USD::IsKnownCode() const { return rc::IsKnownCode(codeId_); }
 
-double CDgnCalc_KR_VURGC_USD::PolygonVertex(int64_t i, bool y) const {
-    return in_.column.points[i].v[y ? 1 : 0];
-}
+double CDgnCalc_KR_VURGC_USD::PolygonVertex(int64_t i, bool y) const { return in_.column.points[i].v[y ? 1 : 0]; }
 
 bool CDgnCalc_KR_VURGC_USD::ValidateInput(const DGNKR_URGC& in) const {
     namespace lim = vox::limits;

@@ -195,8 +195,7 @@ bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result
     const int32_t limit = ds_.iterationLimit;
     bool changed = false;
     auto toLastTie = [this]() {
-        for (int32_t guard = 0; guard < 10000 && NextTieBar(); ++guard) {
-        }
+        for (int32_t guard = 0; guard < 10000 && NextTieBar(); ++guard) {}
     };
     if (IsShearSectionExceeded()) {
         toLastTie();

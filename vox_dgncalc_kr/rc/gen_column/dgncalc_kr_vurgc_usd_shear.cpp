@@ -38,8 +38,7 @@ void CDgnCalc_KR_VURGC_USD::CheckShear() {
 void CDgnCalc_KR_VURGC_USD::Check_ShearDir(int32_t direction, double nu, double s0, double vu, double d, double bw,
                                            double phi, DGNKR_URGC_RES_SHEAR& out) {
     const DGNKR_URGC_CLMN& c = in_.column;
-    const double legs =
-        c.crossTieOn ? static_cast<double>(direction == 1 ? c.crossLegsVuy : c.crossLegsVux) : 0.0;
+    const double legs = c.crossTieOn ? static_cast<double>(direction == 1 ? c.crossLegsVuy : c.crossLegsVux) : 0.0;
     // KCI 2012 7.3.1.2, KDS 14 20 22 4.2.1(2): Vc = (1 + Nu / 14 Ag) lambda
     // sqrt(fck) bw d / 6 in compression, (1 + Nu / 3.5 Ag) ... in tension.
     double k = lambda / 6.0;
