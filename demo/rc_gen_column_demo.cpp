@@ -110,8 +110,8 @@ std::vector<Xy> ContourAt(const std::vector<std::vector<std::array<double, 3>>>&
             const double p1 = c[j - 1][0], p2 = c[j][0];
             if ((p1 - p) * (p2 - p) > 0.0 || p1 == p2) continue;
             const double t = (p - p1) / (p2 - p1);
-            ring.push_back({(c[j - 1][1] + t * (c[j][1] - c[j - 1][1])) / 1e6,
-                            (c[j - 1][2] + t * (c[j][2] - c[j - 1][2])) / 1e6});
+            ring.push_back(
+                {(c[j - 1][1] + t * (c[j][1] - c[j - 1][1])) / 1e6, (c[j - 1][2] + t * (c[j][2] - c[j - 1][2])) / 1e6});
             break;
         }
     if (!ring.empty()) ring.push_back(ring.front());
@@ -158,8 +158,7 @@ bool WriteSvg(const std::string& path, const DGNKR_URGC& in, const DGNKR_URGC_RE
     if (!ring.empty())
         std::fprintf(f, "<polyline fill=\"none\" stroke=\"#1f77b4\" stroke-width=\"2\" points=\"%s\"/>\n",
                      right.Line(ring).c_str());
-    std::fprintf(f, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" fill=\"black\"/>\n", right.X(loadXy.x),
-                 right.Y(loadXy.y));
+    std::fprintf(f, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" fill=\"black\"/>\n", right.X(loadXy.x), right.Y(loadXy.y));
     std::fprintf(f, "<text x=\"470\" y=\"20\" font-size=\"13\">design surface at P = %.0f kN, load (dot)</text>\n",
                  r.govForce.pu / 1e3);
     std::fprintf(f, "</svg>\n");

@@ -2,7 +2,9 @@
 // rectangle, by hand on the L, and a section the engine cannot evaluate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "include/vox_dgncalc_kr.h"
@@ -26,13 +28,81 @@ struct LoadCase {
     double pu, mux, muy;
 };
 std::string LoadName(const testing::TestParamInfo<LoadCase>& i) { return i.param.name; }
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+// Strain compatibility of the 400 x 400 sample about x (KDS 14 20 20 4.1.1):
+// the rectangular block 0.85 fck over beta1 c, bars elastic-plastic, the
+// concrete the bars displace not deducted (as both engines take it), phi of a
+// tied column by the net tensile strain. The strength on the ray through
+// (Mu, Pu) by bisection on the depth c; answers |load| / |phi strength|.
+double RatioByStrainCompatibility(double pu, double mu) {
+    const double b = 400, h = 400, fck = 24, fy = 400, es = 200000, ecu = 0.003, area = 387.1, beta1 = 0.85;
+    const double depths[8] = {60, 60, 60, 340, 340, 340, 200, 200};  // from the compressed face
+    auto state = [&](double c, double& p, double& m, double& epsT) {
+        const double a = std::min(beta1 * c, h);
+        const double cc = 0.85 * fck * a * b;
+        p = cc;
+        m = cc * (h / 2 - a / 2);
+        epsT = 0;
+        for (double d : depths) {
+            const double eps = ecu * (c - d) / c;
+            const double fs = std::clamp(es * eps, -fy, fy);
+            p += fs * area;
+            m += fs * area * (h / 2 - d);
+            epsT = std::max(epsT, -eps);
+        }
+    };
+    const double target = std::atan2(pu, mu);
+    double lo = 1e-3, hi = 1e4, p = 0, m = 0, epsT = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double c = 0.5 * (lo + hi);
+        state(c, p, m, epsT);
+        (std::atan2(p, m) > target ? hi : lo) = c;
+    }
+    // KDS 14 20 20 4.2.2: 0.65 up to eps_y, 0.85 from 0.005, linear between.
+    const double epsY = fy / es;
+    const double phi = epsT <= epsY ? 0.65 : epsT >= 0.005 ? 0.85 : 0.65 + 0.2 * (epsT - epsY) / (0.005 - epsY);
+    return std::hypot(pu, mu) / (phi * std::hypot(p, m));
+}
 
 class GenColumnVsRcColumn : public testing::TestWithParam<LoadCase> {};
+class GenColumnByHand : public testing::TestWithParam<LoadCase> {};
+
+DGNKR_URGC_RES CheckRect(const LoadCase& lc) {
+    DGNKR_URGC gc;
+    RcGenColumnSample gs;
+    gs.lu = 1000;
+    FillRcGenColumnRect(gc, 400, 400, 3, 3, 60, gs);
+    AddRcGenColumnForce(gc, lc.pu, lc.mux, lc.muy);
+    DGNKR_URGC_RES gr;
+    EXPECT_EQ(Check(gc, gr), 1);
+    return gr;
+}
 }  // namespace
 
+// The uniaxial strength of the rectangle against strain compatibility.
+TEST_P(GenColumnByHand, RectangleMatchesStrainCompatibility) {
+    const LoadCase& lc = GetParam();
+    const DGNKR_URGC_RES gr = CheckRect(lc);
+    const double hand = RatioByStrainCompatibility(lc.pu, std::hypot(lc.mux, lc.muy));
+    EXPECT_NEAR(gr.ratioPM, hand, 0.005 * hand);
+    EXPECT_NEAR(gr.as, 8 * 387.1, 1e-9);
+    EXPECT_NEAR(gr.rho, 8 * 387.1 / 160000.0, 1e-12);
+    EXPECT_NEAR(gr.ag, 160000.0, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, GenColumnByHand,
+                         testing::Values(LoadCase{"AboutX", 1500e3, 120e6, 0}, LoadCase{"AboutY", 1500e3, 0, 120e6},
+                                         LoadCase{"Balanced", 700e3, 160e6, 0}, LoadCase{"Flexure", 100e3, 0, 130e6},
+                                         LoadCase{"Tension", -400e3, 40e6, 0}),
+                         LoadName);
+
 // The same 400 x 400 column with 8-D22 (3 a face, 60 mm to the centres),
-// short enough to be stocky, through both exports.
-TEST_P(GenColumnVsRcColumn, RectangleAgreesWithinHalfAPercent) {
+// short enough to be stocky, through both exports. The RC column's own
+// rectangle path interpolates its 25-point curve and stands up to 1.5 % from
+// strain compatibility (0.85 against 0.842 about x), so the two agree to 2 %
+// on the ratio; the strength itself is held to 0.5 % by hand above.
+TEST_P(GenColumnVsRcColumn, RectangleAgreesWithTheRcColumn) {
     const LoadCase& lc = GetParam();
     DGNKR_URCO rc;
     vox::samples::RcColumnSample rs;
@@ -42,26 +112,11 @@ TEST_P(GenColumnVsRcColumn, RectangleAgreesWithinHalfAPercent) {
     DGNKR_URCO_RES rr;
     bool ok = false;
     ASSERT_EQ(RC_Column_Check(&rc, &rr, sizeof(DGNKR_URCO), sizeof(DGNKR_URCO_RES), &ok), 1);
-
-    DGNKR_URGC gc;
-    RcGenColumnSample gs;
-    gs.lu = 1000;
-    FillRcGenColumnRect(gc, 400, 400, 3, 3, 60, gs);
-    AddRcGenColumnForce(gc, lc.pu, lc.mux, lc.muy);
-    DGNKR_URGC_RES gr;
-    ASSERT_EQ(Check(gc, gr), 1);
-
-    namespace k = urco_res;
-    const double rcRatio = rr.strength1.values[k::kRatio];
+    const DGNKR_URGC_RES gr = CheckRect(lc);
+    const double rcRatio = rr.strength1.values[urco_res::kRatio];
     ASSERT_GT(rcRatio, 0.05);
-    EXPECT_NEAR(gr.ratioPM, rcRatio, 0.005 * rcRatio);
-    const double rcPhiPn = rr.strength1.values[k::kPhiPn], rcPhiMn = rr.strength1.values[k::kPhiMn];
-    EXPECT_NEAR(gr.phiPn, rcPhiPn, 0.005 * std::fabs(rcPhiPn) + 1e3);
-    EXPECT_NEAR(gr.phiMn, rcPhiMn, 0.005 * rcPhiMn);
+    EXPECT_NEAR(gr.ratioPM, rcRatio, 0.02 * rcRatio);
     EXPECT_FALSE(gr.slenderX.exceeds);
-    EXPECT_NEAR(gr.as, 8 * 387.1, 1e-9);
-    EXPECT_NEAR(gr.rho, 8 * 387.1 / 160000.0, 1e-12);
-    EXPECT_NEAR(gr.ag, 160000.0, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, GenColumnVsRcColumn,
