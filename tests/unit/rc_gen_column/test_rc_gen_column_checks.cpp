@@ -216,3 +216,23 @@ TEST(GenColumnSlenderness, TensionCaseStartsFresh) {
     EXPECT_EQ(calc.CurrentMux(), 50e6);
     EXPECT_EQ(calc.DeltaX(), 1.0);
 }
+
+TEST(GenColumnSlenderness, GoverningRunShowsItsOwnMagnifier) {
+    // Case 1, in tension with a large moment, governs; case 2, compared last,
+    // is slender and magnified. The result must show case 1's delta of 1.
+    DGNKR_URGC in;
+    RcGenColumnSample s;
+    s.lu = 6000;
+    FillRcGenColumnRect(in, 400, 400, 3, 3, 60, s);
+    in.column.allForces = true;
+    AddRcGenColumnForce(in, 0, 0, 0);
+    AddRcGenColumnForce(in, -500e3, 120e6, 0, 0, 0, 1, 1, 0, u"T");
+    AddRcGenColumnForce(in, 700e3, 10e6, 0, 0, 0, 1, 1, 0.4, u"C");
+    DGNKR_URGC_RES res;
+    ASSERT_EQ(RC_GenColm_Check(&in, &res, sizeof in, sizeof res, nullptr), 1);
+    ASSERT_EQ(res.govPM, 1);
+    EXPECT_EQ(res.magX.delta, 1.0);
+    EXPECT_EQ(res.magX.pc, 0.0);
+    EXPECT_FALSE(res.slenderX.exceeds);
+    EXPECT_TRUE(res.magX.withinLimit);
+}

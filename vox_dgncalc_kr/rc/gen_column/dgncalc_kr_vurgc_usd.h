@@ -54,6 +54,7 @@ public:
 
     // ---- bar placement -------------------------------------------------------------
     bool GetMaxBarCount(double d, double dt, uint32_t& nmin, uint32_t& nmax);
+    // By value: callers hand it a bar of the list it rebuilds.
     bool ArrangeMainBars(DGNRCS_REBAR record, int32_t n);
 
     // ---- design ----------------------------------------------------------------------

@@ -32,7 +32,9 @@ bool CDgnCalc_KR_VURGC_USD::GetMaxBarCount(double d, double dt, uint32_t& nmin, 
     return true;
 }
 
-bool CDgnCalc_KR_VURGC_USD::ArrangeMainBars(DGNRCS_REBAR record, int32_t n) {
+// The record comes by value: callers pass a bar of the list this empties.
+bool CDgnCalc_KR_VURGC_USD::ArrangeMainBars(DGNRCS_REBAR record,  // NOLINT(performance-unnecessary-value-param)
+                                            int32_t n) {
     const DGNKR_URCO_BARSET& t = in_.column.ties;
     const double distance = std::max<double>(t.tie1.dia, t.tie2.dia) + in_.column.cover + record.dia / 2.0;
     const double gap = GetClearRebarSpaceForColumn(codeId_, record.dia, in_.spacingOption, true);

@@ -16,6 +16,15 @@ constexpr double kPi = 3.14159265358979323846;
 void CDgnCalc_KR_VURGC_USD::CheckSlenderness() {
     const double limitCode = GetMomentMagnifyFactorMax(codeId_);
     deltaX_ = deltaY_ = 1.0;
+    // Every field of this step is written anew: after a comparison of load
+    // cases the governing run must not show (or be judged by) the magnifier
+    // of another case.
+    res_->slenderX = DGNKR_URGC_RES_SLENDER{};
+    res_->slenderY = DGNKR_URGC_RES_SLENDER{};
+    res_->ec = 0.0;
+    res_->magX = DGNKR_URGC_RES_MAGNIFIER{};
+    res_->magY = DGNKR_URGC_RES_MAGNIFIER{};
+    res_->eMinX = res_->mMinX = res_->eMinY = res_->mMinY = 0.0;
     // A tension case is not slender: ratios of an earlier case must not
     // carry into it (nor into the negligible-moment rule).
     slenderX_ = slenderY_ = 0.0;
