@@ -148,6 +148,36 @@ VOX_DGNCALC_KR_API int32_t RC_ShearWall_Design(void* in, void* res, uint64_t inS
 VOX_DGNCALC_KR_API int32_t RC_GenColm_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_GenColm_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* Polygon bar tools of the general-section dialogs, on CArray<T_POINT2D>
+   lists (element size 16 compared; 1 on a mismatch, else 1 done, 0 refused).
+   Get_OffsetPoint moves the polygon's faces `offset` inward (mitred; the list
+   unchanged when refused). Get_PerimeterRebarCoord writes the centres of
+   `count` bars on the outline moved `distance` inward, a bar on every corner
+   and no two closer than `spacing` centre to centre (the list empty when
+   refused). */
+VOX_DGNCALC_KR_API int32_t Get_OffsetPoint(void* points, double offset, uint64_t elementSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t Get_PerimeterRebarCoord(const void* outline, void* out, int32_t count, double distance,
+                                                   double spacing, uint64_t outlineElementSize, uint64_t outElementSize,
+                                                   bool* ok);
+
+/* Moment-curvature curve of a general section: the axial force (N,
+   compression positive), the bending direction (0 compressed face +y, 1 +x,
+   2 -y, 3 -x), DGN_CALC_MPHI_SECT (9568, copied) and DGN_CALC_MPHI_RESULT
+   (5376). Returns the run's status (0 done; 1 section, 2 material, 3
+   analysis settings refused; 4 the section cannot carry the force), 100 on a
+   size mismatch. The result's layout: docs/general-section.md. */
+VOX_DGNCALC_KR_API int32_t GCalc_MPhiCurve(double axial, int32_t direction, void* sect, void* res, uint64_t sectSize,
+                                           uint64_t resSize, bool* ok);
+/* Confined core and cover of a general-section column: DGN_GSEC_SHAPE_D
+   (1188, copied), DGN_GSEC_REBAR_COLUMN (116, copied), two
+   CArray<DGN_GSEC_POLYGON> (element 40) for the core (outline, then its
+   openings) and the cover (one quadrilateral per face), the cover to the
+   ties and the tie diameter. 0 on a mismatch or when refused, else 1. */
+VOX_DGNCALC_KR_API int32_t GCalc_ConfinedConcretePolygonData_Column(void* shape, void* bars, void* core, void* cover,
+                                                                    double coverToTie, double tieDia,
+                                                                    uint64_t shapeSize, uint64_t barSize,
+                                                                    uint64_t polygonSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

@@ -159,8 +159,9 @@ public:
     // The centres of `count` bars on that bar line, in the outline's order
     // from its first corner (from its first vertex when it has none): one
     // bar at every corner, the others shared among the faces between corners
-    // so that the closest spacing is as wide as it can be, each face's bars
-    // evenly spaced along it. False, `out` emptied, when the bar line cannot
+    // so that the widest spacing is as small as it can be (where that crowds
+    // a short face below `spacing`: so that the closest spacing is as wide as
+    // it can be), each face's bars evenly spaced along it. False, `out` emptied, when the bar line cannot
     // be formed, `count` is below the number of corners (or below 1) or above
     // kMaxPolygonBars, `spacing` is negative or not finite, or two bars would
     // be closer than `spacing` centre to centre.

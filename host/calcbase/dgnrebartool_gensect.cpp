@@ -198,45 +198,70 @@ Pt AtLength(const Chain& c, double s) {
     return c.pts.front();
 }
 
-// Places `count` bars on a bar line; false when it cannot be done within the
+// How many bars each face between corners takes besides its first corner.
+// widestFirst: each further bar goes to the face whose spacing is the widest
+// (the widest spacing of the line as small as it can be: the layout a
+// designer draws); otherwise to the face that keeps the widest spacing with
+// it (the closest spacing as wide as it can be: the layout that fits most).
+std::vector<int32_t> Share(const std::vector<Chain>& chains, size_t extra, bool widestFirst) {
+    std::vector<int32_t> m(chains.size(), 0);
+    const auto key = [&](size_t j) { return chains[j].length / (m[j] + (widestFirst ? 1 : 2)); };
+    std::priority_queue<std::pair<double, size_t>> next;
+    for (size_t j = 0; j < chains.size(); ++j) next.push({key(j), j});
+    for (size_t k = 0; k < extra; ++k) {
+        const size_t j = next.top().second;
+        next.pop();
+        ++m[j];
+        next.push({key(j), j});
+    }
+    return m;
+}
+
+// Whether any two bars, neighbours or across a re-entrant notch, keep the
 // spacing.
+bool KeepSpacing(const std::vector<Pt>& bars, double spacing) {
+    if (!(spacing > 0.0)) return true;
+    const double need = spacing * (1.0 - 1e-9);
+    // Swept in x: only bars less than `need` apart in x can be too close.
+    std::vector<Pt> byX = bars;
+    std::sort(byX.begin(), byX.end(), [](const Pt& a, const Pt& b) { return a.x < b.x; });
+    for (size_t i = 0; i < byX.size(); ++i)
+        for (size_t j = i + 1; j < byX.size() && byX[j].x - byX[i].x < need; ++j)
+            if (Len(Sub(byX[i], byX[j])) < need) return false;
+    return true;
+}
+
+// Places `count` bars on a bar line; false when it cannot be done within the
+// spacing. The designer's layout first; where it crowds a short face, the
+// layout that fits most.
 bool Place(const std::vector<Pt>& line, int32_t count, double spacing, std::vector<Pt>& bars) {
     bars.clear();
     const std::vector<size_t> corners = Corners(line);
     const std::vector<Chain> chains = Chains(line, corners);
     if (count < 1 || count > CDgnRebarTool::kMaxPolygonBars) return false;
     if (static_cast<size_t>(count) < corners.size()) return false;
+    double perimeter = 0.0;
+    for (const Chain& c : chains) perimeter += c.length;
+    if (perimeter / count < spacing * (1.0 - 1e-9)) return false;  // even spread along the line is too close
     if (corners.empty()) {
         const Chain& c = chains.front();
         for (int32_t i = 0; i < count; ++i) bars.push_back(AtLength(c, c.length * i / count));
-    } else {
-        // Each further bar goes to the face that keeps the widest spacing with
-        // it, which makes the closest spacing of the line as wide as it can be.
-        std::vector<int32_t> extra(chains.size(), 0);
-        using Item = std::pair<double, size_t>;
-        std::priority_queue<Item> widest;
-        for (size_t j = 0; j < chains.size(); ++j) widest.push({chains[j].length / 2.0, j});
-        for (size_t k = corners.size(); k < static_cast<size_t>(count); ++k) {
-            const size_t j = widest.top().second;
-            widest.pop();
-            ++extra[j];
-            widest.push({chains[j].length / (extra[j] + 2), j});
-        }
+        if (KeepSpacing(bars, spacing)) return true;
+        bars.clear();
+        return false;
+    }
+    for (const bool widestFirst : {true, false}) {
+        const std::vector<int32_t> extra = Share(chains, static_cast<size_t>(count) - corners.size(), widestFirst);
+        bars.clear();
         for (size_t j = 0; j < chains.size(); ++j) {
             bars.push_back(chains[j].pts.front());
             for (int32_t i = 1; i <= extra[j]; ++i)
                 bars.push_back(AtLength(chains[j], chains[j].length * i / (extra[j] + 1)));
         }
+        if (KeepSpacing(bars, spacing)) return true;
     }
-    // Any two bars, neighbours or across a re-entrant notch, keep the spacing.
-    const double need = spacing * (1.0 - 1e-9);
-    for (size_t i = 0; i < bars.size(); ++i)
-        for (size_t j = i + 1; j < bars.size(); ++j)
-            if (Len(Sub(bars[i], bars[j])) < need) {
-                bars.clear();
-                return false;
-            }
-    return true;
+    bars.clear();
+    return false;
 }
 
 }  // namespace

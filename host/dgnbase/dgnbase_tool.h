@@ -83,4 +83,31 @@ public:
     bool Get_SectionPolygonData(const CString& shape, const double* dims, CArray<DGN_GSEC_POLYGON>& outer,
                                 CArray<DGN_GSEC_POLYGON>& inner, int32_t divisions, double ox, double oy, bool mirror,
                                 int32_t kind) const;
+
+    // ---- the concrete of a general-section column (dgnbase_tool_confined.cpp) ----
+    // The polygons of a general-section shape: its vertex list (`vertices`)
+    // as the outline with `polygons1` as its openings when it has three or
+    // more vertices; otherwise the standard shape of `shapeName` with its
+    // dimensions from `shapeValues` (as Get_SectionPolygonData, centred on
+    // the origin, `shapeInts[0]` sides for a circle: 0 for 96, at most
+    // kMaxCircleSides). Outline anticlockwise, openings clockwise. False for
+    // neither, or for a polygon Calc_SectGeneral refuses.
+    static constexpr int32_t kMaxCircleSides = 1024;
+    bool Get_GenSectPolygons(const DGN_GSEC_SHAPE_D& shape, CArray<DGN_GSEC_VERTEX>& outer,
+                             CArray<DGN_GSEC_POLYGON>& openings) const;
+    // The confined core and the cover of a column: the core is the concrete
+    // inside the centreline of the ties, `coverToTie` (face to the outer face
+    // of the ties) plus half `tieDia` from every face, openings included (a
+    // hollow column is tied at both faces). `core` gets the core's outline
+    // (anticlockwise) followed by its openings (clockwise); `cover` the cover
+    // as one quadrilateral per face (anticlockwise), between the face and the
+    // tie line, so that core and cover together are the gross section. The
+    // bar record is not read: the tie line is given by the two values. With
+    // both values 0 the core is the gross section and the cover empty. False,
+    // both lists empty, for a shape Get_GenSectPolygons refuses, a value that
+    // is negative or not finite, or a tie line that collapses the core or
+    // makes openings meet the outline or each other.
+    bool Get_ConfinedConcretePolygonData_Column(const DGN_GSEC_SHAPE_D& shape, const DGN_GSEC_REBAR_COLUMN& bars,
+                                                CArray<DGN_GSEC_POLYGON>& core, CArray<DGN_GSEC_POLYGON>& cover,
+                                                double coverToTie, double tieDia) const;
 };

@@ -4,6 +4,11 @@
 // entries to about two minutes on CI.
 #include "fuzz/fuzz_table.h"
 
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
 #include "samples/rc_develop_samples.h"
 #include "samples/rc_flat_slab_samples.h"
 #include "samples/rc_beam_samples.h"
@@ -16,6 +21,7 @@
 #include "samples/steel_web_beam_samples.h"
 #include "samples/steel_weld_samples.h"
 #include "samples/rc_wall_samples.h"
+#include "samples/gsec_query_samples.h"
 
 #include "include/vox_dgncalc_kr.h"
 
@@ -251,6 +257,129 @@ DGNKR_USSG SteelDesign() {
     return in;
 }
 
+// ---- the general-section queries: lists and host records the record walk
+// does not reach, spoilt field by field here.
+bool PointsFinite(const CArray<T_POINT2D>& p) {
+    for (int64_t i = 0; i < p.GetSize(); ++i)
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
+    return true;
+}
+CArray<T_POINT2D> SpoiltOutline(Choices& c) {
+    CArray<T_POINT2D> p;
+    switch (c.Below(3)) {
+    case 0: p = vox::samples::RectOutline(400, 600); break;
+    case 1: p = vox::samples::LOutline(600, 200); break;
+    default:
+        for (int i = 0; i < 96; ++i)
+            p.Add(T_POINT2D{300 * std::cos(i * 6.283185307179586 / 96), 300 * std::sin(i * 6.283185307179586 / 96)});
+    }
+    ListPass lists(c, 4);
+    if (c.OneIn(3)) lists.List(p);
+    ValuePass values(c, 1 + c.Below(40));
+    values.List(p);
+    return p;
+}
+double SpoiltReal(Choices& c, double v) { return c.OneIn(3) ? HostileReal(c, v) : v; }
+Outcome CheckFamily(int32_t ret, bool ok, std::initializer_list<int32_t> allowed) {
+    Outcome o;
+    o.ret = ret;
+    if (!ok) o.findings.push_back("the success flag is false with matching sizes");
+    bool known = false;
+    for (int32_t a : allowed) known = known || a == ret;
+    if (!known) o.findings.push_back("undocumented return value " + std::to_string(ret));
+    return o;
+}
+Outcome FuzzOffsetPoint(Choices& c) {
+    CArray<T_POINT2D> p = SpoiltOutline(c);
+    bool ok = false;
+    const int32_t ret = Get_OffsetPoint(&p, SpoiltReal(c, static_cast<double>(c.Below(400)) - 100.0), 16, &ok);
+    Outcome o = CheckFamily(ret, ok, {0, 1});
+    o.success = ret == 1;
+    if (o.success && !PointsFinite(p)) o.findings.push_back("success with a non-finite point");
+    return o;
+}
+Outcome FuzzPerimeterRebarCoord(Choices& c) {
+    const CArray<T_POINT2D> p = SpoiltOutline(c);
+    CArray<T_POINT2D> out;
+    bool ok = false;
+    const int32_t n =
+        c.OneIn(3) ? static_cast<int32_t>(HostileInt(c, 8, INT32_MIN, INT32_MAX)) : static_cast<int32_t>(c.Below(40));
+    const int32_t ret = Get_PerimeterRebarCoord(&p, &out, n, SpoiltReal(c, 60), SpoiltReal(c, 75), 16, 16, &ok);
+    Outcome o = CheckFamily(ret, ok, {0, 1});
+    o.success = ret == 1;
+    if (o.success && !PointsFinite(out)) o.findings.push_back("success with a non-finite bar");
+    if (!o.success && out.GetSize() != 0) o.findings.push_back("bars left after a refusal");
+    return o;
+}
+void SpoilVertices(Choices& c, CArray<DGN_GSEC_VERTEX>& v) {
+    ListPass lists(c, 4);
+    if (c.OneIn(3)) lists.List(v);
+    ValuePass values(c, 1 + c.Below(20));
+    values.List(v);
+}
+Outcome FuzzConfined(Choices& c) {
+    DGN_GSEC_SHAPE_D shape = vox::samples::GsecRectShape(400, 600);
+    if (c.OneIn(3)) {
+        shape.vertices.RemoveAll();
+        shape.shapeName = CString(c.OneIn(2) ? u"B" : u"SR");
+        shape.shapeValues[0] = SpoiltReal(c, 600);
+        shape.shapeValues[1] = SpoiltReal(c, 600);
+        shape.shapeValues[2] = SpoiltReal(c, 150);
+        shape.shapeValues[3] = SpoiltReal(c, 150);
+        shape.shapeInts[0] = static_cast<int32_t>(HostileInt(c, 0, INT32_MIN, INT32_MAX));
+    }
+    SpoilVertices(c, shape.vertices);
+    DGN_GSEC_REBAR_COLUMN bars;
+    CArray<DGN_GSEC_POLYGON> core, cover;
+    bool ok = false;
+    const int32_t ret = GCalc_ConfinedConcretePolygonData_Column(&shape, &bars, &core, &cover, SpoiltReal(c, 40),
+                                                                 SpoiltReal(c, 10), 1188, 116, 40, &ok);
+    Outcome o = CheckFamily(ret, ok, {0, 1});
+    o.success = ret == 1;
+    for (const CArray<DGN_GSEC_POLYGON>* list : {&core, &cover})
+        for (int64_t i = 0; i < list->GetSize() && o.success; ++i)
+            for (int64_t j = 0; j < (*list)[i].vertices.GetSize(); ++j)
+                if (!std::isfinite((*list)[i].vertices[j].x) || !std::isfinite((*list)[i].vertices[j].y)) {
+                    o.findings.push_back("success with a non-finite vertex");
+                    return o;
+                }
+    return o;
+}
+Outcome FuzzMPhi(Choices& c) {
+    DGN_CALC_MPHI_SECT s = vox::samples::MPhiSample();
+    if (c.OneIn(2)) {
+        s.matl2.int0 = 1;
+        s.matl2.value8 = 45;
+        s.matl2.part.int344 = 2;
+        s.matl2.part.SetAt(0, 30);
+        s.matl2.part.SetAt(16, 1.3);
+    }
+    static constexpr int kOffsets[] = {0, 8, 16, 24, 48, 56, 160, 184};
+    for (DGN_CALC_MPHI_MATL_PART* part : {&s.matl1.part, &s.matl2.part, &s.matl3.part}) {
+        for (int off : kOffsets)
+            if (c.OneIn(60)) part->SetAt(off, HostileReal(c, part->At(off)));
+        if (c.OneIn(40)) part->int344 = static_cast<int32_t>(HostileInt(c, part->int344, -2, 6));
+    }
+    if (c.OneIn(8)) s.matl2.value8 = HostileReal(c, s.matl2.value8);
+    if (c.OneIn(8)) s.steps[4] = static_cast<int32_t>(HostileInt(c, 50, INT32_MIN, INT32_MAX));
+    if (c.OneIn(10)) s.dgnCode = static_cast<int32_t>(HostileInt(c, 132, 0, 300));
+    if (c.OneIn(10)) s.head[c.Below(2)] = static_cast<int32_t>(HostileInt(c, 1, -1, 5));
+    if (c.OneIn(3)) SpoilVertices(c, s.shape.vertices);
+    ListPass lists(c, 4);
+    if (c.OneIn(4)) lists.List(s.columnBars.genBars);
+    ValuePass values(c, 1 + c.Below(400));
+    if (c.OneIn(3)) values.List(s.columnBars.genBars);
+    const double p = c.OneIn(3) ? HostileReal(c, 1e6) : static_cast<double>(c.Below(8000)) * 1e3 - 2e6;
+    const int32_t dir =
+        c.OneIn(4) ? static_cast<int32_t>(HostileInt(c, 0, INT32_MIN, INT32_MAX)) : static_cast<int32_t>(c.Below(4));
+    DGN_CALC_MPHI_RESULT res;
+    bool ok = false;
+    const int32_t ret = GCalc_MPhiCurve(p, dir, &s, &res, sizeof s, sizeof res, &ok);
+    Outcome o = CheckFamily(ret, ok, {0, 1, 2, 3, 4});
+    o.success = ret == 0;
+    if (!AllRealsFinite(res)) o.findings.push_back("a non-finite result value");
+    return o;
+}
 }  // namespace
 
 const std::vector<FuzzExport>& FuzzTable() {
@@ -298,6 +427,10 @@ const std::vector<FuzzExport>& FuzzTable() {
         Entry<DGNKR_USSG, DGNKR_USSG_RES>("Steel_BeamColumn_Check", Steel_BeamColumn_Check, 5000,
                                           {SteelH, SteelHSearch, SteelH2009}),
         Entry<DGNKR_USSG, DGNKR_USSG_RES>("Steel_BeamColumn_Design", Steel_BeamColumn_Design, 1000, {SteelDesign}),
+        FuzzExport{"Get_OffsetPoint", 20000, FuzzOffsetPoint},
+        FuzzExport{"Get_PerimeterRebarCoord", 5000, FuzzPerimeterRebarCoord},
+        FuzzExport{"GCalc_ConfinedConcretePolygonData_Column", 5000, FuzzConfined},
+        FuzzExport{"GCalc_MPhiCurve", 150, FuzzMPhi},
     };
     return table;
 }

@@ -1,0 +1,189 @@
+// Moment-curvature of a section against closed forms: the elastic slope of
+// the transformed section, the first-yield moment of a singly reinforced
+// rectangle, the ultimate moment under the edition's parabola-rectangle, and
+// refused input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "host/calcbase/dgncalcbase_mphi.h"
+#include "host/calcbase/rc_code_rules.h"
+#include "include/vox_dgncalc_kr.h"
+#include "records/dgn_ids.h"
+#include "samples/gsec_query_samples.h"
+#include "tests/support/message_capture.h"
+
+using vox::samples::AddGsecBar;
+using vox::samples::MPhiSection;
+using M = CDgnCalcBase_MPhiDesign;
+
+namespace {
+const int32_t kCode = dgn_ids::DGNCODE_RC_132;
+
+double Val(const DGN_CALC_MPHI_RESULT& r, int i) { return r.values[i]; }
+double PointVal(const DGN_CALC_MPHI_RESULT& r, int point, int k) {
+    return r.values[M::kHeaderValues + M::kPointValues * point + k];
+}
+
+int32_t Curve(DGN_CALC_MPHI_SECT& s, double p, int32_t dir, DGN_CALC_MPHI_RESULT& r) {
+    M calc(s.dgnCode);
+    return calc.Calc_MPhiCurve(s, p, dir, r);
+}
+
+// Linear concrete of modulus 25000 (n = 8), tension up to `fr`.
+void LinearConcrete(DGN_CALC_MPHI_SECT& s, double fr) {
+    s.matl1.part.int344 = 0;
+    s.matl1.part.SetAt(8, 25000.0);
+    s.matl1.part.SetAt(56, fr);
+}
+}  // namespace
+
+TEST(MPhiCurve, ElasticSlopeIsEIOfTheTransformedSection) {
+    // 300 x 500, two bars of 500 mm2 at y = +-200 on each face; uncracked:
+    // EI = Ec (b h^3 / 12 + (n - 1) sum As y^2) = 25000 (3.125e9 + 7 x 8e7).
+    DGN_CALC_MPHI_SECT s = MPhiSection(kCode, 300, 500, 30, 400);
+    LinearConcrete(s, 3.45);
+    for (double y : {-200.0, 200.0})
+        for (double x : {-100.0, 100.0}) AddGsecBar(s.columnBars, x, y, 500);
+    DGN_CALC_MPHI_RESULT r;
+    ASSERT_EQ(Curve(s, 0.0, 0, r), M::kDone);
+    const double ei = 25000.0 * (300.0 * std::pow(500.0, 3) / 12.0 + 7.0 * 4 * 500 * 200.0 * 200.0);
+    EXPECT_NEAR(Val(r, 16) / ei, 1.0, 1e-4);
+    ASSERT_LT(PointVal(r, 1, 0), Val(r, 4));  // the first step is before cracking
+    EXPECT_NEAR(PointVal(r, 1, 1) / PointVal(r, 1, 0) / ei, 1.0, 1e-4);
+    // Cracking where the extreme fibre reaches fr / Ec: M = fr I / (h / 2).
+    EXPECT_NEAR(Val(r, 5), 3.45 * ei / 25000.0 / 250.0, 1e-3 * Val(r, 5));
+    // About y the same section: b and h swap, the bars lie at x = +-100.
+    ASSERT_EQ(Curve(s, 0.0, 1, r), M::kDone);
+    const double eiY = 25000.0 * (500.0 * std::pow(300.0, 3) / 12.0 + 7.0 * 4 * 500 * 100.0 * 100.0);
+    EXPECT_NEAR(Val(r, 16) / eiY, 1.0, 1e-4);
+}
+
+TEST(MPhiCurve, FirstYieldOfASinglyReinforcedRectangleByHand) {
+    // b 300, h 500, As 1500 at d = 450, linear concrete without tension,
+    // n = 8: rho n = 1500 / (300 x 450) x 8, k = sqrt(2 rho n + (rho n)^2) -
+    // rho n, My = As fy (d - k d / 3), phi_y = (fy / Es) / (d - k d).
+    DGN_CALC_MPHI_SECT s = MPhiSection(kCode, 300, 500, 30, 400);
+    LinearConcrete(s, 0.0);
+    AddGsecBar(s.columnBars, 0, -200, 1500);
+    DGN_CALC_MPHI_RESULT r;
+    ASSERT_EQ(Curve(s, 0.0, 0, r), M::kDone);
+    const double d = 450, rn = 1500.0 / (300 * d) * 8.0, k = std::sqrt(2 * rn + rn * rn) - rn;
+    EXPECT_NEAR(Val(r, 7), 1500 * 400 * (d - k * d / 3), 1e-4 * Val(r, 7));
+    EXPECT_NEAR(Val(r, 6), 0.002 / (d - k * d), 1e-4 * Val(r, 6));
+    EXPECT_NEAR(Val(r, 8), k * d, 1e-3 * k * d);
+    EXPECT_EQ(Val(r, 4), 0.0);  // no tension, no cracking point
+}
+
+TEST(MPhiCurve, UltimateMomentUnderTheParabolaRectangle) {
+    // KDS 14 20 20 (2021), fck 30: C = alpha 0.85 fck b c at beta_c c from
+    // the top at ecu. With the bar yielded, c = As fy / (alpha 0.85 fck b)
+    // and Mu = As fy (d - beta_c c).
+    DGN_CALC_MPHI_SECT s = MPhiSection(kCode, 300, 500, 30, 400);
+    s.matl1.part.int344 = 3;
+    AddGsecBar(s.columnBars, 0, -200, 1500);
+    DGN_CALC_MPHI_RESULT r;
+    ASSERT_EQ(Curve(s, 0.0, 0, r), M::kDone);
+    const auto m = dgn::calcbase::rc::ConcreteModel(kCode, 30, 1);
+    const double c = 1500 * 400 / (m.alpha * 0.85 * 30 * 300);
+    EXPECT_NEAR(Val(r, 11), c, 2e-3 * c);
+    EXPECT_NEAR(Val(r, 10), 1500 * 400 * (450 - m.betaC * c), 1e-3 * Val(r, 10));
+    EXPECT_NEAR(Val(r, 9), m.epsCu / c, 2e-3 * Val(r, 9));
+    EXPECT_EQ(Val(r, 12), 1.0);  // the concrete ended the curve
+    // The last point is the ultimate state; curvature grows along the curve.
+    const int n = static_cast<int>(Val(r, 1));
+    EXPECT_EQ(n, 51);
+    EXPECT_DOUBLE_EQ(PointVal(r, n - 1, 0), Val(r, 9));
+    for (int i = 1; i < n; ++i) EXPECT_GT(PointVal(r, i, 0), PointVal(r, i - 1, 0));
+}
+
+TEST(MPhiCurve, ConfinedCoreCarriesTheCurveFurther) {
+    // The sample column with a Mander core (K 1.3, ecu 0.012) inside ties at
+    // 45 from the faces: same yield, several times the ultimate curvature.
+    DGN_CALC_MPHI_SECT plain = vox::samples::MPhiSample();
+    DGN_CALC_MPHI_SECT tied = plain;
+    tied.matl2.int0 = 1;
+    tied.matl2.value8 = 45.0;
+    tied.matl2.part.int344 = 2;
+    tied.matl2.part.SetAt(0, 30.0);
+    tied.matl2.part.SetAt(16, 1.3);
+    tied.matl2.part.SetAt(24, 0.012);
+    DGN_CALC_MPHI_RESULT a, b;
+    ASSERT_EQ(Curve(plain, 1000e3, 0, a), M::kDone);
+    ASSERT_EQ(Curve(tied, 1000e3, 0, b), M::kDone);
+    EXPECT_GT(Val(b, 9), 3.0 * Val(a, 9));
+    EXPECT_GT(Val(b, 15), Val(a, 15));
+    EXPECT_NEAR(Val(b, 6), Val(a, 6), 0.15 * Val(a, 6));
+}
+
+TEST(MPhiCurve, RefusedInputGivesItsStatus) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::string what;
+        void (*spoil)(DGN_CALC_MPHI_SECT&);
+        double p;
+        int32_t dir;
+        int32_t status;
+    };
+    const std::vector<Case> cases = {
+        {"NaN axial force", [](DGN_CALC_MPHI_SECT&) {}, nan, 0, M::kBadAnalysis},
+        {"unknown direction", [](DGN_CALC_MPHI_SECT&) {}, 0, 4, M::kBadAnalysis},
+        {"no step", [](DGN_CALC_MPHI_SECT& s) { s.steps[4] = 0; }, 0, 0, M::kBadAnalysis},
+        {"more steps than the result holds", [](DGN_CALC_MPHI_SECT& s) { s.steps[4] = 129; }, 0, 0, M::kBadAnalysis},
+        {"NaN fck", [](DGN_CALC_MPHI_SECT& s) { s.matl1.part.SetAt(0, std::nan("")); }, 0, 0, M::kBadMaterial},
+        {"zero fy", [](DGN_CALC_MPHI_SECT& s) { s.matl3.part.SetAt(0, 0.0); }, 0, 0, M::kBadMaterial},
+        {"unknown concrete law", [](DGN_CALC_MPHI_SECT& s) { s.matl1.part.int344 = 9; }, 0, 0, M::kBadMaterial},
+        {"unknown code", [](DGN_CALC_MPHI_SECT& s) { s.dgnCode = 0; }, 0, 0, M::kBadMaterial},
+        {"parabola of an edition without it",
+         [](DGN_CALC_MPHI_SECT& s) {
+             s.dgnCode = dgn_ids::DGNCODE_KCI_USD12;
+             s.matl1.part.int344 = 3;
+         },
+         0, 0, M::kBadMaterial},
+        {"units other than N and mm", [](DGN_CALC_MPHI_SECT& s) { s.head[0] = 2; }, 0, 0, M::kBadSection},
+        {"no outline", [](DGN_CALC_MPHI_SECT& s) { s.shape.vertices.RemoveAll(); }, 0, 0, M::kBadSection},
+        {"NaN bar", [](DGN_CALC_MPHI_SECT& s) { s.columnBars.genBars[0].x = std::nan(""); }, 0, 0, M::kBadSection},
+        {"negative bar area", [](DGN_CALC_MPHI_SECT& s) { s.columnBars.genBars[0].area = -1; }, 0, 0, M::kBadSection},
+        {"core that collapses",
+         [](DGN_CALC_MPHI_SECT& s) {
+             s.matl2.int0 = 1;
+             s.matl2.value8 = 250;
+             s.matl2.part.SetAt(0, 30.0);
+         },
+         0, 0, M::kBadSection},
+        {"beyond pure compression", [](DGN_CALC_MPHI_SECT&) {}, 1e8, 0, M::kNoEquilibrium},
+        {"beyond pure tension", [](DGN_CALC_MPHI_SECT&) {}, -1e8, 0, M::kNoEquilibrium},
+    };
+    for (const Case& c : cases) {
+        DGN_CALC_MPHI_SECT s = vox::samples::MPhiSample();
+        c.spoil(s);
+        DGN_CALC_MPHI_RESULT r;
+        r.values[100] = 7.0;
+        EXPECT_EQ(Curve(s, c.p, c.dir, r), c.status) << c.what;
+        EXPECT_EQ(Val(r, 0), c.status) << c.what;
+        EXPECT_EQ(Val(r, 100), 0.0) << c.what;
+    }
+}
+
+TEST(MPhiCurveExport, StatusesAndTheSizeCheck) {
+    DGN_CALC_MPHI_SECT s = vox::samples::MPhiSample();
+    DGN_CALC_MPHI_RESULT r;
+    bool ok = false;
+    EXPECT_EQ(GCalc_MPhiCurve(500e3, 0, &s, &r, sizeof s, sizeof r, &ok), 0);
+    EXPECT_TRUE(ok);
+    EXPECT_GT(Val(r, 10), 0.0);
+    EXPECT_EQ(GCalc_MPhiCurve(std::numeric_limits<double>::infinity(), 0, &s, &r, sizeof s, sizeof r, &ok),
+              M::kBadAnalysis);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Val(r, 10), 0.0);
+
+    MessageCapture cap;
+    EXPECT_EQ(GCalc_MPhiCurve(500e3, 0, &s, &r, sizeof s, sizeof r - 8, &ok), 100);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(GCalc_MPhiCurve(500e3, 0, &s, &r, sizeof s + 8, sizeof r, &ok), 100);
+    ASSERT_EQ(cap.messages.size(), 2u);
+    EXPECT_EQ(cap.messages[0], "호환되지 않는 버전의 설계 모듈입니다");
+}

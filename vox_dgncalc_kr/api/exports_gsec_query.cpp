@@ -1,0 +1,109 @@
+// Queries of the host's general-section dialogs: the bar line and bars of a
+// polygon, the moment-curvature curve of a section and the confined core of a
+// column.
+#include <cstdint>
+
+#include "host/calcbase/dgncalcbase_mphi.h"
+#include "host/calcbase/dgnrebartool.h"
+#include "host/dgnbase/dgnbase_tool.h"
+#include "include/vox_dgncalc_kr.h"
+#include "records/host/rec_base_records.h"
+#include "records/host/rec_gsec_records.h"
+#include "records/host/rec_query_records.h"
+#include "vox_dgncalc_kr/api/export_frame.h"
+#include "vox_dgncalc_kr/api/vox_export.h"
+
+// Moves the caller's polygon inward by `offset`; family A. On false the
+// polygon is as it was.
+VOX_EXPORT int32_t Get_OffsetPoint(void* points, double offset, uint64_t elementSize, bool* ok) {
+    return vox::api::Guarded<int32_t>(0, [&]() -> int32_t {
+        if (!vox::api::CheckSizes(elementSize, sizeof(T_POINT2D), elementSize, sizeof(T_POINT2D), ok))
+            return vox::api::kFamilyA.mismatch;
+        if (!points) {
+            if (ok) *ok = false;
+            return vox::api::kFamilyA.entryFalse;
+        }
+        return CDgnRebarTool::GetOffsetPoint(*static_cast<CArray<T_POINT2D>*>(points), offset)
+                   ? vox::api::kFamilyA.entryTrue
+                   : vox::api::kFamilyA.entryFalse;
+    });
+}
+
+// The centres of `count` bars on the outline's bar line; family A. On false
+// the output list is empty.
+VOX_EXPORT int32_t Get_PerimeterRebarCoord(const void* outline, void* out, int32_t count, double distance,
+                                           double spacing, uint64_t outlineElementSize, uint64_t outElementSize,
+                                           bool* ok) {
+    return vox::api::Guarded<int32_t>(0, [&]() -> int32_t {
+        if (!vox::api::CheckSizes(outlineElementSize, sizeof(T_POINT2D), outElementSize, sizeof(T_POINT2D), ok))
+            return vox::api::kFamilyA.mismatch;
+        if (!outline || !out) {
+            if (ok) *ok = false;
+            return vox::api::kFamilyA.entryFalse;
+        }
+        auto& bars = *static_cast<CArray<T_POINT2D>*>(out);
+        const auto& line = *static_cast<const CArray<T_POINT2D>*>(outline);
+        if (&line == &bars) {
+            // One list for both: the outline is read from a copy.
+            const CArray<T_POINT2D> copy = line;
+            return CDgnRebarTool::GetRebarCoord_GenSect(copy, count, distance, spacing, bars)
+                       ? vox::api::kFamilyA.entryTrue
+                       : vox::api::kFamilyA.entryFalse;
+        }
+        return CDgnRebarTool::GetRebarCoord_GenSect(line, count, distance, spacing, bars)
+                   ? vox::api::kFamilyA.entryTrue
+                   : vox::api::kFamilyA.entryFalse;
+    });
+}
+
+// The moment-curvature curve of a section under an axial force; family E:
+// the run's status, 100 on a size mismatch. The flag reports the size check.
+VOX_EXPORT int32_t GCalc_MPhiCurve(double axial, int32_t direction, void* sect, void* res, uint64_t sectSize,
+                                   uint64_t resSize, bool* ok) {
+    constexpr int32_t kMismatch = 100;
+    return vox::api::Guarded<int32_t>(CDgnCalcBase_MPhiDesign::kBadSection, [&]() -> int32_t {
+        if (!vox::api::CheckSizes(sectSize, sizeof(DGN_CALC_MPHI_SECT), resSize, sizeof(DGN_CALC_MPHI_RESULT), ok))
+            return kMismatch;
+        if (!sect || !res) {
+            if (ok) *ok = false;
+            return CDgnCalcBase_MPhiDesign::kBadSection;
+        }
+        DGN_CALC_MPHI_SECT work;
+        vox::api::CopyInput(work, *static_cast<const DGN_CALC_MPHI_SECT*>(sect));
+        auto& result = *static_cast<DGN_CALC_MPHI_RESULT*>(res);
+        vox::api::ResetResult(result);
+        CDgnCalcBase_MPhiDesign calc(work.dgnCode);
+        const int32_t status = calc.Calc_MPhiCurve(work, axial, direction, result);
+        if (status == CDgnCalcBase_MPhiDesign::kDone && !vox::api::RealsFinite(result)) {
+            vox::api::ResetResult(result);
+            result.values[0] = CDgnCalcBase_MPhiDesign::kNoEquilibrium;
+            return CDgnCalcBase_MPhiDesign::kNoEquilibrium;
+        }
+        return status;
+    });
+}
+
+// The confined core and the cover of a column; family B.
+VOX_EXPORT int32_t GCalc_ConfinedConcretePolygonData_Column(void* shape, void* bars, void* core, void* cover,
+                                                            double coverToTie, double tieDia, uint64_t shapeSize,
+                                                            uint64_t barSize, uint64_t polygonSize, bool* ok) {
+    return vox::api::Guarded<int32_t>(vox::api::kFamilyB.entryFalse, [&]() -> int32_t {
+        if (!vox::api::CheckSizes(shapeSize, sizeof(DGN_GSEC_SHAPE_D), barSize, sizeof(DGN_GSEC_REBAR_COLUMN), ok) ||
+            !vox::api::CheckSizes(polygonSize, sizeof(DGN_GSEC_POLYGON), polygonSize, sizeof(DGN_GSEC_POLYGON), ok))
+            return vox::api::kFamilyB.mismatch;
+        if (!shape || !bars || !core || !cover || core == cover) {
+            if (ok) *ok = false;
+            return vox::api::kFamilyB.entryFalse;
+        }
+        DGN_GSEC_SHAPE_D shapeCopy;
+        shapeCopy = *static_cast<const DGN_GSEC_SHAPE_D*>(shape);
+        DGN_GSEC_REBAR_COLUMN barCopy;
+        barCopy = *static_cast<const DGN_GSEC_REBAR_COLUMN*>(bars);
+        CDgnBase_Tool tool;
+        return tool.Get_ConfinedConcretePolygonData_Column(
+                   shapeCopy, barCopy, *static_cast<CArray<DGN_GSEC_POLYGON>*>(core),
+                   *static_cast<CArray<DGN_GSEC_POLYGON>*>(cover), coverToTie, tieDia)
+                   ? vox::api::kFamilyB.entryTrue
+                   : vox::api::kFamilyB.entryFalse;
+    });
+}
