@@ -151,6 +151,26 @@ TEST(GenColumnPM, PureCompressionOfTheLByHand) {
     EXPECT_NEAR(res.pnCurve2x08, 0.8 * res.pnCurve2, 1e-9);
 }
 
+TEST(GenColumnPM, NearlyConcentricLoadOnTheL) {
+    // The L's bars lie 5 mm off its centroid: a load with little or no
+    // moment passes beside the curve's pure-compression point; it is held
+    // to phi Pn,max like any other load that high.
+    for (double m : {0.0, 1e6}) {
+        SCOPED_TRACE(m);
+        DGNKR_URGC in;
+        RcGenColumnSample s;
+        s.lu = 1000;
+        FillRcGenColumnL(in, s);
+        AddRcGenColumnForce(in, 3000e3, m, m);
+        DGNKR_URGC_RES res;
+        ASSERT_EQ(Check(in, res), 1);
+        const double ast = 8 * 387.1, p0 = 0.85 * 24 * (270000.0 - ast) + 400 * ast;
+        EXPECT_NEAR(res.phiPn, 0.8 * 0.65 * p0, 1e-6 * p0);
+        EXPECT_NEAR(res.ratioP, 3000e3 / (0.8 * 0.65 * p0), 1e-6);
+        EXPECT_LT(res.ratioPM, 1.0);
+    }
+}
+
 TEST(GenColumnPM, TheLIsSymmetricAboutItsDiagonal) {
     // The L and its bars are mirror images about x = y: bending about x is
     // bending about y of the mirrored section.

@@ -23,11 +23,12 @@ bool CDgnCalc_KR_VURGC_USD::GetMaxBarCount(double d, double dt, uint32_t& nmin, 
     nmin = nmax = 0;
     const int64_t vertices = in_.column.points.GetSize();
     if (vertices < 3) return false;
-    const double gap = GetClearRebarSpaceForColumn(codeId_, d, in_.spacingOption, true);
+    // The polygon tools space bar centres: the least clear gap plus a bar.
+    const double pitch = GetClearRebarSpaceForColumn(codeId_, d, in_.spacingOption, true) + d;
     const CArray<T_POINT2D> pts = PolygonOf(in_);
     nmin = static_cast<uint32_t>(vertices);
     const double distance = dt + in_.column.cover + d / 2.0;
-    const int32_t fit = static_cast<int32_t>(GetMaxMainBarNo(pts, distance, gap, false));
+    const int32_t fit = static_cast<int32_t>(GetMaxMainBarNo(pts, distance, pitch, false));
     nmax = static_cast<uint32_t>(std::max(fit, 0));
     return true;
 }
@@ -37,10 +38,10 @@ bool CDgnCalc_KR_VURGC_USD::ArrangeMainBars(DGNRCS_REBAR record,  // NOLINT(perf
                                             int32_t n) {
     const DGNKR_URCO_BARSET& t = in_.column.ties;
     const double distance = std::max<double>(t.tie1.dia, t.tie2.dia) + in_.column.cover + record.dia / 2.0;
-    const double gap = GetClearRebarSpaceForColumn(codeId_, record.dia, in_.spacingOption, true);
+    const double pitch = GetClearRebarSpaceForColumn(codeId_, record.dia, in_.spacingOption, true) + record.dia;
     const CArray<T_POINT2D> pts = PolygonOf(in_);
     CArray<T_POINT2D> coords;
-    if (n < 0 || !GetRebarCoord_GenSect(pts, n, distance, gap, coords)) return false;
+    if (n < 0 || !GetRebarCoord_GenSect(pts, n, distance, pitch, coords)) return false;
     CArray<DGNKR_URGC_CLMN_MBAR>& bars = in_.column.mainBars;
     bars.RemoveAll();
     for (int64_t i = 0; i < coords.GetSize(); ++i) {
