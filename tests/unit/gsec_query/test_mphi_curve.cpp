@@ -187,3 +187,50 @@ TEST(MPhiCurveExport, StatusesAndTheSizeCheck) {
     ASSERT_EQ(cap.messages.size(), 2u);
     EXPECT_EQ(cap.messages[0], "호환되지 않는 버전의 설계 모듈입니다");
 }
+
+TEST(MPhiCurve, CoreOfTheSameConcreteChangesNothing) {
+    // A core of the cover's own law splits the layers in two and must give
+    // the plain section's states back (the split keeps each layer's area and
+    // centroid); only the ultimate moves, to where the core's extreme fibre
+    // reaches the ultimate strain, deeper than the cover's.
+    DGN_CALC_MPHI_SECT plain = vox::samples::MPhiSample();
+    DGN_CALC_MPHI_SECT split = plain;
+    split.matl2.int0 = 1;
+    split.matl2.value8 = 45.0;
+    split.matl2.part = plain.matl1.part;
+    DGN_CALC_MPHI_RESULT a, b;
+    ASSERT_EQ(Curve(plain, 800e3, 1, a), M::kDone);
+    ASSERT_EQ(Curve(split, 800e3, 1, b), M::kDone);
+    for (int i : {6, 7, 8}) EXPECT_NEAR(Val(b, i), Val(a, i), 1e-6 * std::fabs(Val(a, i))) << i;
+    EXPECT_GT(Val(b, 9), Val(a, 9));
+}
+
+TEST(MPhiCurve, SymmetricSectionBendsAlikeBothWays) {
+    DGN_CALC_MPHI_SECT s = vox::samples::MPhiSample();
+    DGN_CALC_MPHI_RESULT up, down;
+    ASSERT_EQ(Curve(s, 500e3, 0, up), M::kDone);
+    ASSERT_EQ(Curve(s, 500e3, 2, down), M::kDone);
+    for (int i = 0; i < 672; ++i) {
+        if (i == 3) continue;  // the direction itself
+        EXPECT_NEAR(Val(down, i), Val(up, i), 1e-9 * std::fabs(Val(up, i)) + 1e-12) << i;
+    }
+}
+
+TEST(MPhiCurve, HardeningBarsRuptureFirstInALightlyReinforcedSection) {
+    // 300 x 500 with one 200 mm2 bar at d = 450: the bar reaches eps_su =
+    // 0.05 long before the concrete crushes, and with fu = 1.25 fy the moment
+    // rises past yield: at the end the bar carries 1.25 x 400 x 200 and the
+    // lever arm is below d.
+    DGN_CALC_MPHI_SECT s = MPhiSection(kCode, 300, 500, 30, 400);
+    AddGsecBar(s.columnBars, 0, -200, 200);
+    s.matl3.part.int344 = 2;
+    s.matl3.part.SetAt(16, 1.25);
+    DGN_CALC_MPHI_RESULT r;
+    ASSERT_EQ(Curve(s, 0.0, 0, r), M::kDone);
+    EXPECT_EQ(Val(r, 12), 2.0);
+    const int last = static_cast<int>(Val(r, 1)) - 1;
+    EXPECT_NEAR(PointVal(r, last, 4), 0.05, 1e-6);
+    EXPECT_GT(Val(r, 10), 1.2 * Val(r, 7));
+    EXPECT_LT(Val(r, 10), 1.25 * 400 * 200 * 450);
+    EXPECT_GT(Val(r, 10), 1.25 * 400 * 200 * 430);
+}
