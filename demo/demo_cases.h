@@ -34,4 +34,7 @@ void DemoSteelBeamColumn(void* module);
 // Steel beam-column by allowable stress design (demo/steel_asd_demo.cpp).
 void DemoSteelAsd(void* module);
 void DemoShearWall(void* module);
+
+// RC general-section column check and its P-M drawing (demo/rc_gen_column_demo.cpp).
+void DemoRcGenColumn(void* module);
 }  // namespace demo

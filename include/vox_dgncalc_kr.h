@@ -142,6 +142,12 @@ VOX_DGNCALC_KR_API int32_t Steel_BeamColumn_DGN_ASD(void* in, void* res, uint64_
 VOX_DGNCALC_KR_API int32_t RC_ShearWall_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_ShearWall_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* RC general-section column: DGNKR_URGC / DGNKR_URGC_RES (3568, 1208). 1 on
+   a size mismatch; the check answers 1 when it ran, the design 1 when it
+   designed. The design writes the main bars and ties into the input. */
+VOX_DGNCALC_KR_API int32_t RC_GenColm_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_GenColm_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 /* Polygon bar tools of the general-section dialogs, on CArray<T_POINT2D>
    lists (element size 16 compared; 1 on a mismatch, else 1 done, 0 refused).
    Get_OffsetPoint moves the polygon's faces `offset` inward (mitred; the list

@@ -6,12 +6,12 @@ using vox::records::EmptyAll;
 using vox::records::ZeroAll;
 
 void DGNKR_URGC_CLMN::ResetPart() {
-    mainBar = DGNRCS_REBAR();
+    crossTie = DGNRCS_REBAR();
     tiePositions.RemoveAll();
-    tieLegsGiven = false;
-    shearFy = 0.0;
-    tieLegs2 = 0;
-    tieLegs1 = 0;
+    crossTieOn = false;
+    crossTieFy = 0.0;
+    crossLegsVux = 0;
+    crossLegsVuy = 0;
 }
 
 void DGNKR_URGC_CLMN::Initialize() {
@@ -64,18 +64,19 @@ void DGNKR_URGC::Initialize() {
 void DGNKR_URGC_RES::Initialize() {
     slenderX = DGNKR_URGC_RES_SLENDER{};
     slenderY = DGNKR_URGC_RES_SLENDER{};
-    ZeroAll(magX);
-    magXFlag = false;
-    ZeroAll(magY);
-    magYFlag = false;
-    ZeroAll(minEcc);
-    ZeroAll(pmValues);
+    ec = 0.0;
+    magX = DGNKR_URGC_RES_MAGNIFIER{};
+    magY = DGNKR_URGC_RES_MAGNIFIER{};
+    eMinX = mMinX = eMinY = mMinY = mux = muy = mu = 0.0;
+    ag = as = rho = rhoMin = rhoMax = ex = ey = e = value320 = loadAngle = 0.0;
+    pnCurve2 = pnCurve2x08 = pnCurveLast = 0.0;
     ZeroAll(pmData);
     capacities.RemoveAll();
-    ZeroAll(strength);
-    strengthFlag = false;
-    ZeroAll(shear);
-    shearFlag = false;
+    epsT = epsY = epsTLimit = phiStrain = 0.0;
+    phi = phiPn = phiMn = phiMnx = phiMny = ratioPM = ratioP = ratioM = ratioMx = ratioMy = 0.0;
+    phiShear = value664 = ratioShear = 0.0;
+    shearX = DGNKR_URGC_RES_SHEAR{};
+    shearY = DGNKR_URGC_RES_SHEAR{};
     pmCurve.Initialize();
     govPM = govVX = govVY = 0;
     govForce = DGNKR_URCO_FORCE{};

@@ -40,31 +40,31 @@ struct DGNKR_URGC_CLMN_TPOS {
 static_assert(sizeof(DGNKR_URGC_CLMN_TPOS) == 12);
 
 struct DGNKR_URGC_CLMN_MBAR {
-    vox::pint32 count;  // 0
+    vox::pint32 number;  // 0: from 1
     uint8_t pad4[4] = {};
-    vox::pdouble value1;  // 8
-    vox::pdouble value2;  // 16
-    vox::pdouble value3;  // 24
-    DGNRCS_REBAR bar;     // 32
+    vox::pdouble x;        // 8
+    vox::pdouble y;        // 16
+    vox::pdouble value24;  // 24: written 0
+    DGNRCS_REBAR bar;      // 32
     uint8_t pad100[4] = {};
 };
-static_assert(sizeof(DGNKR_URGC_CLMN_MBAR) == 104 && offsetof(DGNKR_URGC_CLMN_MBAR, value1) == 8 &&
-              offsetof(DGNKR_URGC_CLMN_MBAR, value3) == 24 && offsetof(DGNKR_URGC_CLMN_MBAR, bar) == 32);
+static_assert(sizeof(DGNKR_URGC_CLMN_MBAR) == 104 && offsetof(DGNKR_URGC_CLMN_MBAR, x) == 8 &&
+              offsetof(DGNKR_URGC_CLMN_MBAR, value24) == 24 && offsetof(DGNKR_URGC_CLMN_MBAR, bar) == 32);
 
 // Column block: sizes, main and tie bars, forces.
 struct DGNKR_URGC_CLMN {
     vox::pdouble cover;               // 0
-    vox::pdouble sizeX;               // 8
-    vox::pdouble sizeY;               // 16
-    CArray<DGNKR_URGC_POINT> points;  // 24
-    DGNRCS_REBAR mainBar;             // 64
+    vox::pdouble sizeX;               // 8: B, the width along x
+    vox::pdouble sizeY;               // 16: H, the depth along y
+    CArray<DGNKR_URGC_POINT> points;  // 24: polygon vertices (x, y)
+    DGNRCS_REBAR crossTie;            // 64
     uint8_t pad132[4] = {};
     CArray<DGNKR_URGC_CLMN_TPOS> tiePositions;  // 136
-    vox::pbool tieLegsGiven = false;            // 176
+    vox::pbool crossTieOn = false;              // 176
     uint8_t pad177[7] = {};
-    vox::pdouble shearFy;                   // 184
-    vox::pint32 tieLegs2;                   // 192
-    vox::pint32 tieLegs1;                   // 196
+    vox::pdouble crossTieFy;                // 184
+    vox::pint32 crossLegsVux;               // 192: cross-tie legs against Vux
+    vox::pint32 crossLegsVuy;               // 196
     DGNKR_URCO_BARSET ties;                 // 200
     CArray<DGNKR_URGC_CLMN_MBAR> mainBars;  // 352
     vox::pbool allForces = false;           // 392
@@ -74,14 +74,14 @@ struct DGNKR_URGC_CLMN {
 
     DGNKR_URGC_CLMN() { Initialize(); }
     void Initialize();
-    // Main bar, tie-position list and the values at 176 to 199.
+    // Cross-tie bar, tie-position list, cross-tie switch, yield and legs.
     void ResetPart();
 };
 static_assert(sizeof(DGNKR_URGC_CLMN) == 480);
-static_assert(offsetof(DGNKR_URGC_CLMN, points) == 24 && offsetof(DGNKR_URGC_CLMN, mainBar) == 64 &&
-              offsetof(DGNKR_URGC_CLMN, tiePositions) == 136 && offsetof(DGNKR_URGC_CLMN, tieLegsGiven) == 176 &&
-              offsetof(DGNKR_URGC_CLMN, shearFy) == 184 && offsetof(DGNKR_URGC_CLMN, tieLegs2) == 192 &&
-              offsetof(DGNKR_URGC_CLMN, tieLegs1) == 196 && offsetof(DGNKR_URGC_CLMN, ties) == 200 &&
+static_assert(offsetof(DGNKR_URGC_CLMN, points) == 24 && offsetof(DGNKR_URGC_CLMN, crossTie) == 64 &&
+              offsetof(DGNKR_URGC_CLMN, tiePositions) == 136 && offsetof(DGNKR_URGC_CLMN, crossTieOn) == 176 &&
+              offsetof(DGNKR_URGC_CLMN, crossTieFy) == 184 && offsetof(DGNKR_URGC_CLMN, crossLegsVux) == 192 &&
+              offsetof(DGNKR_URGC_CLMN, crossLegsVuy) == 196 && offsetof(DGNKR_URGC_CLMN, ties) == 200 &&
               offsetof(DGNKR_URGC_CLMN, mainBars) == 352 && offsetof(DGNKR_URGC_CLMN, allForces) == 392 &&
               offsetof(DGNKR_URGC_CLMN, forces) == 400 && offsetof(DGNKR_URGC_CLMN, factors) == 440);
 
@@ -275,26 +275,80 @@ struct DGNKR_URGC_RES_SLENDER {
 };
 static_assert(sizeof(DGNKR_URGC_RES_SLENDER) == 40 && offsetof(DGNKR_URGC_RES_SLENDER, exceeds) == 32);
 
+// Stiffness and magnifier of one axis: the x block holds Ec first.
+struct DGNKR_URGC_RES_MAGNIFIER {
+    vox::pdouble ig;                 // 0
+    vox::pdouble ise;                // 8
+    vox::pdouble ei;                 // 16
+    vox::pdouble pc;                 // 24
+    vox::pdouble delta;              // 32
+    vox::pdouble limit;              // 40
+    vox::pbool withinLimit = false;  // 48
+    uint8_t pad49[7] = {};
+};
+static_assert(sizeof(DGNKR_URGC_RES_MAGNIFIER) == 56 && offsetof(DGNKR_URGC_RES_MAGNIFIER, withinLimit) == 48);
+
+// Shear of one direction.
+struct DGNKR_URGC_RES_SHEAR {
+    vox::pdouble avs;      // 0: Av/s, required or provided
+    vox::pdouble s;        // 8
+    vox::pdouble s0;       // 16
+    vox::pdouble phiVc;    // 24
+    vox::pdouble phiVs;    // 32
+    vox::pdouble phiVn;    // 40
+    vox::pdouble ratio;    // 48
+    vox::pdouble value56;  // 56: not written
+};
+static_assert(sizeof(DGNKR_URGC_RES_SHEAR) == 64);
+
 struct DGNKR_URGC_RES {
-    DGNKR_URGC_RES_SLENDER slenderX;  // 0
-    DGNKR_URGC_RES_SLENDER slenderY;  // 40
-    vox::pdouble magX[7];             // 80
-    vox::pbool magXFlag = false;      // 136
-    uint8_t pad137[7] = {};
-    vox::pdouble magY[6];         // 144
-    vox::pbool magYFlag = false;  // 192
-    uint8_t pad193[7] = {};
-    vox::pdouble minEcc[7];                        // 200: eMinX, MminX, eMinY, MminY, ...
-    vox::pdouble pmValues[13];                     // 256: design moments at 296 to 312, angle at 328
-    vox::pdouble pmData[18];                       // 360
+    DGNKR_URGC_RES_SLENDER slenderX;               // 0
+    DGNKR_URGC_RES_SLENDER slenderY;               // 40
+    vox::pdouble ec;                               // 80
+    DGNKR_URGC_RES_MAGNIFIER magX;                 // 88
+    DGNKR_URGC_RES_MAGNIFIER magY;                 // 144
+    vox::pdouble eMinX;                            // 200
+    vox::pdouble mMinX;                            // 208
+    vox::pdouble eMinY;                            // 216
+    vox::pdouble mMinY;                            // 224
+    vox::pdouble mux;                              // 232: magnified
+    vox::pdouble muy;                              // 240
+    vox::pdouble mu;                               // 248
+    vox::pdouble ag;                               // 256
+    vox::pdouble as;                               // 264
+    vox::pdouble rho;                              // 272
+    vox::pdouble rhoMin;                           // 280
+    vox::pdouble rhoMax;                           // 288
+    vox::pdouble ex;                               // 296
+    vox::pdouble ey;                               // 304
+    vox::pdouble e;                                // 312
+    vox::pdouble value320;                         // 320: not written
+    vox::pdouble loadAngle;                        // 328: degrees
+    vox::pdouble pnCurve2;                         // 336: Pn of the curve's second point
+    vox::pdouble pnCurve2x08;                      // 344: 0.8 times it
+    vox::pdouble pnCurveLast;                      // 352: Pn of the curve's last point
+    vox::pdouble pmData[18];                       // 360: detail of the state at the load
     CArray<DGNKR_URGC_REBAR_CAPACITY> capacities;  // 504
-    vox::pdouble strength[24];                     // 544
-    vox::pbool strengthFlag = false;               // 736
-    uint8_t pad737[7] = {};
-    vox::pdouble shear[7];         // 744
-    vox::pbool shearFlag = false;  // 800
-    uint8_t pad801[7] = {};
-    DGNRCS_COLUMN_PM pmCurve;  // 808
+    vox::pdouble epsT;                             // 544
+    vox::pdouble epsY;                             // 552
+    vox::pdouble epsTLimit;                        // 560
+    vox::pdouble phiStrain;                        // 568
+    vox::pdouble phi;                              // 576
+    vox::pdouble phiPn;                            // 584
+    vox::pdouble phiMn;                            // 592
+    vox::pdouble phiMnx;                           // 600
+    vox::pdouble phiMny;                           // 608
+    vox::pdouble ratioPM;                          // 616: governing, max(ratio P, ratio M)
+    vox::pdouble ratioP;                           // 624
+    vox::pdouble ratioM;                           // 632
+    vox::pdouble ratioMx;                          // 640
+    vox::pdouble ratioMy;                          // 648
+    vox::pdouble phiShear;                         // 656
+    vox::pdouble value664;                         // 664: not written
+    vox::pdouble ratioShear;                       // 672: SRSS of the two directions
+    DGNKR_URGC_RES_SHEAR shearX;                   // 680
+    DGNKR_URGC_RES_SHEAR shearY;                   // 744
+    DGNRCS_COLUMN_PM pmCurve;                      // 808
     uint8_t pad1036[4] = {};
     vox::pint32 govPM;  // 1040
     vox::pint32 govVX;  // 1044
@@ -313,13 +367,17 @@ struct DGNKR_URGC_RES {
     void Initialize();
 };
 static_assert(sizeof(DGNKR_URGC_RES) == 1208);
-static_assert(offsetof(DGNKR_URGC_RES, slenderY) == 40 && offsetof(DGNKR_URGC_RES, magX) == 80 &&
-              offsetof(DGNKR_URGC_RES, magXFlag) == 136 && offsetof(DGNKR_URGC_RES, magY) == 144 &&
-              offsetof(DGNKR_URGC_RES, magYFlag) == 192 && offsetof(DGNKR_URGC_RES, minEcc) == 200 &&
-              offsetof(DGNKR_URGC_RES, pmValues) == 256 && offsetof(DGNKR_URGC_RES, pmData) == 360 &&
-              offsetof(DGNKR_URGC_RES, capacities) == 504 && offsetof(DGNKR_URGC_RES, strength) == 544 &&
-              offsetof(DGNKR_URGC_RES, strengthFlag) == 736 && offsetof(DGNKR_URGC_RES, shear) == 744 &&
-              offsetof(DGNKR_URGC_RES, shearFlag) == 800 && offsetof(DGNKR_URGC_RES, pmCurve) == 808 &&
+static_assert(offsetof(DGNKR_URGC_RES, slenderY) == 40 && offsetof(DGNKR_URGC_RES, ec) == 80 &&
+              offsetof(DGNKR_URGC_RES, magX) == 88 && offsetof(DGNKR_URGC_RES, magY) == 144 &&
+              offsetof(DGNKR_URGC_RES, eMinX) == 200 && offsetof(DGNKR_URGC_RES, mu) == 248 &&
+              offsetof(DGNKR_URGC_RES, ag) == 256 && offsetof(DGNKR_URGC_RES, ex) == 296 &&
+              offsetof(DGNKR_URGC_RES, loadAngle) == 328 && offsetof(DGNKR_URGC_RES, pnCurveLast) == 352 &&
+              offsetof(DGNKR_URGC_RES, pmData) == 360 && offsetof(DGNKR_URGC_RES, capacities) == 504 &&
+              offsetof(DGNKR_URGC_RES, epsT) == 544 && offsetof(DGNKR_URGC_RES, phiStrain) == 568 &&
+              offsetof(DGNKR_URGC_RES, phi) == 576 && offsetof(DGNKR_URGC_RES, ratioPM) == 616 &&
+              offsetof(DGNKR_URGC_RES, ratioMy) == 648 && offsetof(DGNKR_URGC_RES, phiShear) == 656 &&
+              offsetof(DGNKR_URGC_RES, ratioShear) == 672 && offsetof(DGNKR_URGC_RES, shearX) == 680 &&
+              offsetof(DGNKR_URGC_RES, shearY) == 744 && offsetof(DGNKR_URGC_RES, pmCurve) == 808 &&
               offsetof(DGNKR_URGC_RES, govPM) == 1040 && offsetof(DGNKR_URGC_RES, govForce) == 1056 &&
               offsetof(DGNKR_URGC_RES, govFactor) == 1144 && offsetof(DGNKR_URGC_RES, flag1168) == 1168 &&
               offsetof(DGNKR_URGC_RES, text1170) == 1170 && offsetof(DGNKR_URGC_RES, value1194) == 1194 &&

@@ -13,6 +13,7 @@
 #include "samples/rc_flat_slab_samples.h"
 #include "samples/rc_beam_samples.h"
 #include "samples/rc_column_samples.h"
+#include "samples/rc_gen_column_samples.h"
 #include "samples/rc_slab_samples.h"
 #include "records/steel_asd_records.h"
 #include "samples/steel_asd_samples.h"
@@ -156,6 +157,23 @@ DGNKR_URSW WallLayout() {
 
 // Columns: a tied rectangle, a spiral-free circle, the compared cases of a
 // special frame and a slender column of the 2003 edition.
+DGNKR_URGC GenColumnL() {
+    DGNKR_URGC in;
+    vox::samples::FillRcGenColumnL(in);
+    vox::samples::AddRcGenColumnForce(in, 1500e3, 120e6, 40e6, 80e3, 50e3);
+    return in;
+}
+DGNKR_URGC GenColumnRect() {
+    DGNKR_URGC in;
+    vox::samples::FillRcGenColumnRect(in);
+    vox::samples::AddRcGenColumnForce(in, 800e3, 60e6, 20e6, 40e3, 30e3);
+    return in;
+}
+DGNKR_URGC GenColumnCompared() {
+    DGNKR_URGC in;
+    vox::samples::FillRcGenColumnBench(in);
+    return in;
+}
 DGNKR_URCO ColumnRect() {
     DGNKR_URCO in;
     vox::samples::FillRcColumn(in);
@@ -397,6 +415,9 @@ const std::vector<FuzzExport>& FuzzTable() {
                                           {WallSingle, WallSeismicEnds}),
         Entry<DGNKR_URSW, DGNKR_URSW_RES>("RC_ShearWall_Design", RC_ShearWall_Design, 300,
                                           {WallDesignThin, WallLayout}),
+        Entry<DGNKR_URGC, DGNKR_URGC_RES>("RC_GenColm_Check", RC_GenColm_Check, 400,
+                                          {GenColumnL, GenColumnRect, GenColumnCompared}),
+        Entry<DGNKR_URGC, DGNKR_URGC_RES>("RC_GenColm_Design", RC_GenColm_Design, 40, {GenColumnL, GenColumnRect}),
         Entry<DGNKR_URCO, DGNKR_URCO_RES>("RC_Column_Check", RC_Column_Check, 4000,
                                           {ColumnRect, ColumnCircle, ColumnCompared, ColumnSlender2003}),
         EntryWithByte<DGNKR_URCO, DGNKR_URCO_RES>("RC_Column_Moment_Check", RC_Column_Moment_Check, 5000,

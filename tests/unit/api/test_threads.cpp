@@ -14,6 +14,7 @@
 #include "samples/rc_beam_samples.h"
 #include "samples/rc_slab_samples.h"
 #include "samples/rc_column_samples.h"
+#include "samples/rc_gen_column_samples.h"
 #include "samples/rc_wall_samples.h"
 #include "samples/steel_asd_samples.h"
 #include "samples/steel_member_samples.h"
@@ -102,6 +103,15 @@ std::vector<std::vector<double>> Round() {
         grow.preference.rebar.enlarge = true;
         vox::samples::AddRcColumnForce(grow, 3500e3, 180e6, 90e6, 120e3, 80e3, 1.0, 1.0, 0.3);
         Call<DGNKR_URCO, DGNKR_URCO_RES>(out, RC_Column_Design, grow);
+    }
+    {
+        DGNKR_URGC gen;
+        vox::samples::FillRcGenColumnBench(gen);
+        Call<DGNKR_URGC, DGNKR_URGC_RES>(out, RC_GenColm_Check, gen);
+        DGNKR_URGC genDesign;
+        vox::samples::FillRcGenColumnL(genDesign);
+        vox::samples::AddRcGenColumnForce(genDesign, 3500e3, 250e6, 120e6, 250e3, 200e3);
+        Call<DGNKR_URGC, DGNKR_URGC_RES>(out, RC_GenColm_Design, genDesign);
     }
     {
         DGNKR_URSW wall = vox::samples::ShearWall(124, 2000.0, 200.0);

@@ -22,15 +22,15 @@ void DirtyClmn(DGNKR_URGC_CLMN& c) {
     c.cover = 40;
     c.sizeY = 500;
     c.points.SetSize(4);
-    c.mainBar.name = u"D22";
+    c.crossTie.name = u"D22";
     c.tiePositions.SetSize(3);
-    c.tieLegsGiven = true;
-    c.shearFy = 400;
-    c.tieLegs1 = 3;
+    c.crossTieOn = true;
+    c.crossTieFy = 400;
+    c.crossLegsVuy = 3;
     c.ties.tie1.name = u"D10";
     c.ties.tie1.space = 150;
     DGNKR_URGC_CLMN_MBAR mb;
-    mb.count = 8;
+    mb.number = 8;
     mb.bar.name = u"D25";
     c.mainBars.Add(mb);
     c.allForces = true;
@@ -103,10 +103,10 @@ TEST(GenColumnRecords, DefaultsAndResets) {
         Case<DGNKR_URGC_RES>("DGNKR_URGC_RES", 1208, {},
                              [](DGNKR_URGC_RES& r) {
                                  r.slenderY.exceeds = true;
-                                 r.magY[5] = 1;
+                                 r.magY.limit = 1;
                                  r.capacities.SetSize(4);
-                                 r.strengthFlag = true;
-                                 r.shear[6] = 1;
+                                 r.ratioMy = 1;
+                                 r.shearY.ratio = 1;
                                  r.pmCurve.curve[0].v[0] = 1;
                                  r.pmCurve.text1 = u"t";
                                  r.govForce.name = u"Comb.";
@@ -120,11 +120,11 @@ TEST(GenColumnRecords, PartialResets) {
     DGNKR_URGC_CLMN c;
     DirtyClmn(c);
     c.ResetPart();
-    EXPECT_TRUE(c.mainBar.name.IsEmpty());
+    EXPECT_TRUE(c.crossTie.name.IsEmpty());
     EXPECT_EQ(c.tiePositions.GetAllocatedSize(), 0);
-    EXPECT_FALSE(c.tieLegsGiven);
-    EXPECT_EQ(c.shearFy, 0.0);
-    EXPECT_EQ(c.tieLegs1, 0);
+    EXPECT_FALSE(c.crossTieOn);
+    EXPECT_EQ(c.crossTieFy, 0.0);
+    EXPECT_EQ(c.crossLegsVuy, 0);
     EXPECT_EQ(c.points.GetSize(), 4);  // outside the part
     EXPECT_EQ(c.ties.tie1.space, 150.0);
 

@@ -1,0 +1,199 @@
+// The general-section column case: a check of the L-shaped sample under ten
+// load cases, then an SVG of its P-M interaction at the load's angle (from
+// the check's result) beside a contour of the 3-D surface at the load's axial
+// force (from the host's section engine), in a folder of its own.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "demo/demo_cases.h"
+#include "host/calcbase/dgncalcbase_rc_column.h"
+#include "records/gen_column_records.h"
+#include "samples/rc_gen_column_samples.h"
+
+namespace {
+
+struct Xy {
+    double x, y;
+};
+
+// The box a panel maps its points into.
+struct Panel {
+    double x0, y0, w, h;
+    double xMin, xMax, yMin, yMax;
+    double X(double v) const { return x0 + (v - xMin) / (xMax - xMin) * w; }
+    double Y(double v) const { return y0 + h - (v - yMin) / (yMax - yMin) * h; }
+    void Fit(const std::vector<Xy>& pts) {
+        for (const Xy& p : pts) {
+            xMin = std::min(xMin, p.x * 1.1);
+            xMax = std::max(xMax, p.x * 1.1);
+            yMin = std::min(yMin, p.y * 1.1);
+            yMax = std::max(yMax, p.y * 1.1);
+        }
+    }
+    std::string Line(const std::vector<Xy>& pts) const {
+        std::string s;
+        char buf[64];
+        for (const Xy& p : pts) {
+            std::snprintf(buf, sizeof buf, "%.1f,%.1f ", X(p.x), Y(p.y));
+            s += buf;
+        }
+        return s;
+    }
+    void Axes(FILE* f, const char* xl, const char* yl) const {
+        std::fprintf(f, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"black\"/>\n", X(xMin), Y(0),
+                     X(xMax), Y(0));
+        std::fprintf(f, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"black\"/>\n", X(0), Y(yMin),
+                     X(0), Y(yMax));
+        std::fprintf(f, "<text x=\"%.1f\" y=\"%.1f\" font-size=\"12\">%s</text>\n", X(xMax) - 50, Y(0) + 16, xl);
+        std::fprintf(f, "<text x=\"%.1f\" y=\"%.1f\" font-size=\"12\">%s</text>\n", X(0) + 4, Y(yMax) + 12, yl);
+    }
+};
+
+// The host engine's surface of the sample's section (bars about the
+// centroid), design values phi Pn, phi Mnx, phi Mny per curve point.
+bool SurfaceOf(const DGNKR_URGC& in, double& cap, std::vector<std::vector<std::array<double, 3>>>& out) {
+    const DGNRCS_MATERIAL& m = in.material.material;
+    CDgnCalcBase_RC_Column_Base_USD_LSD eng(in.option.codes[kOptionRC].id);
+    _QOR_RC_CON_POLY_DATA poly;
+    double ax = 0, ay = 0, a = 0;
+    const int64_t n = in.column.points.GetSize();
+    for (int64_t i = 0; i < n; ++i) {
+        const auto& p = in.column.points[i];
+        const auto& q = in.column.points[(i + 1) % n];
+        const double cr = p.v[0] * q.v[1] - q.v[0] * p.v[1];
+        a += cr / 2;
+        ax += (p.v[0] + q.v[0]) * cr / 6;
+        ay += (p.v[1] + q.v[1]) * cr / 6;
+    }
+    if (std::fabs(a) < 1e-9) return false;
+    const double cx = ax / a, cy = ay / a;
+    for (const auto& p : in.column.points) poly.outer.Add(_QOR_RC_GSEC_VERTEX{p.v[0] - cx, p.v[1] - cy});
+    _QOR_RC_RBAR bars;
+    for (const auto& b : in.column.mainBars) {
+        _QOR_RC_RBAR_UNIT u;
+        u.v[0] = b.x - cx;
+        u.v[1] = b.y - cy;
+        u.v[2] = b.bar.area;
+        u.v[3] = b.bar.dia;
+        bars.bars.Add(u);
+    }
+    if (!eng.Set_GenSection(poly, bars, m.fck, m.fy, m.es)) return false;
+    eng.Set_PMCounts(72, 25);
+    _QOR_RC_3DPM data;
+    if (!eng.Get_3DPMCurveData_Gen(0.0, data) || data.curves.IsEmpty()) return false;
+    cap = eng.Get_PhiPnmax(data.curves[0], true);
+    out.clear();
+    for (const auto& c : data.curves) {
+        std::vector<std::array<double, 3>> pts(static_cast<size_t>(c.points.GetSize()));
+        for (int64_t j = 0; j < c.points.GetSize(); ++j) {
+            const _QOR_RC_PM_UNIT& u = c.points[j];
+            pts[static_cast<size_t>(j)][0] = std::min(u.v[0] * u.v[2], cap);
+            pts[static_cast<size_t>(j)][1] = u.v[0] * u.v[4];
+            pts[static_cast<size_t>(j)][2] = u.v[0] * u.v[5];
+        }
+        out.push_back(std::move(pts));
+    }
+    return true;
+}
+
+// Where each curve reaches the axial force p: one point per angle.
+std::vector<Xy> ContourAt(const std::vector<std::vector<std::array<double, 3>>>& surface, double p) {
+    std::vector<Xy> ring;
+    for (const auto& c : surface)
+        for (size_t j = 1; j < c.size(); ++j) {
+            const double p1 = c[j - 1][0], p2 = c[j][0];
+            if ((p1 - p) * (p2 - p) > 0.0 || p1 == p2) continue;
+            const double t = (p - p1) / (p2 - p1);
+            ring.push_back(
+                {(c[j - 1][1] + t * (c[j][1] - c[j - 1][1])) / 1e6, (c[j - 1][2] + t * (c[j][2] - c[j - 1][2])) / 1e6});
+            break;
+        }
+    if (!ring.empty()) ring.push_back(ring.front());
+    return ring;
+}
+
+bool WriteSvg(const std::string& path, const DGNKR_URGC& in, const DGNKR_URGC_RES& r) {
+    // Left: the design curve of the result at the load's angle (kNm, kN).
+    std::vector<Xy> curve;
+    const double cap = r.pmCurve.pmValues[6] / 1e3;
+    for (int32_t j = 0; j < 25; ++j) {
+        DGNRCS_PMCURVE_UNIT u;
+        if (!r.pmCurve.curve.Lookup(j, u)) continue;
+        curve.push_back({u.v[0] * u.v[3] / 1e6, std::min(u.v[0] * u.v[2] / 1e3, cap)});
+    }
+    if (curve.empty()) return false;
+    const Xy load{r.govForce.mux == 0 && r.govForce.muy == 0 ? 0.0 : r.mu / 1e6, r.govForce.pu / 1e3};
+    Panel left{50, 40, 340, 380, 0, 1, 0, 1};
+    left.Fit(curve);
+    left.Fit({load});
+    // Right: the contour of the surface at the load's axial force (kNm).
+    double phiPnMax = 0;
+    std::vector<std::vector<std::array<double, 3>>> surface;
+    std::vector<Xy> ring;
+    if (SurfaceOf(in, phiPnMax, surface)) ring = ContourAt(surface, r.govForce.pu);
+    const Xy loadXy{r.mux / 1e6, r.muy / 1e6};
+    Panel right{470, 40, 380, 380, -1, 1, -1, 1};
+    right.Fit(ring);
+    right.Fit({loadXy});
+    const double ext = std::max({right.xMax, -right.xMin, right.yMax, -right.yMin});
+    right.xMin = right.yMin = -ext;
+    right.xMax = right.yMax = ext;
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    std::fprintf(f, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"460\">\n");
+    std::fprintf(f, "<rect width=\"100%%\" height=\"100%%\" fill=\"white\"/>\n");
+    left.Axes(f, "M (kNm)", "P (kN)");
+    std::fprintf(f, "<polyline fill=\"none\" stroke=\"#d62728\" stroke-width=\"2\" points=\"%s\"/>\n",
+                 left.Line(curve).c_str());
+    std::fprintf(f, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" fill=\"black\"/>\n", left.X(load.x), left.Y(load.y));
+    std::fprintf(f, "<text x=\"50\" y=\"20\" font-size=\"13\">design P-M at %.1f deg, load (dot)</text>\n",
+                 static_cast<double>(r.loadAngle));
+    right.Axes(f, "Mx (kNm)", "My (kNm)");
+    if (!ring.empty())
+        std::fprintf(f, "<polyline fill=\"none\" stroke=\"#1f77b4\" stroke-width=\"2\" points=\"%s\"/>\n",
+                     right.Line(ring).c_str());
+    std::fprintf(f, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" fill=\"black\"/>\n", right.X(loadXy.x), right.Y(loadXy.y));
+    std::fprintf(f, "<text x=\"470\" y=\"20\" font-size=\"13\">design surface at P = %.0f kN, load (dot)</text>\n",
+                 r.govForce.pu / 1e3);
+    std::fprintf(f, "</svg>\n");
+    return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+namespace demo {
+
+void DemoRcGenColumn(void* module) {
+    Section("RC general-section column, L 600 x 600 with 300 legs, 8-D22, fck 24, fy 400, KCI 2012, 10 load cases");
+    auto check = VOX_FIND_EXPORT(module, RC_GenColm_Check);
+    if (!check) return;
+    DGNKR_URGC in;
+    vox::samples::FillRcGenColumnBench(in);
+    DGNKR_URGC_RES res;
+    bool ok = false;
+    const int32_t rc = check(&in, &res, sizeof in, sizeof res, &ok);
+    std::printf("  return %d; governing P-M case %d, VX %d, VY %d\n", rc, static_cast<int>(res.govPM),
+                static_cast<int>(res.govVX), static_cast<int>(res.govVY));
+    std::printf("  Pu %.0f kN, Mux %.1f kNm, Muy %.1f kNm (magnified); load angle %.1f deg\n", res.govForce.pu / 1e3,
+                res.mux / 1e6, res.muy / 1e6, static_cast<double>(res.loadAngle));
+    std::printf("  phiPn %.0f kN, phiMnx %.1f kNm, phiMny %.1f kNm, phi %.3f; P-M ratio %.3f (P %.3f, M %.3f)\n",
+                res.phiPn / 1e3, res.phiMnx / 1e6, res.phiMny / 1e6, static_cast<double>(res.phi),
+                static_cast<double>(res.ratioPM), static_cast<double>(res.ratioP), static_cast<double>(res.ratioM));
+    std::printf("  shear ratio %.3f (x %.3f, y %.3f), bar ratio %.4f\n", static_cast<double>(res.ratioShear),
+                static_cast<double>(res.shearX.ratio), static_cast<double>(res.shearY.ratio),
+                static_cast<double>(res.rho));
+    char dir[] = "/tmp/vox_gencolumn_XXXXXX";
+    if (mkdtemp(dir)) {
+        const std::string path = std::string(dir) + "/rc_gen_column_pm.svg";
+        if (WriteSvg(path, in, res)) std::printf("  P-M interaction and surface contour written to %s\n", path.c_str());
+        else std::printf("  the P-M drawing could not be written\n");
+    }
+}
+
+}  // namespace demo

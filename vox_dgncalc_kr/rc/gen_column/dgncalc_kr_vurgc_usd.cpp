@@ -1,0 +1,244 @@
+// The general-section column: construction, the check driver, the set-up of
+// the working values and the governing load case.
+#include "vox_dgncalc_kr/rc/gen_column/dgncalc_kr_vurgc_usd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/calcbase/rc_code_rules.h"
+#include "vox_dgncalc_kr/framework/input_limits.h"
+
+namespace rc = dgn::calcbase::rc;
+
+CDgnCalc_KR_VURGC_USD::CDgnCalc_KR_VURGC_USD(int32_t code)
+    : CDgnCalcBase_RC_Column_Base_USD_LSD(code), codeId_(code), column_(code) {
+    sect_.Initialize();
+}
+
+CDgnCalc_KR_VURGC_USD::~CDgnCalc_KR_VURGC_USD() = default;
+
+bool CDgnCalc_KR_VURGC_USD::Is2007Group() const {
+    const rc::Edition e = rc::EditionOf(codeId_);
+    return e != rc::Edition::Unknown && e != rc::Edition::KCI2003;
+}
+
+bool CDgnCalc_KR_VURGC_USD::IsKnownCode() const { return rc::IsKnownCode(codeId_); }
+
+double CDgnCalc_KR_VURGC_USD::PolygonVertex(int64_t i, bool y) const { return in_.column.points[i].v[y ? 1 : 0]; }
+
+bool CDgnCalc_KR_VURGC_USD::ValidateInput(const DGNKR_URGC& in) const {
+    namespace lim = vox::limits;
+    if (!lim::Finite(in)) return false;
+    const DGNRCS_MATERIAL& m = in.material.material;
+    if (!lim::Material(m) || !(m.es > 0.0)) return false;
+    const DGNKR_URGC_CLMN& c = in.column;
+    if (!lim::MemberSize(c.sizeX) || !lim::MemberSize(c.sizeY) || !lim::Length(c.cover)) return false;
+    if (!lim::Length(in.luX) || !lim::Length(in.luY) || !lim::Factor(in.kX) || !lim::Factor(in.kY)) return false;
+    if (c.points.GetSize() < 3 || !lim::Count(c.points.GetSize())) return false;
+    for (const auto& p : c.points)
+        if (!lim::Within(p.v[0], -lim::kMaxLength, lim::kMaxLength) ||
+            !lim::Within(p.v[1], -lim::kMaxLength, lim::kMaxLength))
+            return false;
+    if (!lim::Count(c.mainBars.GetSize())) return false;
+    for (const auto& b : c.mainBars) {
+        if (!lim::Bar(b.bar) || !(b.bar.area > 0.0) || !(b.bar.dia > 0.0)) return false;
+        if (!lim::Within(b.x, -lim::kMaxLength, lim::kMaxLength) ||
+            !lim::Within(b.y, -lim::kMaxLength, lim::kMaxLength))
+            return false;
+    }
+    if (!lim::Bar(c.ties.tie1) || !lim::Bar(c.ties.tie2) || !lim::Bar(c.crossTie)) return false;
+    if (c.crossTieOn && (!lim::Fy(c.crossTieFy) || !lim::Count(c.crossLegsVux) || !lim::Count(c.crossLegsVuy)))
+        return false;
+    if (!lim::Count(c.forces.GetSize()) || !lim::Count(c.factors.GetSize())) return false;
+    for (const auto& f : c.forces) {
+        const double v[] = {f.pu, f.mux, f.muy, f.puVx, f.vux, f.puVy, f.vuy};
+        for (double x : v)
+            if (!lim::Force(x)) return false;
+    }
+    for (const auto& f : c.factors)
+        if (!lim::Factor(std::fabs(f.cmX)) || !lim::Factor(std::fabs(f.cmY)) || !lim::Factor(std::fabs(f.ratio3)))
+            return false;
+    return true;
+}
+
+bool CDgnCalc_KR_VURGC_USD::CHK_MEMBER(const DGNKR_URGC& input, DGNKR_URGC_RES* result) {
+    if (!result) return false;
+    res_ = result;
+    res_->Initialize();
+    InitWorkData();
+    if (&input != &in_) in_ = input;
+    if (!ValidateInput(in_)) return false;
+    Set_Option(in_.option, 0);
+    Set_Preference(in_.preference);
+    SetSectionData(in_);
+    MakePMSectData();
+    DGNKR_URCO_FORCE entry;
+    DGNKR_URCO_FACTOR factors;
+    if (!SelectGoverningLoadComb(entry, factors)) return false;
+    SetLoadCase(entry, factors);
+    CheckSlenderness();
+    CheckPM();
+    CheckShear();
+    return true;
+}
+
+void CDgnCalc_KR_VURGC_USD::InitWorkData() {
+    fck_ = fy_ = es_ = fyt_ = fytCross_ = 0.0;
+    lambda = 1.0;
+    b_ = h_ = dc_ = rx_ = ry_ = igx_ = igy_ = 0.0;
+    ag_ = xc_ = yc_ = 0.0;
+    nBars_ = barArea_ = barDia_ = 0.0;
+    tieArea_ = tieDia_ = tieSpacing_ = crossArea_ = crossDia_ = 0.0;
+    nuVx_ = nuVy_ = 0.0;
+    m1x_ = m1y_ = m2x_ = m2y_ = cmx_ = cmy_ = betad_ = 0.0;
+    lux_ = luy_ = kx_ = ky_ = 0.0;
+    bracedX_ = bracedY_ = false;
+    slenderX_ = slenderY_ = 0.0;
+    deltaX_ = deltaY_ = 1.0;
+    as_ = rho_ = loadAngle_ = 0.0;
+    force_ = DGNKR_URCO_FORCE{};
+    factors_ = DGNKR_URCO_FACTOR{};
+    Pu = Mu = Vu = Mux = Muy = Vux = Vuy = 0.0;
+    Ec = 0.0;
+    pmFailed_ = false;
+}
+
+bool CDgnCalc_KR_VURGC_USD::SetSectionData(const DGNKR_URGC& input) {
+    const DGNRCS_MATERIAL& m = input.material.material;
+    fck_ = m.fck;
+    fy_ = Get_MaxFy_Rebar(codeId_, m.fy);
+    fyt_ = Get_MaxFys_Shear(codeId_, m.fys, false);
+    fytCross_ = Get_MaxFys_Shear(codeId_, input.column.crossTieFy, false);
+    Ec = m.ec;
+    es_ = m.es;
+    lambda = GetLambda(m);
+    b_ = input.column.sizeX;
+    h_ = input.column.sizeY;
+    lux_ = input.luX;
+    luy_ = input.luY;
+    kx_ = input.kX;
+    ky_ = input.kY;
+    bracedX_ = bracedY_ = true;
+    DGNKR_URCO_FORCE entry;
+    DGNKR_URCO_FACTOR factors;
+    if (input.column.forces.GetSize() > 1) entry = input.column.forces[1];
+    if (input.column.factors.GetSize() > 1) factors = input.column.factors[1];
+    SetLoadCase(entry, factors);
+    SetMainBarData();
+    const DGNKR_URCO_BARSET& t = input.column.ties;
+    tieArea_ = t.tie1.area;
+    tieDia_ = t.tie1.dia;
+    tieSpacing_ = t.tie1.space;
+    crossArea_ = input.column.crossTie.area;
+    crossDia_ = input.column.crossTie.dia;
+    return true;
+}
+
+void CDgnCalc_KR_VURGC_USD::SetMainBarData() {
+    const CArray<DGNKR_URGC_CLMN_MBAR>& bars = in_.column.mainBars;
+    nBars_ = static_cast<double>(bars.GetSize());
+    if (!bars.IsEmpty()) {
+        barArea_ = bars[0].bar.area;
+        barDia_ = bars[0].bar.dia;
+        dc_ = in_.column.cover + in_.column.ties.tie1.dia + barDia_ / 2.0;
+    } else {
+        barArea_ = barDia_ = 0.0;
+        dc_ = in_.column.cover;
+    }
+}
+
+bool CDgnCalc_KR_VURGC_USD::SetLoadCase(const DGNKR_URCO_FORCE& e, const DGNKR_URCO_FACTOR& f) {
+    force_ = e;
+    factors_ = f;
+    Pu = e.pu;
+    Mux = e.mux;
+    Muy = e.muy;
+    Mu = CalcSRSS(Mux, Muy);
+    Vux = e.vux;
+    Vuy = e.vuy;
+    Vu = CalcSRSS(Vux, Vuy);
+    cmx_ = f.cmX;
+    cmy_ = f.cmY;
+    double bd = f.ratio3;
+    LimitFactorByCode(codeId_, bd);
+    betad_ = bd;
+    m2x_ = Mux;
+    m2y_ = Muy;
+    m1x_ = std::min((cmx_ - 0.6) / 0.4, 1.0) * Mux;
+    m1y_ = std::min((cmy_ - 0.6) / 0.4, 1.0) * Muy;
+    loadAngle_ = 0.0;
+    return true;
+}
+
+bool CDgnCalc_KR_VURGC_USD::SelectGoverningLoadComb(DGNKR_URCO_FORCE& entry, DGNKR_URCO_FACTOR& factors) {
+    const int64_t n = std::min(in_.column.forces.GetSize(), in_.column.factors.GetSize());
+    if (n < 1) return false;
+    if (!in_.column.allForces) {
+        MakeGoverningForce(entry, factors, 0, 0, 0);
+        return true;
+    }
+    in_.column.forces[0] = DGNKR_URCO_FORCE{};
+    double best[3] = {-1.0, -1.0, -1.0};
+    int32_t idx[3] = {0, 0, 0};
+    bool compared = false;
+    for (int64_t i = 1; i < n; ++i) {
+        if (!in_.column.forces[i].selected) continue;
+        res_->Initialize();
+        SetSectionData(in_);
+        MakePMSectData();
+        SetLoadCase(in_.column.forces[i], in_.column.factors[i]);
+        if (std::fabs(Pu) < 1e-6 && std::fabs(Mux) < 1e-6 && std::fabs(Muy) < 1e-6 && std::fabs(Vux) < 1e-6 &&
+            std::fabs(Vuy) < 1e-6)
+            continue;
+        CheckSlenderness();
+        CheckPM();
+        CheckShear();
+        compared = true;
+        const double r[3] = {std::max<double>(res_->ratioP, res_->ratioM), res_->shearX.ratio, res_->shearY.ratio};
+        for (int k = 0; k < 3; ++k)
+            if (r[k] > best[k]) {
+                best[k] = r[k];
+                idx[k] = static_cast<int32_t>(i);
+            }
+    }
+    // Nothing compared: the governing entry would be the empty entry 0, whose
+    // zero ratios would read as a pass.
+    if (!compared) {
+        res_->Initialize();
+        return false;
+    }
+    MakeGoverningForce(entry, factors, idx[0], idx[1], idx[2]);
+    return true;
+}
+
+void CDgnCalc_KR_VURGC_USD::MakeGoverningForce(DGNKR_URCO_FORCE& entry, DGNKR_URCO_FACTOR& factors, int32_t iPM,
+                                               int32_t iVX, int32_t iVY) {
+    const bool all = in_.column.allForces;
+    const DGNKR_URCO_FORCE pm = in_.column.forces[iPM];
+    const DGNKR_URCO_FORCE vx = in_.column.forces[iVX];
+    const DGNKR_URCO_FORCE vy = in_.column.forces[iVY];
+    if (iPM == iVX && iVX == iVY) {
+        entry.name = pm.name;
+        entry.desc = pm.desc;
+    } else {
+        entry.name = CString(u"Comb.");
+        entry.desc.Format(u"PM:%s / VX:%s / VY:%s", pm.name, vx.name, vy.name);
+    }
+    entry.selected = pm.selected;
+    entry.pu = pm.pu;
+    entry.mux = pm.mux;
+    entry.muy = pm.muy;
+    entry.puVx = (all || vx.samePu) ? static_cast<double>(vx.pu) : static_cast<double>(vx.puVx);
+    entry.vux = vx.vux;
+    entry.puVy = (all || vy.samePu) ? static_cast<double>(vy.pu) : static_cast<double>(vy.puVy);
+    entry.vuy = vy.vuy;
+    entry.samePu = all ? false : static_cast<bool>(in_.column.forces[0].samePu);
+    factors = in_.column.factors[iPM];
+    res_->govPM = iPM;
+    res_->govVX = iVX;
+    res_->govVY = iVY;
+    res_->govForce = entry;
+    res_->govFactor = factors;
+    in_.column.forces[0] = entry;
+    in_.column.factors[0] = factors;
+}

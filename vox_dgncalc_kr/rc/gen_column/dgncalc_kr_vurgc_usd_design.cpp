@@ -1,0 +1,232 @@
+// Design of the general-section column: main bars placed along the polygon
+// and ties, over the column's own check. The section is never changed.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/calcbase/ratio.h"
+#include "host/calcbase/rc_code_rules.h"
+#include "records/dgn_ids.h"
+#include "vox_dgncalc_kr/rc/gen_column/dgncalc_kr_vurgc_usd.h"
+
+namespace rc = dgn::calcbase::rc;
+
+namespace {
+// A count of bars from a real value, never negative.
+int32_t BarCount(double v) { return std::max(0, rc::ToCount(std::ceil(v - 1e-9))); }
+}  // namespace
+
+double CDgnCalc_KR_VURGC_USD::GetPhiCompression(int32_t kind) const {
+    // KCI 2003 9.3.2.2: 0.70 tied, 0.75 spiral; KCI 2007/2012 and KDS 14 20
+    // 10 4.2.3: 0.65 tied, 0.70 spiral. An unknown id has none.
+    if (!IsKnownCode()) return 0.0;
+    if (kind == 1 || kind == 4 || kind == 6) return rc::ColumnPhiCompression(codeId_, false);
+    if (kind == 2 || kind == 3 || kind == 5) return rc::ColumnPhiCompression(codeId_, true);
+    return 0.0;
+}
+
+double CDgnCalc_KR_VURGC_USD::GetPhiTension() const {
+    // The tension-controlled factor, 0.85 in every known edition (KCI 2003
+    // 9.3.2.2 axial tension as the RC column takes it).
+    return IsKnownCode() ? rc::PhiTension(codeId_) : 0.0;
+}
+
+bool CDgnCalc_KR_VURGC_USD::IsOverMaxBarRatio() const {
+    double limit = res_->rhoMax;
+    if (ds_.userRhoMaxOn) limit = std::max<double>(std::min<double>(ds_.userRhoMax, res_->rhoMax), res_->rhoMin);
+    return res_->rho > limit;
+}
+
+bool CDgnCalc_KR_VURGC_USD::IsShearSectionExceeded() const {
+    // Magnitudes: a shear acts either way along its axis.
+    return std::fabs(Vux) > 5.0 * res_->shearX.phiVc || std::fabs(Vuy) > 5.0 * res_->shearY.phiVc;
+}
+
+bool CDgnCalc_KR_VURGC_USD::NextTieBar() {
+    CArray<CString> names;
+    for (const auto& t : ds_.ties) names.Add(t.name);
+    std::vector<double> spaces;
+    for (double s : ds_.tieSpacings) spaces.push_back(s);
+    DGNKR_URCO_BARSET& t = in_.column.ties;
+    const bool moved = Get_Rebar_Next(t.tie1, names, spaces, false);
+    t.tie2 = t.tie1;
+    tieArea_ = t.tie1.area;
+    tieDia_ = t.tie1.dia;
+    tieSpacing_ = t.tie1.space;
+    return moved;
+}
+
+// The next larger size of the candidate list after the record's size.
+static bool NextCandidateSize(const CDgnRebarTool& tool, const DgnColumnDesignSettings& ds, DGNRCS_REBAR& bar) {
+    for (int64_t i = 0; i + 1 < ds.mainBars.GetSize(); ++i)
+        if (ds.mainBars[i].name == bar.name) return tool.Get_RebarInfo(bar, ds.mainBars[i + 1].name, bar.space);
+    return false;
+}
+
+bool CDgnCalc_KR_VURGC_USD::IncreaseMainBar() {
+    const int64_t n = in_.column.mainBars.GetSize();
+    if (n < 3) return false;
+    DGNRCS_REBAR record = in_.column.mainBars[0].bar;
+    uint32_t nmin = 0, nmax = 0;
+    if (!GetMaxBarCount(record.dia, tieDia_, nmin, nmax)) return false;
+    const double as0 = static_cast<double>(n) * record.area;
+    int64_t next = n + 1;
+    if (next > static_cast<int64_t>(nmax)) {
+        if (!NextCandidateSize(*this, ds_, record)) return false;
+        if (!GetMaxBarCount(record.dia, tieDia_, nmin, nmax)) return false;
+        const int64_t want = BarCount(dgn::calcbase::SafeDivide(as0, record.area));
+        next = std::min<int64_t>(std::max<int64_t>(want, nmin), nmax);
+    }
+    return ArrangeMainBars(record, static_cast<int32_t>(next));
+}
+
+bool CDgnCalc_KR_VURGC_USD::SetInitDataRebar() {
+    if (ds_.mainBars.IsEmpty()) return false;
+    DGNRCS_REBAR record;
+    if (!Get_RebarInfo(record, ds_.mainBars[0].name, 0.0)) return false;
+    const double p = dgn::calcbase::SafeDivide(Pu, allowPM_);
+    const double ag = ag_;
+    double as = 0.0;
+    if (p > 0.0) {
+        // KDS 14 20 20 4.1.2(7): phi Pn,max = 0.80 phi (0.85 fck (Ag - Ast) + fy Ast).
+        const double phiC = GetPhiCompression(1);
+        const double concrete = 0.8 * phiC * 0.85 * fck_ * ag;
+        as = std::max(0.01 * ag, dgn::calcbase::SafeDivide(std::max(0.0, p - concrete), 0.8 * phiC * fy_));
+    } else {
+        // The tension factor of an unknown edition is 0: no finite area.
+        as = dgn::calcbase::SafeDivide(p, GetPhiTension() * fy_);
+    }
+    as = std::fabs(as);
+    int64_t n = BarCount(dgn::calcbase::SafeDivide(as, record.area));
+    CString previous;
+    uint32_t nmin = 0, nmax = 0;
+    int64_t placed = 0;
+    // Each size takes at most two rounds: the count its area needs, then the
+    // next size.
+    const int64_t rounds = 2 * (ds_.mainBars.GetSize() + 2);
+    for (int64_t guard = 0; guard < rounds; ++guard) {
+        if (!(record.name == previous)) {
+            if (!GetMaxBarCount(record.dia, tieDia_, nmin, nmax)) nmin = nmax = 0;
+            previous = record.name;
+        }
+        placed = std::max<int64_t>(std::min<int64_t>(n, nmax), nmin);
+        if (static_cast<double>(placed) * record.area > as) break;
+        if (placed < static_cast<int64_t>(nmax)) {
+            // Straight to the count the area needs: never one bar at a time.
+            n = std::max<int64_t>(placed + 1, BarCount(dgn::calcbase::SafeDivide(as, record.area)));
+            continue;
+        }
+        if (!NextCandidateSize(*this, ds_, record)) break;
+        n = BarCount(dgn::calcbase::SafeDivide(as, record.area));
+    }
+    const int64_t cap = BarCount(dgn::calcbase::SafeDivide(0.08 * ag, record.area));
+    const int64_t count = std::min<int64_t>({placed, cap, static_cast<int64_t>(nmax)});
+    return ArrangeMainBars(record, static_cast<int32_t>(count));
+}
+
+bool CDgnCalc_KR_VURGC_USD::DesignMainBar() {
+    if (in_.column.forces.IsEmpty() || in_.column.factors.IsEmpty()) return false;
+    const DGNKR_URCO_FORCE entry = in_.column.forces[0];
+    const DGNKR_URCO_FACTOR factors = in_.column.factors[0];
+    SetSectionData(in_);
+    const int32_t limit = ds_.iterationLimit;
+    for (int32_t c = 0;; ++c) {
+        MakePMSectData();
+        SetLoadCase(entry, factors);
+        CheckSlenderness();
+        CheckPM();
+        if (!IsOverMaxBarRatio()) {
+            const bool magnifierBlocks =
+                rc::IsFrom2012(codeId_) && (!res_->magX.withinLimit || !res_->magY.withinLimit);
+            const double worst = std::max({static_cast<double>(res_->ratioP), static_cast<double>(res_->ratioM),
+                                           static_cast<double>(res_->ratioMx), static_cast<double>(res_->ratioMy)});
+            if (!magnifierBlocks && !pmFailed_ && allowPM_ > worst) break;
+        }
+        if (!IncreaseMainBar()) break;
+        if (c > limit) break;
+        SetSectionData(in_);
+    }
+    return true;
+}
+
+bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result) {
+    if (!result) return false;
+    CWaitCursor wait;
+    res_ = result;
+    res_->Initialize();
+    InitWorkData();
+    in_ = input;
+    if (!ValidateInput(in_)) return false;
+    Set_Option(in_.option, 0);
+    Set_Preference(in_.preference);
+    Set_DesignData(dgn_ids::DGNMEMB_RC_GENCOLUMN, CString(), 0);
+    ds_ = DgnColumnDesignSettings::Read(&in_.option, &in_.preference);
+    if (ds_.ties.IsEmpty() || in_.column.forces.IsEmpty() || in_.column.factors.IsEmpty()) return false;
+    SetSectionData(in_);
+    // A single load case is its own first case.
+    if (in_.column.forces.GetSize() == 1 || in_.column.factors.GetSize() == 1)
+        SetLoadCase(in_.column.forces[0], in_.column.factors[0]);
+    allowPM_ = Pu > 0.0 ? ds_.targetPMCompression : ds_.targetPMTension;
+    MakePMSectData();
+    SetInitDataRebar();
+    const double s0 = std::min({16.0 * barDia_, 48.0 * in_.column.ties.tie1.dia, std::min(b_, h_)});
+    std::vector<double> spaces;
+    for (double s : ds_.tieSpacings) spaces.push_back(s);
+    const double s = GetSpaceFromList(s0, spaces);
+    DGNKR_URCO_BARSET& t = in_.column.ties;
+    if (!Get_RebarInfo(t.tie1, ds_.ties[0].name, s)) return false;
+    t.tie2 = t.tie1;
+    tieArea_ = t.tie1.area;
+    tieDia_ = t.tie1.dia;
+    tieSpacing_ = t.tie1.space;
+    if (in_.column.crossTieOn) {
+        // The design drops cross-ties: only the two legs of the tie count.
+        in_.column.crossLegsVux = 0;
+        in_.column.crossLegsVuy = 0;
+        in_.column.tiePositions.RemoveAll();
+    }
+    DGNKR_URCO_FORCE entry;
+    DGNKR_URCO_FACTOR factors;
+    if (!SelectGoverningLoadComb(entry, factors)) return false;
+    SetLoadCase(entry, factors);
+    DesignMainBar();
+    t.sameTies = true;
+    CheckShear();
+    const int32_t limit = ds_.iterationLimit;
+    bool changed = false;
+    auto toLastTie = [this]() {
+        for (int32_t guard = 0; guard < 10000 && NextTieBar(); ++guard) {}
+    };
+    if (IsShearSectionExceeded()) {
+        toLastTie();
+    } else {
+        for (int32_t c = 0;; ++c) {
+            if (ds_.targetShear > res_->ratioShear) break;
+            if (!NextTieBar()) break;
+            changed = true;
+            if (c > limit) break;
+            CheckShear();
+            if (IsShearSectionExceeded()) {
+                toLastTie();
+                break;
+            }
+        }
+    }
+    if (changed && !in_.column.mainBars.IsEmpty()) {
+        // The larger tie moves the bars inwards: place them again.
+        ArrangeMainBars(in_.column.mainBars[0].bar, static_cast<int32_t>(in_.column.mainBars.GetSize()));
+        DesignMainBar();
+    }
+    if (!CHK_MEMBER(in_, res_)) return false;
+    input.column.mainBars = in_.column.mainBars;
+    input.column.ties.sameTies = in_.column.ties.sameTies;
+    input.column.ties.tie1 = in_.column.ties.tie1;
+    input.column.ties.tie2 = in_.column.ties.tie2;
+    input.column.crossTie = in_.column.crossTie;
+    input.column.tiePositions = in_.column.tiePositions;
+    input.column.crossTieOn = in_.column.crossTieOn;
+    input.column.crossTieFy = in_.column.crossTieFy;
+    input.column.crossLegsVux = in_.column.crossLegsVux;
+    input.column.crossLegsVuy = in_.column.crossLegsVuy;
+    return true;
+}

@@ -1,0 +1,100 @@
+// Shear of the general-section column on the equivalent rectangular web of
+// its nominal width B and depth H, with the RC column's convention: Vuy acts
+// along y on a web of width B and effective depth H - dc, Vux along x on a
+// web of width H and effective depth B - dc.
+#include <algorithm>
+#include <cmath>
+
+#include "host/calcbase/ratio.h"
+#include "host/calcbase/rc_code_rules.h"
+#include "vox_dgncalc_kr/rc/gen_column/dgncalc_kr_vurgc_usd.h"
+
+namespace rc = dgn::calcbase::rc;
+
+void CDgnCalc_KR_VURGC_USD::CheckShear() {
+    // The axial force with each shear: the load case's own, or Pu where the
+    // case (or the comparison of every case) says so.
+    const bool same = in_.column.allForces || force_.samePu;
+    nuVx_ = same ? static_cast<double>(force_.pu) : static_cast<double>(force_.puVx);
+    nuVy_ = same ? static_cast<double>(force_.pu) : static_cast<double>(force_.puVy);
+    const double fckKept = fck_;
+    // sqrt(fck) of the shear strength at most 8.4 MPa (KCI 2007 7.1, KCI 2012
+    // 7.1, KDS 14 20 22 4.1.1); KCI 2003 7.1 writes the cap 8.37 MPa.
+    double cap = 0.0;
+    if (Is2007Group()) cap = 8.4 * 8.4;
+    else if (IsKnownCode()) cap = 8.37 * 8.37;
+    fck_ = std::min(fck_, cap);
+    fyt_ = std::min(fyt_, 400.0);
+    fytCross_ = std::min(fytCross_, 400.0);
+    const double s0 = std::min({16.0 * barDia_, 48.0 * tieDia_, std::min(b_, h_)});
+    const double phi = 0.75;
+    Check_ShearDir(1, nuVy_, s0, Vuy, h_ - dc_, b_, phi, res_->shearY);
+    Check_ShearDir(2, nuVx_, s0, Vux, b_ - dc_, h_, phi, res_->shearX);
+    res_->phiShear = phi;
+    res_->ratioShear = CalcSRSS(res_->shearX.ratio, res_->shearY.ratio);
+    fck_ = fckKept;
+}
+
+void CDgnCalc_KR_VURGC_USD::Check_ShearDir(int32_t direction, double nu, double s0, double vu, double d, double bw,
+                                           double phi, DGNKR_URGC_RES_SHEAR& out) {
+    const DGNKR_URGC_CLMN& c = in_.column;
+    const double legs = c.crossTieOn ? static_cast<double>(direction == 1 ? c.crossLegsVuy : c.crossLegsVux) : 0.0;
+    // KCI 2012 7.3.1.2, KDS 14 20 22 4.2.1(2): Vc = (1 + Nu / 14 Ag) lambda
+    // sqrt(fck) bw d / 6 in compression, (1 + Nu / 3.5 Ag) ... in tension.
+    double k = lambda / 6.0;
+    if (std::fabs(Pu) >= 1e-7) {
+        const double ag = ag_;
+        if (nu > 0.0) k = (1.0 + dgn::calcbase::SafeDivide(nu, 14.0 * ag)) * lambda / 6.0;
+        else k = (1.0 + dgn::calcbase::SafeDivide(nu, 3.5 * ag)) * lambda / 6.0;
+    }
+    const double sq = std::sqrt(std::max(fck_, 0.0));
+    const double vc = sq * k * d * bw;
+    const double phiVc = std::max(0.0, vc) * phi;
+    // KCI 2007/2012 7.3.5.3, KDS 14 20 22 4.3.3: Av,min / s = max(0.0625
+    // lambda sqrt(fck), 0.35) bw / fyt; KCI 2003: 0.35 bw / fyt.
+    double avMin = dgn::calcbase::SafeDivide(0.35 * bw, fyt_);
+    if (Is2007Group()) avMin = std::max(avMin, dgn::calcbase::SafeDivide(0.0625 * lambda * sq * bw, fyt_));
+    const double sMax = std::min(d / 2.0, 600.0);
+    const double ash = legs * crossArea_ * dgn::calcbase::SafeDivide(fytCross_, fyt_) + 2.0 * tieArea_;
+    const double avu = std::fabs(vu);
+    double avs = 0.0, x = 0.0;
+    bool inadequate = false;
+    if (avu <= phiVc / 2.0 + 1e-7) {
+        avs = 0.0;
+        x = s0;
+    } else if (avu <= phiVc + 1e-7) {
+        avs = avMin;
+        x = std::min({s0, sMax, dgn::calcbase::SafeDivide(ash, avMin, s0)});
+    } else {
+        const double vs = std::fabs(phi) < 1e-7 ? 0.0 : (avu - phiVc) / phi;
+        avs = std::max(avMin, dgn::calcbase::SafeDivide(vs, d * fyt_));
+        const double sReq = dgn::calcbase::SafeDivide(ash, avs);
+        const double vc2 = 2.0 * Calc_Vc(codeId_, fck_, bw, d, lambda);
+        const double vsMax = Calc_Vsmax(codeId_, fck_, bw, d, lambda);
+        double limit = 1.0;
+        // KDS 14 20 22 4.3.2(3): the spacing halves when Vs exceeds
+        // lambda sqrt(fck) bw d / 3; no Vs above 2/3 of it (4.3.4(5)).
+        if (vs <= vc2) limit = std::min(s0, sMax);
+        else if (vs <= vsMax) limit = std::min(s0, sMax / 2.0);
+        else inadequate = true;
+        x = std::min(sReq, limit);
+    }
+    double s = 0.0;
+    if (tieSpacing_ == 0.0) {
+        s = std::floor(x / 10.0) * 10.0;
+    } else {
+        s = tieSpacing_;
+        avs = ash / tieSpacing_;
+    }
+    const double sv = inadequate ? tieSpacing_ : s;
+    double phiVs = std::fabs(sv) < 1e-7 ? 0.0 : ash * 0.75 * fyt_ * d / sv;
+    phiVs = std::min(phiVs, Calc_phiVs_Max(codeId_, fck_, bw, d, lambda));
+    if (inadequate) s = 0.001;
+    out.avs = avs;
+    out.s = s;
+    out.s0 = s0;
+    out.phiVc = phiVc;
+    out.phiVs = phiVs;
+    out.phiVn = phiVc + phiVs;
+    out.ratio = dgn::calcbase::Ratio(vu, out.phiVn);
+}

@@ -1,0 +1,154 @@
+// Slenderness and the moment magnifier of a braced general-section column,
+// by the same rules as the RC column.
+#include <algorithm>
+#include <cmath>
+
+#include "host/calcbase/ratio.h"
+#include "host/calcbase/rc_code_rules.h"
+#include "vox_dgncalc_kr/rc/gen_column/dgncalc_kr_vurgc_usd.h"
+
+namespace rc = dgn::calcbase::rc;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}
+
+void CDgnCalc_KR_VURGC_USD::CheckSlenderness() {
+    const double limitCode = GetMomentMagnifyFactorMax(codeId_);
+    deltaX_ = deltaY_ = 1.0;
+    // Every field of this step is written anew: after a comparison of load
+    // cases the governing run must not show (or be judged by) the magnifier
+    // of another case.
+    res_->slenderX = DGNKR_URGC_RES_SLENDER{};
+    res_->slenderY = DGNKR_URGC_RES_SLENDER{};
+    res_->ec = 0.0;
+    res_->magX = DGNKR_URGC_RES_MAGNIFIER{};
+    res_->magY = DGNKR_URGC_RES_MAGNIFIER{};
+    res_->eMinX = res_->mMinX = res_->eMinY = res_->mMinY = 0.0;
+    // A tension case is not slender: ratios of an earlier case must not
+    // carry into it (nor into the negligible-moment rule).
+    slenderX_ = slenderY_ = 0.0;
+    if (Pu >= 0.0) {
+        const double kX = dgn::calcbase::SafeDivide(kx_ * lux_, rx_);
+        const double kY = dgn::calcbase::SafeDivide(ky_ * luy_, ry_);
+        const double rX = std::min((cmx_ - 0.6) / 0.4, 1.0), rY = std::min((cmy_ - 0.6) / 0.4, 1.0);
+        // KCI 2012 10.4.2, KDS 14 20 20 4.4.2: braced members may neglect
+        // slenderness below 34 - 12 M1/M2, at most 40.
+        const double limX = std::min(34.0 - 12.0 * rX, 40.0), limY = std::min(34.0 - 12.0 * rY, 40.0);
+        slenderX_ = kX / limX;
+        slenderY_ = kY / limY;
+        res_->slenderX.value0 = rx_;
+        res_->slenderX.endMomentRatio = rX;
+        res_->slenderX.slenderRatio = kX;
+        res_->slenderX.limit = limX;
+        res_->slenderX.exceeds = slenderX_ > 1.0;
+        res_->slenderY.value0 = ry_;
+        res_->slenderY.endMomentRatio = rY;
+        res_->slenderY.slenderRatio = kY;
+        res_->slenderY.limit = limY;
+        res_->slenderY.exceeds = slenderY_ > 1.0;
+        const double eix = Calc_EI(1), eiy = Calc_EI(2);
+        if (slenderX_ >= 1.0) Calc_MomentMagnifier(1, eix);
+        if (slenderY_ >= 1.0) Calc_MomentMagnifier(2, eiy);
+        // KCI 2012 10.4.3(6), KDS 14 20 20 4.4.3(6): M2 at least Pu (15 +
+        // 0.03 h), h the depth in the plane of bending: H for Mux, B for Muy.
+        const double eX = 15.0 + 0.03 * h_, eY = 15.0 + 0.03 * b_;
+        const double mMinX = std::fabs(eX * Pu), mMinY = std::fabs(eY * Pu);
+        res_->eMinX = eX;
+        res_->mMinX = mMinX;
+        res_->eMinY = eY;
+        res_->mMinY = mMinY;
+        const double mx0 = Mux, my0 = Muy;
+        double mx = (slenderX_ >= 1.0 ? std::max(mMinX, std::fabs(mx0)) : mx0) * deltaX_;
+        double my = (slenderY_ >= 1.0 ? std::max(mMinY, std::fabs(my0)) : my0) * deltaY_;
+        // Both tests read the moments from before this step, as the RC
+        // column does.
+        if (slenderX_ > 1.0 || slenderY_ > 1.0) {
+            if (std::fabs(mx0) < 1e-4 || 1e-4 * std::fabs(my0) > std::fabs(mx0)) mx = 0.0;
+            if (std::fabs(my0) < 1e-4 || 1e-4 * std::fabs(mx0) > std::fabs(my0)) my = 0.0;
+        }
+        Mux = mx;
+        Muy = my;
+    }
+    Mu = CalcSRSS(Mux, Muy);
+    res_->magX.delta = std::max<double>(1.0, res_->magX.delta);
+    res_->magY.delta = std::max<double>(1.0, res_->magY.delta);
+    res_->magX.limit = limitCode;
+    res_->magY.limit = limitCode;
+    res_->magX.withinLimit = res_->magX.delta - limitCode <= 1e-7;
+    res_->magY.withinLimit = res_->magY.delta - limitCode <= 1e-7;
+    res_->mux = Mux;
+    res_->muy = Muy;
+    res_->mu = Mu;
+}
+
+double CDgnCalc_KR_VURGC_USD::Calc_EI(int32_t axis) {
+    double ise = 0.0;
+    if (Is2007Group() && nBars_ >= 1.0) {
+        for (const auto& b : in_.column.mainBars) {
+            const double dist = axis == 1 ? std::fabs(yc_ - b.y) : std::fabs(xc_ - b.x);
+            ise += kPi * std::pow(barDia_, 4) / 64.0 + barArea_ * dist * dist;
+        }
+    }
+    double bd = betad_;
+    LimitFactorByCode(codeId_, bd);
+    const double ig = axis == 1 ? igx_ : igy_;
+    // KCI 2007/2012 6.4.3(4), KDS 14 20 20 4.4.3(4): EI = (0.2 Ec Ig + Es Ise)
+    // / (1 + betad); KCI 2003 6.4.3(4): 0.4 Ec Ig / (1 + betad), as the RC
+    // column takes it. An unknown edition has no rule (EI 0, no magnifier).
+    double ei = 0.0;
+    if (Is2007Group()) ei = (0.2 * Ec * ig + es_ * ise) / (1.0 + bd);
+    else if (IsKnownCode()) ei = 0.4 * Ec * ig / (1.0 + bd);
+    res_->ec = Ec;
+    DGNKR_URGC_RES_MAGNIFIER& m = axis == 1 ? res_->magX : res_->magY;
+    m.ig = ig;
+    m.ise = ise;
+    m.ei = ei;
+    return ei;
+}
+
+double CDgnCalc_KR_VURGC_USD::Calc_CmX() {
+    if (cmx_ > 0.0) return cmx_;
+    double cm = 1.0;
+    if (std::fabs(m2x_) >= 1e-7) {
+        const bool single = CDgnCalcBase_Tool::IsSingleCurve(m1x_, 0, 0, 0, m2x_, false);
+        const double r = std::fabs(m1x_) / std::fabs(m2x_);
+        cm = single ? 0.6 + 0.4 * r : 0.6 - 0.4 * r;
+    }
+    ModifyCmByCode(codeId_, cm);
+    cmx_ = cm;
+    return cm;
+}
+
+double CDgnCalc_KR_VURGC_USD::Calc_CmY() {
+    if (cmy_ > 0.0) return cmy_;
+    double cm = 1.0;
+    if (std::fabs(m2y_) >= 1e-7) {
+        const bool single = CDgnCalcBase_Tool::IsSingleCurve(m1y_, 0, 0, 0, m2y_, false);
+        const double r = std::fabs(m1y_) / std::fabs(m2y_);
+        cm = single ? 0.6 + 0.4 * r : 0.6 - 0.4 * r;
+    }
+    ModifyCmByCode(codeId_, cm);
+    cmy_ = cm;
+    return cm;
+}
+
+void CDgnCalc_KR_VURGC_USD::Calc_MomentMagnifier(int32_t axis, double ei) {
+    const double klu = axis == 1 ? kx_ * lux_ : ky_ * luy_;
+    const double pc = klu > 0.0 ? kPi * kPi * ei / (klu * klu) : 0.0;
+    const double cm = axis == 1 ? Calc_CmX() : Calc_CmY();
+    double delta = 1.0;
+    if (IsKnownCode() && pc > 0.0) {
+        // KCI 6.4.3(2), KDS 14 20 20 4.4.3(2): delta = Cm / (1 - Pu / 0.75 Pc) >= 1.
+        const double den = 1.0 - Pu / (0.75 * pc);
+        delta = den <= 0.0 ? 99.99 : cm / den;
+        if (delta < 0.0) delta = 99.99;
+        else if (delta < 1.0) delta = 1.0;
+        if (delta > GetMomentMagnifyFactorMax(codeId_)) delta = 99.99;
+    }
+    DGNKR_URGC_RES_MAGNIFIER& m = axis == 1 ? res_->magX : res_->magY;
+    m.pc = pc;
+    m.delta = delta;
+    if (axis == 1) deltaX_ = delta;
+    else deltaY_ = delta;
+}
