@@ -12,6 +12,7 @@
 #include "records/beam_list_records.h"
 #include "records/bolt_connection_records.h"
 #include "records/buttress_records.h"
+#include "records/column_pm_records.h"
 #include "records/composite_beam_records.h"
 #include "records/corbel_slablist_records.h"
 #include "records/develop_records.h"
@@ -110,6 +111,12 @@ template <class F> void VisitReals(const DGNKR_URBU_RES_STORY& r, F& f);
 template <class F> void VisitReals(const DGNKR_URBU& r, F& f);
 template <class F> void VisitReals(const DGNKR_URBU_RES_ANAL& r, F& f);
 template <class F> void VisitReals(const DGNKR_URBU_RES& r, F& f);
+template <class F> void VisitReals(const _TULO_RC_COL_FORCE_KR& r, F& f);
+template <class F> void VisitReals(const _TULO_RC_KR_PM_UNIT& r, F& f);
+template <class F> void VisitReals(const _TULO_RC_KR_PM& r, F& f);
+template <class F> void VisitReals(const _TULO_RC_COL_RBAR_RES& r, F& f);
+template <class F> void VisitReals(const _TULO_RC_COL_SECT_CHK& r, F& f);
+template <class F> void VisitReals(const _TULO_RC_COL_CHK_RES_KR& r, F& f);
 template <class F> void VisitReals(const DGNSRC_UCCB_CONLOAD& r, F& f);
 template <class F> void VisitReals(const DGNKR_UCCB& r, F& f);
 template <class F> void VisitReals(const DGNKR_UCCB_RES_DESIGN& r, F& f);
@@ -1183,6 +1190,57 @@ template <class F> void VisitReals(const DGNKR_URBU_RES& r, F& f) {
     VisitReals(r.anal3, f);
     VisitReals(r.sect3, f);
     VisitReals(r.stories, f);
+}
+template <class F> void VisitReals(const _TULO_RC_COL_FORCE_KR& r, F& f) {
+    VisitReals(r.flag1, f);
+    VisitReals(r.kind, f);
+    VisitReals(r.flag2, f);
+    VisitReals(r.P, f);
+    VisitReals(r.M, f);
+    VisitReals(r.V, f);
+    VisitReals(r.Mx, f);
+    VisitReals(r.My, f);
+    VisitReals(r.Vx, f);
+    VisitReals(r.Vy, f);
+    VisitReals(r.reserved, f);
+}
+template <class F> void VisitReals(const _TULO_RC_KR_PM_UNIT& r, F& f) {
+    VisitReals(r.v, f);
+}
+template <class F> void VisitReals(const _TULO_RC_KR_PM& r, F& f) {
+    VisitReals(r.v, f);
+    VisitReals(r.points, f);
+}
+template <class F> void VisitReals(const _TULO_RC_COL_RBAR_RES& r, F& f) {
+    VisitReals(r.v, f);
+}
+template <class F> void VisitReals(const _TULO_RC_COL_SECT_CHK& r, F& f) {
+    VisitReals(r.type, f);
+    VisitReals(r.v, f);
+    VisitReals(r.bars, f);
+}
+template <class F> void VisitReals(const _TULO_RC_COL_CHK_RES_KR& r, F& f) {
+    VisitReals(r.flag, f);
+    VisitReals(r.phi, f);
+    VisitReals(r.phiPn, f);
+    VisitReals(r.phiMn, f);
+    VisitReals(r.phiMnx, f);
+    VisitReals(r.phiMny, f);
+    VisitReals(r.phiPnmax, f);
+    VisitReals(r.ratioP, f);
+    VisitReals(r.ratioM, f);
+    VisitReals(r.as, f);
+    VisitReals(r.rhoState, f);
+    VisitReals(r.rho, f);
+    VisitReals(r.rhoMin, f);
+    VisitReals(r.rhoMax, f);
+    VisitReals(r.epsT, f);
+    VisitReals(r.done1, f);
+    VisitReals(r.done2, f);
+    VisitReals(r.curve, f);
+    VisitReals(r.stateAtLoad, f);
+    VisitReals(r.state3D, f);
+    VisitReals(r.spareState, f);
 }
 template <class F> void VisitReals(const DGNSRC_UCCB_CONLOAD& r, F& f) {
     VisitReals(r.values, f);
@@ -3695,7 +3753,43 @@ template <class F> void VisitReals(const DGNKR_URSW_RES& r, F& f) {
 }
 template <class F> void VisitReals(const DGNKR_URSW_PMCV_INP& r, F& f) {
     VisitReals(r.dgnCode, f);
-    VisitReals(r.body, f);
+    VisitReals(r.reduceRebar, f);
+    VisitReals(r.pad5, f);
+    VisitReals(r.stressStrain, f);
+    VisitReals(r.angleCount, f);
+    VisitReals(r.pointCount, f);
+    VisitReals(r.sliceCount, f);
+    VisitReals(r.reserved24, f);
+    VisitReals(r.toolTolerance, f);
+    VisitReals(r.toolSwitch, f);
+    VisitReals(r.pad53, f);
+    VisitReals(r.toolNumber, f);
+    VisitReals(r.ecu, f);
+    VisitReals(r.pmFactor1, f);
+    VisitReals(r.pmFactor2, f);
+    VisitReals(r.cover, f);
+    VisitReals(r.shapeName, f);
+    VisitReals(r.dims, f);
+    VisitReals(r.polygon, f);
+    VisitReals(r.vertices, f);
+    VisitReals(r.openings, f);
+    VisitReals(r.ag, f);
+    VisitReals(r.cx, f);
+    VisitReals(r.cy, f);
+    VisitReals(r.fck, f);
+    VisitReals(r.fy, f);
+    VisitReals(r.fyt, f);
+    VisitReals(r.ec, f);
+    VisitReals(r.es, f);
+    VisitReals(r.fckFactor, f);
+    VisitReals(r.fyFactor, f);
+    VisitReals(r.fytFactor, f);
+    VisitReals(r.steelRatios, f);
+    VisitReals(r.barHead, f);
+    VisitReals(r.bars, f);
+    VisitReals(r.barValues, f);
+    VisitReals(r.radius, f);
+    VisitReals(r.reserved488, f);
 }
 template <class F> void VisitReals(const DGNKR_URSW_PMCV_CURVE& r, F& f) {
     VisitReals(r.head, f);
@@ -6204,6 +6298,12 @@ template <class V> void VisitFields(DGNKR_URBU_RES_STORY& r, V& v);
 template <class V> void VisitFields(DGNKR_URBU& r, V& v);
 template <class V> void VisitFields(DGNKR_URBU_RES_ANAL& r, V& v);
 template <class V> void VisitFields(DGNKR_URBU_RES& r, V& v);
+template <class V> void VisitFields(_TULO_RC_COL_FORCE_KR& r, V& v);
+template <class V> void VisitFields(_TULO_RC_KR_PM_UNIT& r, V& v);
+template <class V> void VisitFields(_TULO_RC_KR_PM& r, V& v);
+template <class V> void VisitFields(_TULO_RC_COL_RBAR_RES& r, V& v);
+template <class V> void VisitFields(_TULO_RC_COL_SECT_CHK& r, V& v);
+template <class V> void VisitFields(_TULO_RC_COL_CHK_RES_KR& r, V& v);
 template <class V> void VisitFields(DGNSRC_UCCB_CONLOAD& r, V& v);
 template <class V> void VisitFields(DGNKR_UCCB& r, V& v);
 template <class V> void VisitFields(DGNKR_UCCB_RES_DESIGN& r, V& v);
@@ -7277,6 +7377,57 @@ template <class V> void VisitFields(DGNKR_URBU_RES& r, V& v) {
     VisitFields(r.anal3, v);
     VisitFields(r.sect3, v);
     VisitFields(r.stories, v);
+}
+template <class V> void VisitFields(_TULO_RC_COL_FORCE_KR& r, V& v) {
+    VisitFields(r.flag1, v);
+    VisitFields(r.kind, v);
+    VisitFields(r.flag2, v);
+    VisitFields(r.P, v);
+    VisitFields(r.M, v);
+    VisitFields(r.V, v);
+    VisitFields(r.Mx, v);
+    VisitFields(r.My, v);
+    VisitFields(r.Vx, v);
+    VisitFields(r.Vy, v);
+    VisitFields(r.reserved, v);
+}
+template <class V> void VisitFields(_TULO_RC_KR_PM_UNIT& r, V& v) {
+    VisitFields(r.v, v);
+}
+template <class V> void VisitFields(_TULO_RC_KR_PM& r, V& v) {
+    VisitFields(r.v, v);
+    VisitFields(r.points, v);
+}
+template <class V> void VisitFields(_TULO_RC_COL_RBAR_RES& r, V& v) {
+    VisitFields(r.v, v);
+}
+template <class V> void VisitFields(_TULO_RC_COL_SECT_CHK& r, V& v) {
+    VisitFields(r.type, v);
+    VisitFields(r.v, v);
+    VisitFields(r.bars, v);
+}
+template <class V> void VisitFields(_TULO_RC_COL_CHK_RES_KR& r, V& v) {
+    VisitFields(r.flag, v);
+    VisitFields(r.phi, v);
+    VisitFields(r.phiPn, v);
+    VisitFields(r.phiMn, v);
+    VisitFields(r.phiMnx, v);
+    VisitFields(r.phiMny, v);
+    VisitFields(r.phiPnmax, v);
+    VisitFields(r.ratioP, v);
+    VisitFields(r.ratioM, v);
+    VisitFields(r.as, v);
+    VisitFields(r.rhoState, v);
+    VisitFields(r.rho, v);
+    VisitFields(r.rhoMin, v);
+    VisitFields(r.rhoMax, v);
+    VisitFields(r.epsT, v);
+    VisitFields(r.done1, v);
+    VisitFields(r.done2, v);
+    VisitFields(r.curve, v);
+    VisitFields(r.stateAtLoad, v);
+    VisitFields(r.state3D, v);
+    VisitFields(r.spareState, v);
 }
 template <class V> void VisitFields(DGNSRC_UCCB_CONLOAD& r, V& v) {
     VisitFields(r.values, v);
@@ -9789,7 +9940,43 @@ template <class V> void VisitFields(DGNKR_URSW_RES& r, V& v) {
 }
 template <class V> void VisitFields(DGNKR_URSW_PMCV_INP& r, V& v) {
     VisitFields(r.dgnCode, v);
-    VisitFields(r.body, v);
+    VisitFields(r.reduceRebar, v);
+    VisitFields(r.pad5, v);
+    VisitFields(r.stressStrain, v);
+    VisitFields(r.angleCount, v);
+    VisitFields(r.pointCount, v);
+    VisitFields(r.sliceCount, v);
+    VisitFields(r.reserved24, v);
+    VisitFields(r.toolTolerance, v);
+    VisitFields(r.toolSwitch, v);
+    VisitFields(r.pad53, v);
+    VisitFields(r.toolNumber, v);
+    VisitFields(r.ecu, v);
+    VisitFields(r.pmFactor1, v);
+    VisitFields(r.pmFactor2, v);
+    VisitFields(r.cover, v);
+    VisitFields(r.shapeName, v);
+    VisitFields(r.dims, v);
+    VisitFields(r.polygon, v);
+    VisitFields(r.vertices, v);
+    VisitFields(r.openings, v);
+    VisitFields(r.ag, v);
+    VisitFields(r.cx, v);
+    VisitFields(r.cy, v);
+    VisitFields(r.fck, v);
+    VisitFields(r.fy, v);
+    VisitFields(r.fyt, v);
+    VisitFields(r.ec, v);
+    VisitFields(r.es, v);
+    VisitFields(r.fckFactor, v);
+    VisitFields(r.fyFactor, v);
+    VisitFields(r.fytFactor, v);
+    VisitFields(r.steelRatios, v);
+    VisitFields(r.barHead, v);
+    VisitFields(r.bars, v);
+    VisitFields(r.barValues, v);
+    VisitFields(r.radius, v);
+    VisitFields(r.reserved488, v);
 }
 template <class V> void VisitFields(DGNKR_URSW_PMCV_CURVE& r, V& v) {
     VisitFields(r.head, v);

@@ -90,3 +90,29 @@ void DGNKR_URSW_RES::Initialize() {
     thickChecked = thickOk = thickBarsOk = false;
     thickLimit = thickT = thickVertDia = thickHorzDia = thickMinDia = thickD13 = 0.0;
 }
+
+DGNKR_URSW_PMCV_INP::DGNKR_URSW_PMCV_INP() { Initialize(); }
+DGNKR_URSW_PMCV_INP::~DGNKR_URSW_PMCV_INP() = default;
+
+void DGNKR_URSW_PMCV_INP::Initialize() {
+    dgnCode = 0;
+    reduceRebar = false;
+    stressStrain = angleCount = pointCount = sliceCount = 0;
+    for (auto& t : toolTolerance) t = 0.0;
+    toolSwitch = false;
+    toolNumber = 0;
+    ecu = pmFactor1 = pmFactor2 = cover = 0.0;
+    shapeName.Empty();
+    for (auto& d : dims) d = 0.0;
+    polygon.RemoveAll();
+    vertices.RemoveAll();
+    DGNKR_GSEC_POLYGON::ResetArray(openings);
+    ag = cx = cy = 0.0;
+    fck = fy = fyt = ec = es = 0.0;
+    fckFactor = fyFactor = fytFactor = 0.0;
+    steelRatios.RemoveAll();
+    barHead = 1;
+    bars.RemoveAll();
+    for (auto& v : barValues) v = 0.0;
+    radius = 0.0;
+}

@@ -7,6 +7,8 @@
 #include "host/platform/afx.h"
 #include "host/platform/packed.h"
 #include "records/gen_column_records.h"
+#include "records/host/qor_records.h"
+#include "records/host/rec_base_records.h"
 #include "records/head_records.h"
 #include "records/rc_bar_records.h"
 #include "records/rc_column_records.h"
@@ -324,12 +326,65 @@ static_assert(offsetof(DGNKR_URSW_RES, slender2) == 40 && offsetof(DGNKR_URSW_RE
 
 // P-M input of the curved wall.
 struct DGNKR_URSW_PMCV_INP {
-    vox::pint32 dgnCode;      // 0
-    uint8_t body[1684] = {};  // read by the wall's column engine
+    vox::pint32 dgnCode;                  // 0: the engine is built with it
+    vox::pbool reduceRebar = false;       // 4
+    uint8_t pad5[3] = {};                 // 5
+    vox::pint32 stressStrain;             // 8: 0 the block (model 4), 1 the parabola-rectangle (model 2)
+    vox::pint32 angleCount;               // 12: angles of the rotated section and of the 3-D surface
+    vox::pint32 pointCount;               // 16: points of each curve (made odd, at least 3)
+    vox::pint32 sliceCount;               // 20: slices of the rotated section
+    uint8_t reserved24[4] = {};           // 24
+    vox::pdouble toolTolerance[3];        // 28: tolerances of the 3-D P-M tool
+    vox::pbool toolSwitch = false;        // 52
+    uint8_t pad53[3] = {};                // 53
+    vox::pint32 toolNumber;               // 56
+    vox::pdouble ecu;                     // 60: ultimate concrete strain
+    vox::pdouble pmFactor1;               // 68
+    vox::pdouble pmFactor2;               // 76
+    vox::pdouble cover;                   // 84: face to the bar centre less half the reference bar
+    CString shapeName;                    // 92: "VOX" for a polygon section, else a standard shape
+    vox::pdouble dims[8];                 // 100: dimensions in the shape's own order
+    CArray<T_POINT2D> polygon;            // 164: the section outline as drawn
+    CArray<DGNKR_GSEC_VERTEX> vertices;   // 204: outline of the general section
+    CArray<DGNKR_GSEC_POLYGON> openings;  // 244: its openings
+    vox::pdouble ag;                      // 284
+    vox::pdouble cx;                      // 292: centroid
+    vox::pdouble cy;                      // 300
+    vox::pdouble fck;                     // 308
+    vox::pdouble fy;                      // 316
+    vox::pdouble fyt;                     // 324
+    vox::pdouble ec;                      // 332
+    vox::pdouble es;                      // 340
+    vox::pdouble fckFactor;               // 348
+    vox::pdouble fyFactor;                // 356
+    vox::pdouble fytFactor;               // 364
+    CArray<double> steelRatios;           // 372: ratios of the P-M curve service
+    vox::pint32 barHead = 1;              // 412
+    CArray<DGNRCS_URGC_RBAR_UNIT> bars;   // 416
+    vox::pdouble barValues[3];            // 456
+    vox::pdouble radius;                  // 480: radius of a curved wall
+    uint8_t reserved488[1200] = {};       // 488
 
-    void Initialize() { *this = DGNKR_URSW_PMCV_INP{}; }
+    DGNKR_URSW_PMCV_INP();
+    ~DGNKR_URSW_PMCV_INP();
+    DGNKR_URSW_PMCV_INP(const DGNKR_URSW_PMCV_INP&) = default;
+    DGNKR_URSW_PMCV_INP& operator=(const DGNKR_URSW_PMCV_INP&) = default;
+    // Every count, switch and value 0, every list emptied, barHead 1.
+    void Initialize();
 };
 static_assert(sizeof(DGNKR_URSW_PMCV_INP) == 1688);
+static_assert(offsetof(DGNKR_URSW_PMCV_INP, reduceRebar) == 4 && offsetof(DGNKR_URSW_PMCV_INP, stressStrain) == 8 &&
+              offsetof(DGNKR_URSW_PMCV_INP, angleCount) == 12 && offsetof(DGNKR_URSW_PMCV_INP, sliceCount) == 20 &&
+              offsetof(DGNKR_URSW_PMCV_INP, toolTolerance) == 28 && offsetof(DGNKR_URSW_PMCV_INP, toolSwitch) == 52 &&
+              offsetof(DGNKR_URSW_PMCV_INP, toolNumber) == 56 && offsetof(DGNKR_URSW_PMCV_INP, ecu) == 60 &&
+              offsetof(DGNKR_URSW_PMCV_INP, cover) == 84 && offsetof(DGNKR_URSW_PMCV_INP, shapeName) == 92 &&
+              offsetof(DGNKR_URSW_PMCV_INP, dims) == 100 && offsetof(DGNKR_URSW_PMCV_INP, polygon) == 164 &&
+              offsetof(DGNKR_URSW_PMCV_INP, vertices) == 204 && offsetof(DGNKR_URSW_PMCV_INP, openings) == 244 &&
+              offsetof(DGNKR_URSW_PMCV_INP, ag) == 284 && offsetof(DGNKR_URSW_PMCV_INP, fck) == 308 &&
+              offsetof(DGNKR_URSW_PMCV_INP, es) == 340 && offsetof(DGNKR_URSW_PMCV_INP, fckFactor) == 348 &&
+              offsetof(DGNKR_URSW_PMCV_INP, steelRatios) == 372 && offsetof(DGNKR_URSW_PMCV_INP, barHead) == 412 &&
+              offsetof(DGNKR_URSW_PMCV_INP, bars) == 416 && offsetof(DGNKR_URSW_PMCV_INP, radius) == 480 &&
+              offsetof(DGNKR_URSW_PMCV_INP, reserved488) == 488);
 
 // One curve of the P-M curve output: the engine's curve header and its list
 // of curve data (the engine's element record).
@@ -353,28 +408,41 @@ struct DGNKR_URSW_PMCV {
 };
 static_assert(sizeof(DGNKR_URSW_PMCV) == 80 && offsetof(DGNKR_URSW_PMCV, curves) == 40);
 
-// One cached curve of the curved-wall record.
-struct DGNKR_URSW_CURV_PM {
-    vox::pdouble key;          // 0
-    vox::pbool valid = false;  // 8
-    uint8_t pad9[7] = {};
-    uint8_t pm3d[144] = {};  // 16: the engine's 3-D P-M data
-};
-static_assert(sizeof(DGNKR_URSW_CURV_PM) == 160);
+#pragma pack(pop)
 
-// Curved-wall record, kept by the host between calls.
+// The curved-wall records hold the engine's own records, naturally aligned
+// (their stated offsets are those of natural alignment).
+
+// One cached 3-D P-M surface of the curved-wall record, by curve key.
+struct DGNKR_URSW_CURV_PM {
+    double key = 0.0;    // 0: within 1e-7 of the engine's curve key
+    bool valid = false;  // 8
+    uint8_t pad9[7] = {};
+    _QOR_RC_3DPM pm3d;  // 16
+
+    void Initialize() {
+        key = 0.0;
+        valid = false;
+        pm3d.Initialize();
+    }
+};
+static_assert(sizeof(DGNKR_URSW_CURV_PM) == 160 && offsetof(DGNKR_URSW_CURV_PM, valid) == 8 &&
+              offsetof(DGNKR_URSW_CURV_PM, pm3d) == 16);
+
+// Curved-wall record, kept by the host between calls: the column engine's
+// rotated section (built once) and its 3-D P-M surfaces by curve key. The
+// record owns its entries; Initialize and the destructor free them.
 struct DGNKR_URSW_CURV {
-    vox::pbool sectionReady = false;  // 0
+    bool sectionReady = false;  // 0
     uint8_t pad1[7] = {};
-    uint8_t rotatedSection[96] = {};    // 8: the engine's rotated section
-    CArray<DGNKR_URSW_CURV_PM> curves;  // 104
+    _QOR_RC_COL_ROTATE_SECT rotatedSection;  // 8
+    CArray<DGNKR_URSW_CURV_PM> curves;       // 104
 
     void Initialize() {
         sectionReady = false;
-        for (auto& b : rotatedSection) b = 0;
+        rotatedSection.Initialize();
         curves.RemoveAll();
     }
 };
-static_assert(sizeof(DGNKR_URSW_CURV) == 144 && offsetof(DGNKR_URSW_CURV, curves) == 104);
-
-#pragma pack(pop)
+static_assert(sizeof(DGNKR_URSW_CURV) == 144 && offsetof(DGNKR_URSW_CURV, rotatedSection) == 8 &&
+              offsetof(DGNKR_URSW_CURV, curves) == 104);

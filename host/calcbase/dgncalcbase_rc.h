@@ -116,8 +116,25 @@ public:
     double CalcIe(int32_t code, double mcr, double ma, double ig, double icr, double& crackedShare) const;
     double CalcDelta(int32_t code, double coef, double m, double span, double ec, double ie) const;
 
+    // ---- engine switches a P-M section set-up sets --------------------------
+    void SetReduceRebar(bool on) noexcept { reduceRebar_ = on; }
+    bool GetReduceRebar() const noexcept { return reduceRebar_; }
+    void SetHoopType(int32_t type) noexcept { hoopType_ = type; }
+    int32_t GetHoopType() const noexcept { return hoopType_; }
+    void SetDgnClass(int32_t cls) noexcept { dgnClass_ = cls; }
+    int32_t GetDgnClass() const noexcept { return dgnClass_; }
+    void SetSpecialEQ(bool on) noexcept { specialEQ_ = on; }
+    bool GetSpecialEQ() const noexcept { return specialEQ_; }
+    void SetSeismicTypeLcom(int32_t type) noexcept { seismicTypeLcom_ = type; }
+    int32_t GetSeismicTypeLcom() const noexcept { return seismicTypeLcom_; }
+
 private:
     int32_t productType_ = 0;
+    bool reduceRebar_ = false;
+    bool specialEQ_ = false;
+    int32_t hoopType_ = 0;
+    int32_t dgnClass_ = 0;
+    int32_t seismicTypeLcom_ = 0;
 };
 
 // Beam rules shared by the ultimate and the limit state methods.

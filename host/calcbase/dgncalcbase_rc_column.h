@@ -121,8 +121,60 @@ public:
     // Pn made non-increasing from pure compression to pure tension.
     static void Adjust_PMCurve(CArray<_QOR_RC_PM_UNIT>& points);
 
+    // ---- what a P-M section set-up keeps for the later steps ---------------
+    // Curve mode: the P-M-M check against a list of steel ratios.
+    void Set_CurveMode(bool on) { curveMode_ = on; }
+    bool Is_CurveMode() const { return curveMode_; }
+    // The three tolerances of the 3-D P-M tool, its switch and its number.
+    void Set_PMTolerance(double t1, double t2, double t3) {
+        pmTolerance_[0] = t1;
+        pmTolerance_[1] = t2;
+        pmTolerance_[2] = t3;
+    }
+    double Get_PMTolerance1() const { return pmTolerance_[0]; }
+    double Get_PMTolerance2() const { return pmTolerance_[1]; }
+    double Get_PMTolerance3() const { return pmTolerance_[2]; }
+    void Set_PMToolOption(bool on, int32_t number) {
+        pmToolSwitch_ = on;
+        pmToolNumber_ = number;
+    }
+    bool Get_PMToolSwitch() const { return pmToolSwitch_; }
+    int32_t Get_PMToolNumber() const { return pmToolNumber_; }
+    int32_t Get_PMAngleCount() const { return angleCount_; }
+    int32_t Get_PMPointCount() const { return pointCount_; }
+    void Set_SliceCount(int32_t n) { sliceCount_ = n; }
+    int32_t Get_SliceCount() const { return sliceCount_; }
+    // Key of the curved wall's cached surfaces (its vertical bar spacing).
+    void Set_CurveKey(double key) { curveKey_ = key; }
+    double Get_CurveKey() const { return curveKey_; }
+    // Bar diameter standing for the bars of a standard shape (mm); a value
+    // that is not positive reads as 20 mm.
+    void Set_RefBarDia(double dia) { refBarDia_ = dia; }
+    double Get_RefBarDia() const { return refBarDia_; }
+    // Steel-ratio limits the 3-D check reports against.
+    void Set_MaxBarRatio(double rho) { rhoMaxEngine_ = rho; }
+    void Set_MinBarRatio(double rho) { rhoMinEngine_ = rho; }
+    virtual double Get_MaxBarRatio() { return rhoMaxEngine_; }
+    virtual double Get_MinBarRatio() { return rhoMinEngine_; }
+    // The 3-D surface of a section that is not a general section, through
+    // the polygons the engine holds; the record says it is not general.
+    virtual bool Get_3DPMCurveData(double x, _QOR_RC_3DPM& data);
+    // The state on the load ray found again by moment: the neutral-axis
+    // angle and depth at which the section's moment points along (Mux, Muy)
+    // and Pn / Mn equals Pu / Mu (docs/general-section.md). The state is kept
+    // as given when the load has no moment or the search does not settle.
+    bool Recalculte_StrengthByMu(_QOR_RC_COL_SECT_CHK& state);
+
 protected:
     static double CalcSRSS(double a, double b);
+    bool curveMode_ = false;
+    double pmTolerance_[3] = {0.0, 0.0, 0.0};
+    bool pmToolSwitch_ = false;
+    int32_t pmToolNumber_ = 0;
+    int32_t sliceCount_ = 0;
+    double curveKey_ = 0.0;
+    double refBarDia_ = 0.0;
+    double rhoMaxEngine_ = 0.08, rhoMinEngine_ = 0.01;
 
     // Section and forces shared by the steps (N, mm).
     double Ag = 0.0;

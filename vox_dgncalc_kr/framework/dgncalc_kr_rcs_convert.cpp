@@ -33,3 +33,12 @@ bool CDgnCalc_KR_RCS_Convert::Copy_Force(const double* from, double* to) {
     for (int i = 0; i < 6; ++i) to[i] = from[i];
     return true;
 }
+
+bool CDgnCalc_KR_RCS_Convert::Convert_PMCurve(const _QOR_RC_PM& from, _TULO_RC_KR_PM& to) {
+    to.Initialize();
+    for (int i = 0; i < 3; ++i) to.v[i] = from.v[i];
+    to.points.SetSize(from.points.GetSize());
+    for (int64_t i = 0; i < from.points.GetSize(); ++i)
+        for (int k = 0; k < 6; ++k) to.points[i].v[k] = from.points[i].v[k];
+    return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Copies of RC section and bar descriptions into the column engine's records.
+#include "records/column_pm_records.h"
 #include "records/host/qor_records.h"
 #include "host/def/dgn_def_types.h"
 #include "host/dgnbase/dgnbase_tool.h"
@@ -40,5 +41,12 @@ public:
         return true;
     }
     bool Copy_Force(const double* from, double* to);
+    // The program's copies of the engine's section state (every value and
+    // bar) and P-M curve (its first three values and every point; the other
+    // six values stay 0).
+    bool Convert_SectChk(const _QOR_RC_COL_SECT_CHK& from, _TULO_RC_COL_SECT_CHK& to) {
+        return Convert_Section(from, to);
+    }
+    bool Convert_PMCurve(const _QOR_RC_PM& from, _TULO_RC_KR_PM& to);
     void Reset_GenSection(_QOR_RC_CON_POLY_DATA& data);
 };

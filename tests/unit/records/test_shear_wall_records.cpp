@@ -101,10 +101,21 @@ TEST(ShearWallRecords, DefaultsAndResets) {
                                   w.extraBar1.name = u"D10";
                               }),
         Case<DGNKR_URSW_RES>("DGNKR_URSW_RES", 6008, {resultDefaults}, DirtyWallResult),
-        Case<DGNKR_URSW_PMCV_INP>("DGNKR_URSW_PMCV_INP", 1688, {},
+        Case<DGNKR_URSW_PMCV_INP>("DGNKR_URSW_PMCV_INP", 1688, {{At(412, int32_t{1})}},
                                   [](DGNKR_URSW_PMCV_INP& p) {
                                       p.dgnCode = 124;
-                                      p.body[1683] = 1;
+                                      p.reduceRebar = p.toolSwitch = true;
+                                      p.angleCount = 50;
+                                      p.toolTolerance[2] = 0.01;
+                                      p.shapeName = u"VOX";
+                                      p.polygon.Add(T_POINT2D{1, 2});
+                                      p.vertices.SetSize(4);
+                                      p.openings.SetSize(1);
+                                      p.openings[0].vertices.SetSize(3);
+                                      p.steelRatios.Add(0.01);
+                                      p.barHead = 0;
+                                      p.bars.SetSize(2);
+                                      p.radius = 5000;
                                   }),
         Case<DGNKR_URSW_PMCV>("DGNKR_URSW_PMCV", 80, {},
                               [](DGNKR_URSW_PMCV& c) {
@@ -115,8 +126,13 @@ TEST(ShearWallRecords, DefaultsAndResets) {
         Case<DGNKR_URSW_CURV>("DGNKR_URSW_CURV", 144, {},
                               [](DGNKR_URSW_CURV& c) {
                                   c.sectionReady = true;
-                                  c.rotatedSection[95] = 1;
+                                  c.rotatedSection.angleCount = 3;
+                                  c.rotatedSection.angles.SetSize(3);
+                                  c.rotatedSection.angles[1].edges.SetSize(4);
                                   c.curves.SetSize(2);
+                                  c.curves[1].key = 200;
+                                  c.curves[1].pm3d.curves.SetSize(2);
+                                  c.curves[1].pm3d.curves[0].points.SetSize(25);
                               }),
     });
     DGNKR_URSW_RES fresh;

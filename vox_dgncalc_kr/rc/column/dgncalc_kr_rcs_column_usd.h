@@ -15,6 +15,9 @@
 #include "vox_dgncalc_kr/framework/dgncalc_kr_design.h"
 
 struct DGNKR_URSW_CURV;
+struct DGNKR_URSW_PMCV_INP;
+struct _TULO_RC_COL_FORCE_KR;
+struct _TULO_RC_COL_CHK_RES_KR;
 
 // One main bar of the section at the current neutral-axis angle.
 struct DGNRCS_BAR_DATA {
@@ -89,7 +92,8 @@ public:
     void Biaxial_Rebar() override;
     virtual double Get_PMFactor1() { return pmFactor1_; }
     virtual double Get_PMFactor2() { return pmFactor2_; }
-    double Get_PnmaxFactor() override { return 0.8; }
+    // The factor on P0 that the current path set (0.8 unless a path set another).
+    double Get_PnmaxFactor() override { return CDgnCalcBase_RC_Column_Base_USD_LSD::Get_PnmaxFactor(); }
     void Place_CircleBars(int32_t first);
     void Place_RectBars(int32_t first);
 
@@ -137,6 +141,28 @@ public:
     void DesignOptimumMainBar();
     bool GetNextBarPairs(double ratio, double rhoMax, double d, double ab, int32_t& pairs);
     int32_t EstimateBarPairs(int32_t n, double ab, double ratio, double k);
+
+    // ---- 3-D P-M check of a section record ---------------------------------------------------
+    // Hands the section record to the engine: materials, counts, tolerances,
+    // the concrete polygons and bars, and the rotated section (anew when
+    // `rotate`, else the curved-wall record's with the bars turned again).
+    // False for a section the engine cannot take.
+    bool Set_PMSectData(DGNKR_URSW_PMCV_INP& section, bool rotate);
+    // The biaxial check of one force against the section's 3-D P-M surface
+    // (cached per curve key in a registered curved-wall record). False, with
+    // the result untouched, when the section cannot be set up.
+    bool Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_INP& section, _TULO_RC_COL_FORCE_KR& force,
+                     _TULO_RC_COL_CHK_RES_KR& result, bool rotate);
+    // The shape index of the P-M section (kPolygonShape once it is held as
+    // polygons) and whether the section counts as a general one.
+    static constexpr int32_t kPolygonShape = 21;
+    int32_t PMShapeIndex() const { return pmShape_; }
+    bool IsPMGeneral() const { return pmShape_ == kPolygonShape; }
+    const _QOR_RC_COL_ROTATE_SECT& RotatedSection() const { return rotSect_; }
+    // The seven fixed factors of the P-M section set-up, in the engine's order.
+    double PMFixedFactor(int32_t i) const { return (i >= 0 && i < 7) ? pmFixed_[i] : 0.0; }
+    // Number of 3-D surfaces this object built for general sections.
+    int32_t PMSurfaceBuilds() const { return pmSurfaceBuilds_; }
 
     // ---- what the engine keeps (read by tests and by the owners) -------------------------------
     int32_t SectionKind() const { return kind_; }
@@ -189,6 +215,13 @@ private:
     void MakeGoverningForceRecord();
 
     DGNKR_URSW_CURV* curvedWall_ = nullptr;
+    // P-M section record as the engine holds it
+    int32_t pmShape_ = -1;
+    double pmDims_[8] = {};
+    double pmCx_ = 0, pmCy_ = 0, pmFck_ = 0, pmFy_ = 0, pmFyt_ = 0, pmEc_ = 0, pmEs_ = 0;
+    double pmFixed_[7] = {};
+    int32_t pmSurfaceBuilds_ = 0;
+    _QOR_RC_COL_ROTATE_SECT rotSect_;
     bool ecuSet_ = false;
     double rhoMax_ = 0.08, rhoMin_ = 0.01;
     int32_t codeId_ = 0;

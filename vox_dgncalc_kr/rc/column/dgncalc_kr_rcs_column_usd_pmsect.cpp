@@ -1,0 +1,317 @@
+// The column engine's 3-D P-M check of a section record: the general-section
+// column and the walls describe their section in a DGNKR_URSW_PMCV_INP and
+// check one force at a time against its 3-D P-M surface here.
+#include <cmath>
+
+#include "host/calcbase/ratio.h"
+#include "host/dgnbase/dgnbase_tool.h"
+#include "host/dgnbase/profiler.h"
+#include "records/column_pm_records.h"
+#include "records/shear_wall_records.h"
+#include "vox_dgncalc_kr/framework/dgncalc_kr_rcs_convert.h"
+#include "vox_dgncalc_kr/framework/dgncalc_kr_rcs_tool.h"
+#include "vox_dgncalc_kr/rc/column/dgncalc_kr_rcs_column_usd.h"
+
+namespace {
+
+constexpr double kKeyTolerance = 1e-7;
+constexpr double kDefaultRefBarDia = 20.0;  // mm, the bar a standard shape's cover is measured to
+
+bool Finite(double v) { return std::isfinite(v); }
+
+// Shapes whose concrete and bars the column tools make directly (kind 0 a
+// rectangle, 1 a circle); other standard shapes go through their polygons.
+int32_t ColumnToolKind(int32_t steelIndex) {
+    if (steelIndex == 7) return 0;  // "SB"
+    if (steelIndex == 6) return 1;  // "SR"
+    return -1;
+}
+
+// Dimensions in the column tools' order: a rectangle is B (along x), H.
+void ColumnToolDims(int32_t kind, const double* own, double* out) {
+    for (int i = 0; i < 9; ++i) out[i] = 0.0;
+    if (kind == 0) {
+        out[0] = own[1];
+        out[1] = own[0];
+    } else if (kind == 1) {
+        out[0] = own[0];
+    }
+}
+
+// The record's bar units as the engine's bars (x, y, area, diameter).
+void BarsOfRecord(const DGNKR_URSW_PMCV_INP& s, _QOR_RC_RBAR& out) {
+    CDgnCalc_KR_RCS_Tool tool;
+    DGNKR_RBAR_LAYER_MAP layers;
+    tool.Make_ColRebarLayer(s.bars, layers);
+    out.Initialize();
+    for (int32_t key = 0; key < static_cast<int32_t>(layers.GetCount()); ++key) {
+        DGNKR_RBAR_LAYER l;
+        if (!layers.Lookup(key, l)) continue;
+        _QOR_RC_RBAR_UNIT u;
+        u.v[0] = l.x;
+        u.v[1] = l.y;
+        u.v[2] = l.v[1];
+        u.v[3] = l.v[2];
+        out.bars.Add(u);
+    }
+}
+
+bool RecordIsFinite(const DGNKR_URSW_PMCV_INP& s) {
+    const double values[] = {s.toolTolerance[0], s.toolTolerance[1], s.toolTolerance[2], s.ecu, s.pmFactor1,
+                             s.pmFactor2, s.cover, s.ag, s.cx, s.cy, s.fck, s.fy, s.fyt, s.ec, s.es, s.fckFactor,
+                             s.fyFactor, s.fytFactor};
+    for (double v : values)
+        if (!Finite(v)) return false;
+    for (int i = 0; i < 8; ++i)
+        if (!Finite(s.dims[i])) return false;
+    for (const auto& p : s.vertices)
+        if (!Finite(p.x) || !Finite(p.y)) return false;
+    for (const auto& poly : s.openings)
+        for (const auto& p : poly.vertices)
+            if (!Finite(p.x) || !Finite(p.y)) return false;
+    for (const auto& b : s.bars)
+        if (!Finite(b.x) || !Finite(b.y) || !Finite(b.area) || !Finite(b.dia) || b.area < 0.0) return false;
+    return true;
+}
+
+// The 3-D P-M tool's conversion of the surface into its own data. The tool
+// comes with the P-M-M check; until then the surface is used as it is.
+// TODO(engine): replace with CDgnCalcBase_3DPM_Tool::Get_ConvertToPMTool.
+bool ConvertToPMToolPending(const _QOR_RC_3DPM&) { return true; }
+
+}  // namespace
+
+bool CDgnCalc_KR_RCS_Column_USD::Set_PMSectData(DGNKR_URSW_PMCV_INP& s, bool rotate) {
+    if (!RecordIsFinite(s) || s.angleCount < 1 || s.sliceCount < 0 || s.pointCount < 0) return false;
+    CDgnBase_Tool base;
+    const int32_t steelIndex = base.Get_SectShapeIndex(s.shapeName);
+    // A name that is no standard shape ("VOX") is the polygon section.
+    pmShape_ = steelIndex < 0 ? kPolygonShape : steelIndex;
+    for (int i = 0; i < 8; ++i) pmDims_[i] = s.dims[i];
+    Ag = s.ag;
+    pmCx_ = s.cx;
+    pmCy_ = s.cy;
+    pmFck_ = s.fck * s.fckFactor;
+    pmFy_ = s.fy * s.fyFactor;
+    pmFyt_ = s.fyt * s.fytFactor;
+    pmEc_ = s.ec;
+    pmEs_ = s.es;
+    Ec = pmEc_;
+    if (s.ecu > 0.0) ecu = s.ecu;
+    pmFactor1_ = s.pmFactor1;
+    pmFactor2_ = s.pmFactor2;
+
+    SetHoopType(1);
+    SetDgnClass(0);
+    const double fixed[7] = {0.85, 0.85, 0.7, 0.65, 0.75, 1.0, 1.0};
+    for (int i = 0; i < 7; ++i) pmFixed_[i] = fixed[i];
+
+    Set_PMCounts(s.angleCount, s.pointCount);
+    Set_SliceCount(s.sliceCount);
+    Set_PMTolerance(s.toolTolerance[0], s.toolTolerance[1], s.toolTolerance[2]);
+    Set_PMToolOption(s.toolSwitch, s.toolNumber);
+    SetReduceRebar(s.reduceRebar);
+    if (s.stressStrain == 0) SetTypeStressStrain(4);
+    else if (s.stressStrain == 1) SetTypeStressStrain(2);
+    const bool block3 = GetTypeStressStrain() == 3;
+
+    if (!(Get_RefBarDia() > 0.0)) Set_RefBarDia(kDefaultRefBarDia);
+    const double barCentre = 0.5 * Get_RefBarDia() + s.cover;
+
+    CDgnCalc_KR_RCS_Tool tool;
+    _QOR_RC_CON_POLY_DATA polygons;
+    _QOR_RC_RBAR bars;
+    if (IsPMGeneral()) {
+        DGN_GSEC_DATA gd;
+        for (const auto& p : s.vertices) gd.outer.Add(DGN_GSEC_VERTEX{p.x, p.y});
+        gd.openings.SetSize(s.openings.GetSize());
+        for (int64_t k = 0; k < s.openings.GetSize(); ++k)
+            for (const auto& p : s.openings[k].vertices) gd.openings[k].vertices.Add(DGN_GSEC_VERTEX{p.x, p.y});
+        if (!tool.Convert_GenSection(gd, polygons)) return false;
+        BarsOfRecord(s, bars);
+        // The engine integrates the polygons itself; a section it cannot
+        // take (no area, no strength) cannot be checked.
+        if (!Set_GenSection(polygons, bars, pmFck_, pmFy_, pmEs_)) return false;
+        if (block3) {
+            CDgnCalcBase_Section_Tool::Get_RotateSectData(1, pmCx_, pmCy_, s.angleCount, s.sliceCount, polygons, bars,
+                                                          rotSect_, false);
+        } else if (rotate) {
+            CDgnCalcBase_Section_Tool::Get_RotateSectData(2, pmCx_, pmCy_, s.angleCount, s.sliceCount, polygons, bars,
+                                                          rotSect_, false);
+            if (curvedWall_) {
+                curvedWall_->sectionReady = true;
+                curvedWall_->rotatedSection = rotSect_;
+            }
+        } else {
+            if (curvedWall_) rotSect_ = curvedWall_->rotatedSection;
+            CDgnCalcBase_Section_Tool::Get_RotateSectData_RbarOnly(pmCx_, pmCy_, bars, rotSect_);
+        }
+        Set_SliceCount(rotSect_.sliceCount);
+        return true;
+    }
+
+    const int32_t kind = ColumnToolKind(steelIndex);
+    double toolDims[9];
+    ColumnToolDims(kind, pmDims_, toolDims);
+    _QOR_RC_RBAR layout;
+    if (block3 && kind >= 0) {
+        // The block on a rectangle or circle: concrete and bars from the
+        // column tools, no rotated section.
+        _QOR_RC_CONC conc;
+        if (!tool.Get_ColConcrete(kind, toolDims, conc) || !tool.Get_ColRebar(kind, toolDims, barCentre, layout))
+            return false;
+        polygons.outer.Copy(conc.outer);
+        polygons.openings.Copy(conc.openings);
+    } else {
+        CArray<DGN_GSEC_POLYGON> outer, inner;
+        if (!base.Get_SectionPolygonData(s.shapeName, pmDims_, outer, inner, 0, 0.0, 0.0, false, 1)) return false;
+        if (outer.GetSize() != 1) return false;
+        CDgnCalc_KR_RCS_Convert conv;
+        if (!conv.Convert_GenSection2(outer[0].vertices, inner, polygons)) return false;
+        bool laid = false;
+        if (kind >= 0) {
+            laid = tool.Get_ColRebar(kind, toolDims, barCentre, layout);
+        } else {
+            CArray<dgn::def::TPOINT2D> outline;
+            for (const auto& p : outer[0].vertices) outline.Add(dgn::def::TPOINT2D{p.x, p.y});
+            laid = tool.Get_ColRebar_General(outline, barCentre, layout);
+        }
+        if (!laid) return false;
+    }
+    // The record's own bars are the section's bars; the tools' layout, whose
+    // bars carry no area, stands only where the record gives none.
+    if (s.bars.GetSize() > 0) BarsOfRecord(s, bars);
+    else bars = layout;
+    if (!Set_GenSection(polygons, bars, pmFck_, pmFy_, pmEs_)) return false;
+    if (block3 && kind >= 0) return true;
+    CDgnCalcBase_Section_Tool::Get_RotateSectData(block3 ? 1 : 2, pmCx_, pmCy_, s.angleCount, s.sliceCount, polygons,
+                                                  bars, rotSect_, false);
+    Set_SliceCount(rotSect_.sliceCount);
+    pmShape_ = kPolygonShape;
+    return true;
+}
+
+bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_INP& section,
+                                             _TULO_RC_COL_FORCE_KR& force, _TULO_RC_COL_CHK_RES_KR& result,
+                                             bool rotate) {
+    CProfileSample scope("CDgnCalc_KR_RCS_Column_USD::Execute_Chk");
+    Set_CurveMode(false);
+    {
+        const double f[7] = {force.P, force.M, force.V, force.Mx, force.My, force.Vx, force.Vy};
+        for (double v : f)
+            if (!Finite(v)) return false;
+    }
+    if (!Set_PMSectData(section, rotate)) return false;
+    Set_PnmaxFactor(0.8);
+
+    const bool general = IsPMGeneral();
+    const double ag = Ag;
+    const double as = Get_RbarAsChk();
+    const double rhoMax = Get_MaxBarRatio();
+    const double rhoMin = Get_MinBarRatio();
+
+    _QOR_RC_3DPM pm3d;
+    if (!general) {
+        if (buildCurve) Get_3DPMCurveData(0.0, pm3d);
+    } else {
+        bool found = false;
+        if (curvedWall_) {
+            for (const auto& e : curvedWall_->curves)
+                if (std::fabs(e.key - Get_CurveKey()) < kKeyTolerance && e.valid) {
+                    pm3d = e.pm3d;
+                    found = true;
+                }
+        }
+        if (!found) {
+            Get_3DPMCurveData_Gen(0.0, pm3d);
+            ++pmSurfaceBuilds_;
+            if (curvedWall_) {
+                DGNKR_URSW_CURV_PM entry;
+                entry.key = Get_CurveKey();
+                entry.valid = true;
+                entry.pm3d = pm3d;
+                int64_t slot = -1;
+                for (int64_t i = 0; i < curvedWall_->curves.GetSize(); ++i)
+                    if (std::fabs(curvedWall_->curves[i].key - Get_CurveKey()) < kKeyTolerance) {
+                        slot = i;
+                        break;
+                    }
+                if (slot < 0) curvedWall_->curves.Add(entry);
+                else curvedWall_->curves[slot] = entry;
+            }
+        }
+        ConvertToPMToolPending(pm3d);
+    }
+
+    result.Initialize();
+    Pu = force.P;
+    Mu = force.M;
+    Vu = force.V;
+    Mux = force.Mx;
+    Muy = force.My;
+    Vux = force.Vx;
+    Vuy = force.Vy;
+    SetSpecialEQ(false);
+    SetSeismicTypeLcom(0);
+
+    // A zero area is refused by the section set-up; guarded all the same.
+    const double rho = dgn::calcbase::SafeDivide(as, ag);
+    const int32_t state = rho < rhoMin ? 1 : (rho > rhoMax ? 2 : 0);
+
+    double phi = 0.0, phiPn = 0.0, phiMnx = 0.0, phiMny = 0.0, spare = 0.0;
+    _QOR_RC_PM curve;
+    _QOR_RC_COL_SECT_CHK s1, s2;
+    Check_PnMn_Gen(pm3d, phi, phiPn, phiMnx, phiMny, spare, curve, s1, &s2, false);
+    result.phi = phi;
+    result.phiPn = phiPn;
+    result.phiMnx = phiMnx;
+    result.phiMny = phiMny;
+    const double angle = s2.v[0];
+
+    _QOR_RC_COL_SECT_CHK spareState;
+    Get_PMCurve_Gen(angle, curve, s1, spareState, 0.0, true);
+    Adjust_PMCurve(curve.points);
+
+    double pn = 0.0, mnx = 0.0, mny = 0.0, phiX = 0.0, t = 0.0, c1 = 0.0, c2 = 0.0;
+    Get_CrossPmcvUnitAtArPmcvUnit(Pu, Mux, Muy, pn, mnx, mny, phiX, t, c1, c2, curve.points, angle);
+
+    _QOR_RC_COL_SECT_CHK s3, s4, s5;
+    if (Calc_PnMn_Gen(c1, angle, 0.0, s3, true) && Calc_PnMn_Gen(c2, angle, 0.0, s4, true)) {
+        Interpolate_Res(t, s5, s3, s4);
+        const double phiPnmax = Get_PhiPnmax(curve, true);
+        result.phiPnmax = phiPnmax;
+        double p = s5.v[3] * phiX, mx = s5.v[4] * phiX, my = s5.v[5] * phiX;
+        if (std::fabs(result.phi) < 1e-7) result.phi = phiX;
+        if (p > phiPnmax) {
+            const double scale = std::fabs(p) < 1e-7 ? 0.0 : phiPnmax / p;
+            p *= scale;
+            mx *= scale;
+            my *= scale;
+        }
+        result.phiPn = p;
+        result.phiMnx = mx;
+        result.phiMny = my;
+    }
+
+    result.phiMn = std::sqrt(result.phiMnx * result.phiMnx + result.phiMny * result.phiMny);
+    // A strength of 0 is a section the engine could not evaluate: with a
+    // load on it the ratio is the no-result 99.99, never a passing 0. No
+    // load gives 0 whatever the strengths.
+    result.ratioP = dgn::calcbase::Ratio(Pu, result.phiPn);
+    result.ratioM = dgn::calcbase::Ratio(force.M, result.phiMn);
+
+    CDgnCalc_KR_RCS_Convert conv;
+    result.epsT = s5.v[6];
+    conv.Convert_SectChk(s5, result.stateAtLoad);
+    result.as = as;
+    result.rhoState = state;
+    result.rho = rho;
+    result.rhoMin = rhoMin;
+    result.rhoMax = rhoMax;
+    result.done1 = result.done2 = true;
+
+    conv.Convert_PMCurve(curve, result.curve);
+    Recalculte_StrengthByMu(s1);
+    conv.Convert_SectChk(s1, result.state3D);
+    return true;
+}
