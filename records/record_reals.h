@@ -297,7 +297,6 @@ template <class F> void VisitReals(const DGNKR_URSW_RES_PM& r, F& f);
 template <class F> void VisitReals(const DGNKR_URSW_RES_STRAIN& r, F& f);
 template <class F> void VisitReals(const DGNKR_URSW_RES& r, F& f);
 template <class F> void VisitReals(const DGNKR_URSW_PMCV_INP& r, F& f);
-template <class F> void VisitReals(const DGNKR_URSW_PMCV_CURVE& r, F& f);
 template <class F> void VisitReals(const DGNKR_URSW_PMCV& r, F& f);
 template <class F> void VisitReals(const DGNKR_URSW_CURV_PM& r, F& f);
 template <class F> void VisitReals(const DGNKR_URSW_CURV& r, F& f);
@@ -427,6 +426,9 @@ template <class F> void VisitReals(const _QOR_RC_ROTATE_EDGE& r, F& f);
 template <class F> void VisitReals(const _QOR_RC_ROTATE_BAR& r, F& f);
 template <class F> void VisitReals(const _QOR_RC_ROTATE_ANGLE& r, F& f);
 template <class F> void VisitReals(const _QOR_RC_COL_ROTATE_SECT& r, F& f);
+template <class F> void VisitReals(const _QOR_PMCV_DATA_UNIT& r, F& f);
+template <class F> void VisitReals(const _QOR_PMCV_DATA_POLY& r, F& f);
+template <class F> void VisitReals(const _QOR_3DPM_DATA& r, F& f);
 template <class F> void VisitReals(const T_POINT2D& r, F& f);
 template <class F> void VisitReals(const T_DGN_UNIT_INDEX& r, F& f);
 template <class F> void VisitReals(const DGN_DECK_PLATE& r, F& f);
@@ -3791,12 +3793,6 @@ template <class F> void VisitReals(const DGNKR_URSW_PMCV_INP& r, F& f) {
     VisitReals(r.radius, f);
     VisitReals(r.reserved488, f);
 }
-template <class F> void VisitReals(const DGNKR_URSW_PMCV_CURVE& r, F& f) {
-    VisitReals(r.head, f);
-    VisitReals(r.state, f);
-    VisitReals(r.pad12, f);
-    VisitReals(r.data, f);
-}
 template <class F> void VisitReals(const DGNKR_URSW_PMCV& r, F& f) {
     VisitReals(r.ratios, f);
     VisitReals(r.curves, f);
@@ -5785,6 +5781,21 @@ template <class F> void VisitReals(const _QOR_RC_COL_ROTATE_SECT& r, F& f) {
     VisitReals(r.angles, f);
     VisitReals(r.pad80, f);
 }
+template <class F> void VisitReals(const _QOR_PMCV_DATA_UNIT& r, F& f) {
+    VisitReals(r.v, f);
+}
+template <class F> void VisitReals(const _QOR_PMCV_DATA_POLY& r, F& f) {
+    VisitReals(r.angle, f);
+    VisitReals(r.x, f);
+    VisitReals(r.balance, f);
+    VisitReals(r.points, f);
+}
+template <class F> void VisitReals(const _QOR_3DPM_DATA& r, F& f) {
+    VisitReals(r.head, f);
+    VisitReals(r.form, f);
+    VisitReals(r.pad12, f);
+    VisitReals(r.polys, f);
+}
 template <class F> void VisitReals(const T_POINT2D& r, F& f) {
     VisitReals(r.x, f);
     VisitReals(r.y, f);
@@ -6484,7 +6495,6 @@ template <class V> void VisitFields(DGNKR_URSW_RES_PM& r, V& v);
 template <class V> void VisitFields(DGNKR_URSW_RES_STRAIN& r, V& v);
 template <class V> void VisitFields(DGNKR_URSW_RES& r, V& v);
 template <class V> void VisitFields(DGNKR_URSW_PMCV_INP& r, V& v);
-template <class V> void VisitFields(DGNKR_URSW_PMCV_CURVE& r, V& v);
 template <class V> void VisitFields(DGNKR_URSW_PMCV& r, V& v);
 template <class V> void VisitFields(DGNKR_URSW_CURV_PM& r, V& v);
 template <class V> void VisitFields(DGNKR_URSW_CURV& r, V& v);
@@ -6614,6 +6624,9 @@ template <class V> void VisitFields(_QOR_RC_ROTATE_EDGE& r, V& v);
 template <class V> void VisitFields(_QOR_RC_ROTATE_BAR& r, V& v);
 template <class V> void VisitFields(_QOR_RC_ROTATE_ANGLE& r, V& v);
 template <class V> void VisitFields(_QOR_RC_COL_ROTATE_SECT& r, V& v);
+template <class V> void VisitFields(_QOR_PMCV_DATA_UNIT& r, V& v);
+template <class V> void VisitFields(_QOR_PMCV_DATA_POLY& r, V& v);
+template <class V> void VisitFields(_QOR_3DPM_DATA& r, V& v);
 template <class V> void VisitFields(T_POINT2D& r, V& v);
 template <class V> void VisitFields(T_DGN_UNIT_INDEX& r, V& v);
 template <class V> void VisitFields(DGN_DECK_PLATE& r, V& v);
@@ -9978,12 +9991,6 @@ template <class V> void VisitFields(DGNKR_URSW_PMCV_INP& r, V& v) {
     VisitFields(r.radius, v);
     VisitFields(r.reserved488, v);
 }
-template <class V> void VisitFields(DGNKR_URSW_PMCV_CURVE& r, V& v) {
-    VisitFields(r.head, v);
-    VisitFields(r.state, v);
-    VisitFields(r.pad12, v);
-    VisitFields(r.data, v);
-}
 template <class V> void VisitFields(DGNKR_URSW_PMCV& r, V& v) {
     VisitFields(r.ratios, v);
     VisitFields(r.curves, v);
@@ -11971,6 +11978,21 @@ template <class V> void VisitFields(_QOR_RC_COL_ROTATE_SECT& r, V& v) {
     VisitFields(r.pad24, v);
     VisitFields(r.angles, v);
     VisitFields(r.pad80, v);
+}
+template <class V> void VisitFields(_QOR_PMCV_DATA_UNIT& r, V& v) {
+    VisitFields(r.v, v);
+}
+template <class V> void VisitFields(_QOR_PMCV_DATA_POLY& r, V& v) {
+    VisitFields(r.angle, v);
+    VisitFields(r.x, v);
+    VisitFields(r.balance, v);
+    VisitFields(r.points, v);
+}
+template <class V> void VisitFields(_QOR_3DPM_DATA& r, V& v) {
+    VisitFields(r.head, v);
+    VisitFields(r.form, v);
+    VisitFields(r.pad12, v);
+    VisitFields(r.polys, v);
 }
 template <class V> void VisitFields(T_POINT2D& r, V& v) {
     VisitFields(r.x, v);

@@ -12,6 +12,7 @@
 #include "records/head_records.h"
 #include "records/rc_bar_records.h"
 #include "records/rc_column_records.h"
+#include "records/host/qor_records.h"
 #include "records/slab_records.h"
 
 #pragma pack(push, 1)
@@ -386,20 +387,11 @@ static_assert(offsetof(DGNKR_URSW_PMCV_INP, reduceRebar) == 4 && offsetof(DGNKR_
               offsetof(DGNKR_URSW_PMCV_INP, bars) == 416 && offsetof(DGNKR_URSW_PMCV_INP, radius) == 480 &&
               offsetof(DGNKR_URSW_PMCV_INP, reserved488) == 488);
 
-// One curve of the P-M curve output: the engine's curve header and its list
-// of curve data (the engine's element record).
-struct DGNKR_URSW_PMCV_CURVE {
-    vox::pint64 head = 1;  // 0
-    vox::pint32 state;     // 8
-    uint8_t pad12[4] = {};
-    CArray<double> data;  // 16
-};
-static_assert(sizeof(DGNKR_URSW_PMCV_CURVE) == 56 && offsetof(DGNKR_URSW_PMCV_CURVE, data) == 16);
-
-// P-M curve output: two arrays filled by the wall's column engine.
+// P-M curve output: the steel ratios and, index for index, the 3-D P-M
+// surface of the section at each ratio in the 3-D P-M tool's form.
 struct DGNKR_URSW_PMCV {
-    CArray<double> ratios;                 // 0
-    CArray<DGNKR_URSW_PMCV_CURVE> curves;  // 40
+    CArray<double> ratios;          // 0
+    CArray<_QOR_3DPM_DATA> curves;  // 40
 
     void Initialize() {
         ratios.RemoveAll();

@@ -188,3 +188,47 @@ struct _QOR_RC_COL_ROTATE_SECT {
     }
 };
 static_assert(sizeof(_QOR_RC_COL_ROTATE_SECT) == 96 && offsetof(_QOR_RC_COL_ROTATE_SECT, angles) == 40);
+
+// ---- the 3-D P-M tool's surface (host/calcbase/dgncalcbase_3dpm_tool.h) ----
+
+// One point of the tool's surface: P, Mx, My, the neutral-axis depth c, the
+// strength reduction factor phi of the point and the resultant moment (N,
+// mm; compression positive). In the design form (mode 1) the forces are
+// phi times the nominal ones; in the nominal form (mode 2) they are nominal.
+struct _QOR_PMCV_DATA_UNIT {
+    double v[6] = {};  // P, Mx, My, c, phi, M
+};
+static_assert(sizeof(_QOR_PMCV_DATA_UNIT) == 48);
+
+// One direction of the surface: a curve at one neutral-axis angle, from pure
+// compression (point 0) to pure tension (the last point), with the
+// distributed steel per length it was built with and its balanced point.
+struct _QOR_PMCV_DATA_POLY {
+    double angle = 0.0;                  // 0: neutral-axis angle (radians)
+    double x = 0.0;                      // 8: distributed steel per length
+    _QOR_PMCV_DATA_UNIT balance;         // 16: Pb, Mbx, Mby, cb, phi, Mb
+    CArray<_QOR_PMCV_DATA_UNIT> points;  // 64
+    void Initialize() {
+        angle = x = 0.0;
+        balance = _QOR_PMCV_DATA_UNIT{};
+        points.RemoveAll();
+    }
+};
+static_assert(sizeof(_QOR_PMCV_DATA_POLY) == 104 && offsetof(_QOR_PMCV_DATA_POLY, balance) == 16 &&
+              offsetof(_QOR_PMCV_DATA_POLY, points) == 64);
+
+// The 3-D P-M surface in the tool's form: a head (1 as created), the form
+// the tool converted it to (0 not converted, 1 design, 2 nominal) and one
+// curve per direction, angles ascending in [0, 2 pi).
+struct _QOR_3DPM_DATA {
+    int64_t head = 1;  // 0
+    int32_t form = 0;  // 8
+    uint8_t pad12[4] = {};
+    CArray<_QOR_PMCV_DATA_POLY> polys;  // 16
+    void Initialize() {
+        form = 0;
+        polys.RemoveAll();
+    }
+};
+static_assert(sizeof(_QOR_3DPM_DATA) == 56 && offsetof(_QOR_3DPM_DATA, form) == 8 &&
+              offsetof(_QOR_3DPM_DATA, polys) == 16);

@@ -121,7 +121,7 @@ TEST(ShearWallRecords, DefaultsAndResets) {
                               [](DGNKR_URSW_PMCV& c) {
                                   c.ratios.Add(0.01);
                                   c.curves.SetSize(1);
-                                  c.curves[0].data.Add(1.0);
+                                  c.curves[0].polys.SetSize(1);
                               }),
         Case<DGNKR_URSW_CURV>("DGNKR_URSW_CURV", 144, {},
                               [](DGNKR_URSW_CURV& c) {
