@@ -69,25 +69,25 @@ static_assert(sizeof(_TULO_RC_COL_SECT_CHK) == 192 && offsetof(_TULO_RC_COL_SECT
 // Result of one 3-D P-M check of a section.
 struct _TULO_RC_COL_CHK_RES_KR {
     bool flag = false;
-    double phi = 0.0;       // at the load point
-    double phiPn = 0.0;     // on the load ray
-    double phiMn = 0.0;     // sqrt(phiMnx^2 + phiMny^2)
+    double phi = 0.0;    // at the load point
+    double phiPn = 0.0;  // on the load ray
+    double phiMn = 0.0;  // sqrt(phiMnx^2 + phiMny^2)
     double phiMnx = 0.0;
     double phiMny = 0.0;
     double phiPnmax = 0.0;
-    double ratioP = 0.0;    // |Pu / phiPn|
-    double ratioM = 0.0;    // |M / phiMn|
-    double as = 0.0;        // steel area of the section
-    int32_t rhoState = 0;   // 0 within the limits, 1 below rho min, 2 above rho max
+    double ratioP = 0.0;   // |Pu / phiPn|
+    double ratioM = 0.0;   // |M / phiMn|
+    double as = 0.0;       // steel area of the section
+    int32_t rhoState = 0;  // 0 within the limits, 1 below rho min, 2 above rho max
     double rho = 0.0;
     double rhoMin = 0.0;
     double rhoMax = 0.0;
-    double epsT = 0.0;      // net tensile strain at the load point
+    double epsT = 0.0;  // net tensile strain at the load point
     bool done1 = false;
     bool done2 = false;
-    _TULO_RC_KR_PM curve;                // at the load's neutral-axis angle
-    _TULO_RC_COL_SECT_CHK stateAtLoad;   // interpolated at the load point
-    _TULO_RC_COL_SECT_CHK state3D;       // of the 3-D check, recalculated by moment
+    _TULO_RC_KR_PM curve;               // at the load's neutral-axis angle
+    _TULO_RC_COL_SECT_CHK stateAtLoad;  // interpolated at the load point
+    _TULO_RC_COL_SECT_CHK state3D;      // of the 3-D check, recalculated by moment
     _TULO_RC_COL_SECT_CHK spareState;
 
     _TULO_RC_COL_CHK_RES_KR() { Initialize(); }

@@ -44,8 +44,8 @@ bool RayTriangle(const double d[3], const double a[3], const double b[3], const 
     const double det = e1[0] * q[0] + e1[1] * q[1] + e1[2] * q[2];
     // A face seen edge-on, or one whose corners coincide (the curves meet at
     // pure compression and pure tension), is crossed through its neighbours.
-    const double size = std::sqrt((e1[0] * e1[0] + e1[1] * e1[1] + e1[2] * e1[2]) *
-                                  (e2[0] * e2[0] + e2[1] * e2[1] + e2[2] * e2[2]));
+    const double size =
+        std::sqrt((e1[0] * e1[0] + e1[1] * e1[1] + e1[2] * e1[2]) * (e2[0] * e2[0] + e2[1] * e2[1] + e2[2] * e2[2]));
     if (!(std::fabs(det) > 1e-12 * size) || !(size > 0.0)) return false;
     const double inv = 1.0 / det;
     const double t[3] = {-a[0], -a[1], -a[2]};

@@ -36,11 +36,10 @@ public:
     // angle the neutral-axis angle of the crossing (radians, [0, 2 pi)).
     // False, every output zero, for data not converted, the zero load, a
     // value not finite, or a ray that crosses nothing.
-    bool Get_PmcvUnitAt3DPmcvData(const _QOR_3DPM_DATA& data, double p, double mx, double my, double& pn,
-                                  double& mnx, double& mny, double& c, bool& inside, int32_t& dirId,
-                                  double& angle) const;
-    bool Get_PmcvUnitAt3DPmcvData(const _QOR_3DPM_DATA& data, double p, double mx, double my, double& pn,
-                                  double& mnx, double& mny, double& c, bool& inside, int32_t& dirId, double& angle,
+    bool Get_PmcvUnitAt3DPmcvData(const _QOR_3DPM_DATA& data, double p, double mx, double my, double& pn, double& mnx,
+                                  double& mny, double& c, bool& inside, int32_t& dirId, double& angle) const;
+    bool Get_PmcvUnitAt3DPmcvData(const _QOR_3DPM_DATA& data, double p, double mx, double my, double& pn, double& mnx,
+                                  double& mny, double& c, bool& inside, int32_t& dirId, double& angle,
                                   double& phi) const;
 
     // The curve at a neutral-axis angle within the band of curve dirId and

@@ -62,8 +62,8 @@ bool CDgnCalcBase_SectData_Maker::Get_CurveWallArc(const CArray<T_POINT2D>& poly
     return true;
 }
 
-bool CDgnCalcBase_SectData_Maker::Get_CurveWallPoly(CArray<T_POINT2D>& polygon, double t, double radius,
-                                                    double offset, int32_t segments) {
+bool CDgnCalcBase_SectData_Maker::Get_CurveWallPoly(CArray<T_POINT2D>& polygon, double t, double radius, double offset,
+                                                    int32_t segments) {
     CurveWallArc arc;
     if (!std::isfinite(t) || t < kTiny || segments < 1 || segments > 4096) return false;
     if (!Get_CurveWallArc(polygon, radius, offset, arc)) return false;
@@ -105,8 +105,9 @@ bool CDgnCalcBase_SectData_Maker::Get_CurveWallRebarPoints(const CArray<T_POINT2
     int64_t k = 0;
     for (double r : radii)
         for (int64_t i = 0; i < n; ++i) {
-            const double sAlong = n > 1 ? cover + std::max(0.0, run) * static_cast<double>(i) / static_cast<double>(n - 1)
-                                        : cover + std::max(0.0, run) / 2.0;
+            const double sAlong = n > 1
+                                      ? cover + std::max(0.0, run) * static_cast<double>(i) / static_cast<double>(n - 1)
+                                      : cover + std::max(0.0, run) / 2.0;
             const double a = arc.start + sign * sAlong / arc.radius;
             points[k++] = T_POINT2D{arc.cx + r * std::cos(a), arc.cy + r * std::sin(a)};
         }

@@ -57,9 +57,24 @@ void BarsOfRecord(const DGNKR_URSW_PMCV_INP& s, _QOR_RC_RBAR& out) {
 }
 
 bool RecordIsFinite(const DGNKR_URSW_PMCV_INP& s) {
-    const double values[] = {s.toolTolerance[0], s.toolTolerance[1], s.toolTolerance[2], s.ecu, s.pmFactor1,
-                             s.pmFactor2, s.cover, s.ag, s.cx, s.cy, s.fck, s.fy, s.fyt, s.ec, s.es, s.fckFactor,
-                             s.fyFactor, s.fytFactor};
+    const double values[] = {s.toolTolerance[0],
+                             s.toolTolerance[1],
+                             s.toolTolerance[2],
+                             s.ecu,
+                             s.pmFactor1,
+                             s.pmFactor2,
+                             s.cover,
+                             s.ag,
+                             s.cx,
+                             s.cy,
+                             s.fck,
+                             s.fy,
+                             s.fyt,
+                             s.ec,
+                             s.es,
+                             s.fckFactor,
+                             s.fyFactor,
+                             s.fytFactor};
     for (double v : values)
         if (!Finite(v)) return false;
     for (int i = 0; i < 8; ++i)
