@@ -136,11 +136,21 @@ VOX_DGNCALC_KR_API int32_t Steel_BeamColumn_CHK_ASD(void* in, void* res, uint64_
 VOX_DGNCALC_KR_API int32_t Steel_BeamColumn_DGN_ASD(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 /* RC shear wall: DGNKR_URSW / DGNKR_URSW_RES (3800, 6008). 1 on a size
-   mismatch, 0 when the check or design cannot be made (a curved wall, whose
-   general-section flag is set, is not checked by this build). The design
-   writes the chosen thickness and bars into the input. */
+   mismatch, 0 when the check or design cannot be made. A curved wall (its
+   general-section flag set) is checked through the column engine without a
+   cache. The design writes the chosen thickness and bars into the input. */
 VOX_DGNCALC_KR_API int32_t RC_ShearWall_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_ShearWall_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
+/* Curved shear wall: as the straight wall with the host's curved-wall record
+   DGNKR_URSW_CURV (144 bytes; its cache of the rotated section and of the
+   3-D P-M surfaces by vertical spacing, kept by the host between calls).
+   1 on a size mismatch. A successful check of a curved wall writes the bar
+   table and bar units it placed back into the caller's input. */
+VOX_DGNCALC_KR_API int32_t RC_CuvredShearWall_Check(void* in, void* res, void* curved, uint64_t inSize,
+                                                    uint64_t resSize, uint64_t curvedSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_CurvedShearWall_Design(void* in, void* res, void* curved, uint64_t inSize,
+                                                     uint64_t resSize, uint64_t curvedSize, bool* ok);
 
 #ifdef __cplusplus
 }

@@ -141,6 +141,28 @@ DGNKR_URSW WallDesignThin() {
     w.preference.rebar.enlarge = true;
     return w;
 }
+// Curved walls: a gentle and a tight arc, each call with a fresh
+// curved-wall record.
+DGNKR_URSW CurvedWallGentle() { return vox::samples::CurvedShearWall(124, 3000.0, 250.0, 20000.0); }
+DGNKR_URSW CurvedWallTight() {
+    DGNKR_URSW w = vox::samples::CurvedShearWall(132, 2000.0, 200.0, 1500.0);
+    w.checkDir2 = true;
+    return w;
+}
+using CurvedWallFn = int32_t (*)(void*, void*, void*, uint64_t, uint64_t, uint64_t, bool*);
+FuzzExport CurvedWallEntry(std::string name, CurvedWallFn fn, int cases,
+                           std::vector<std::function<DGNKR_URSW()>> samples) {
+    return FuzzExport{std::move(name), cases, [fn, samples = std::move(samples)](Choices& c) {
+                          DGNKR_URSW in = samples[c.Below(samples.size())]();
+                          Mutate(in, c);
+                          DGNKR_URSW_CURV record;
+                          auto call = [fn, &record](void* i, void* r, uint64_t is, uint64_t rs, bool* ok) {
+                              return fn(i, r, &record, is, rs, sizeof(DGNKR_URSW_CURV), ok);
+                          };
+                          return CallAndCheck<DGNKR_URSW, DGNKR_URSW_RES>(call, in, {0, 1}, 1);
+                      }};
+}
+
 DGNKR_URSW WallLayout() {
     DGNKR_URSW w = WallSingle();
     w.option.values[1] = 2;
@@ -268,6 +290,8 @@ const std::vector<FuzzExport>& FuzzTable() {
                                           {WallSingle, WallSeismicEnds}),
         Entry<DGNKR_URSW, DGNKR_URSW_RES>("RC_ShearWall_Design", RC_ShearWall_Design, 300,
                                           {WallDesignThin, WallLayout}),
+        CurvedWallEntry("RC_CuvredShearWall_Check", RC_CuvredShearWall_Check, 300, {CurvedWallGentle, CurvedWallTight}),
+        CurvedWallEntry("RC_CurvedShearWall_Design", RC_CurvedShearWall_Design, 30, {CurvedWallGentle}),
         Entry<DGNKR_URCO, DGNKR_URCO_RES>("RC_Column_Check", RC_Column_Check, 4000,
                                           {ColumnRect, ColumnCircle, ColumnCompared, ColumnSlender2003}),
         EntryWithByte<DGNKR_URCO, DGNKR_URCO_RES>("RC_Column_Moment_Check", RC_Column_Moment_Check, 5000,

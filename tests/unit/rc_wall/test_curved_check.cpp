@@ -14,8 +14,8 @@ using vox::samples::WallForce;
 
 TEST(CurvedWallCheck, NearlyStraightArcApproachesTheStraightWall) {
     // 3000 x 250 on R = 100 m (sagitta L^2 / 8R = 11 mm), P 1500 kN,
-    // M1 1500 kN m. Bars: cover to the bar centre 40 + 13/2 + 10 = 56.5;
-    // run 3000 - 113 = 2887 -> ceil(2887/200) = 15 gaps, 16 bars per face,
+    // M1 1500 kN m. Bars: the sample's cover is to the bar centre (40);
+    // run 3000 - 80 = 2920 -> ceil(2920/200) = 15 gaps, 16 bars per face,
     // 32 D13 = 4054.4 mm2, rho = 4054.4 / 750000 = 0.005406, as the straight
     // wall counts them (8 per face and half length).
     DGNKR_URSW w = CurvedShearWall(124, 3000.0, 250.0, 1.0e5);
@@ -63,7 +63,8 @@ TEST(CurvedWallCheck, TheCacheAnswersAsAFreshBuildAndBuildsOncePerKey) {
     }
     EXPECT_TRUE(record.sectionReady);
     ASSERT_EQ(record.curves.GetSize(), 1);
-    EXPECT_DOUBLE_EQ(record.curves[0].key, 200.0);  // the vertical spacing
+    // The vertical spacing with the bar's area in its millionths.
+    EXPECT_DOUBLE_EQ(record.curves[0].key, 200.0 + 126.7e-6);
     {
         CDgnCalc_KR_RCS_ShearWall_USD calc(124);
         calc.Set_CurvedWallData(&record);
@@ -85,7 +86,7 @@ TEST(CurvedWallCheck, TheCacheAnswersAsAFreshBuildAndBuildsOncePerKey) {
         EXPECT_EQ(calc.column_.PMSurfaceBuilds(), 1);
     }
     EXPECT_EQ(record.curves.GetSize(), 2);
-    // run 2887 / 150 -> 20 gaps, 21 bars per face: 42 D13 = 5321.4 mm2.
+    // run 2920 / 150 -> 20 gaps, 21 bars per face: 42 D13 = 5321.4 mm2.
     EXPECT_NEAR(warm.ast, 42 * 126.7, 1e-6);
 }
 

@@ -115,7 +115,8 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::RebuildCurvedSection(double t, bool writeBac
     if (!CDgnCalcBase_SectData_Maker::Get_CurveWallPoly(polygon, t, pmSection_.radius, 0.0, 16)) return false;
     pmSection_.polygon.Copy(polygon);
     pmSection_.vertices.SetSize(polygon.GetSize());
-    for (int64_t i = 0; i < polygon.GetSize(); ++i) pmSection_.vertices[i] = DGNKR_GSEC_VERTEX{polygon[i].x, polygon[i].y};
+    for (int64_t i = 0; i < polygon.GetSize(); ++i)
+        pmSection_.vertices[i] = DGNKR_GSEC_VERTEX{polygon[i].x, polygon[i].y};
     double a = 0, cx = 0, cy = 0;
     if (PolygonProperties(polygon, a, cx, cy)) {
         pmSection_.ag = a;
@@ -127,6 +128,13 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::RebuildCurvedSection(double t, bool writeBac
     if (curvedRecord_) curvedRecord_->Initialize();
     if (writeBack) WriteCurvedSection(work_.section);
     return true;
+}
+
+double CDgnCalc_KR_RCS_ShearWall_USD::CurvedKey(double s) const {
+    // The spacing alone would hand a design that changes the bar at one
+    // spacing the surface of the bar before: the bar's area rides in the
+    // millionths (the engine matches keys within 1e-7).
+    return s + 1e-6 * av_;
 }
 
 int32_t CDgnCalc_KR_RCS_ShearWall_USD::CurvedLayers() const { return layers_ > 0 ? 1 : 2; }
@@ -167,7 +175,7 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckCurvedPM(double s, int64_t& n) {
     engineRes_.Initialize();
     column_.Set_MaxBarRatio(rhoMax_);
     column_.Set_MinBarRatio(MinRatioVertical(fys_, dv_));
-    column_.Set_CurveKey(s);
+    column_.Set_CurveKey(CurvedKey(s));
     // A section the engine has not rotated yet in this run is rotated first,
     // whatever the flag says: reusing nothing would check an empty section.
     const bool rotate =

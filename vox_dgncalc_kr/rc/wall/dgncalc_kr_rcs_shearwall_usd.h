@@ -78,6 +78,8 @@ public:
     void CheckCurvedPM(double verticalSpacing, int64_t& barCount);
     bool RebuildCurvedSection(double t, bool writeBack);
     int32_t CurvedLayers() const;
+    // The engine's curve key of a vertical spacing with the wall's bar.
+    double CurvedKey(double s) const;
     // The vertical spacing that gives steel ratio rho with the wall's bar
     // and layers, within 3t, 450 (150 with the switch) and from the list.
     double CurvedSpacing(double rho) const;
