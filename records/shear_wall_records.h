@@ -12,7 +12,6 @@
 #include "records/head_records.h"
 #include "records/rc_bar_records.h"
 #include "records/rc_column_records.h"
-#include "records/host/qor_records.h"
 #include "records/slab_records.h"
 
 #pragma pack(push, 1)

@@ -3,6 +3,7 @@
 // check one force at a time against its 3-D P-M surface here.
 #include <cmath>
 
+#include "host/calcbase/dgncalcbase_3dpm_tool.h"
 #include "host/calcbase/ratio.h"
 #include "host/dgnbase/dgnbase_tool.h"
 #include "host/dgnbase/profiler.h"
@@ -88,11 +89,6 @@ bool RecordIsFinite(const DGNKR_URSW_PMCV_INP& s) {
         if (!Finite(b.x) || !Finite(b.y) || !Finite(b.area) || !Finite(b.dia) || b.area < 0.0) return false;
     return true;
 }
-
-// The 3-D P-M tool's conversion of the surface into its own data. The tool
-// comes with the P-M-M check; until then the surface is used as it is.
-// TODO(engine): replace with CDgnCalcBase_3DPM_Tool::Get_ConvertToPMTool.
-bool ConvertToPMToolPending(const _QOR_RC_3DPM&) { return true; }
 
 }  // namespace
 
@@ -255,7 +251,11 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
                 else curvedWall_->curves[slot] = entry;
             }
         }
-        ConvertToPMToolPending(pm3d);
+        // The tool's form of the surface; the engine's own crossing below
+        // reads the surface itself, and the tool's answer is not needed.
+        CDgnCalcBase_3DPM_Tool pmTool;
+        _QOR_3DPM_DATA data;
+        pmTool.Get_ConvertToPMTool(CDgnCalcBase_3DPM_Tool::kDesignForm, pm3d, data);
     }
 
     result.Initialize();
@@ -288,14 +288,24 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     Adjust_PMCurve(curve.points);
 
     double pn = 0.0, mnx = 0.0, mny = 0.0, phiX = 0.0, t = 0.0, c1 = 0.0, c2 = 0.0;
-    Get_CrossPmcvUnitAtArPmcvUnit(Pu, Mux, Muy, pn, mnx, mny, phiX, t, c1, c2, curve.points, angle);
+    // A ray that misses leaves the depths 0, which are no state of the load.
+    const bool crossed =
+        Get_CrossPmcvUnitAtArPmcvUnit(Pu, Mux, Muy, pn, mnx, mny, phiX, t, c1, c2, curve.points, angle);
 
+    // The first point of a curve is pure compression; its depth is shown as
+    // the depth of the whole section, which as a depth is another state.
+    auto stateDepth = [&](double c) { return curve.points.GetSize() > 0 && c == curve.points[0].v[1] ? -1.0 : c; };
     _QOR_RC_COL_SECT_CHK s3, s4, s5;
-    if (Calc_PnMn_Gen(c1, angle, 0.0, s3, true) && Calc_PnMn_Gen(c2, angle, 0.0, s4, true)) {
+    if (crossed && Calc_PnMn_Gen(stateDepth(c1), angle, 0.0, s3, true) &&
+        Calc_PnMn_Gen(stateDepth(c2), angle, 0.0, s4, true)) {
         Interpolate_Res(t, s5, s3, s4);
         const double phiPnmax = Get_PhiPnmax(curve, true);
         result.phiPnmax = phiPnmax;
-        double p = s5.v[3] * phiX, mx = s5.v[4] * phiX, my = s5.v[5] * phiX;
+        // The strength is the crossing itself, on the load's ray, so that a
+        // load at its strength has ratio 1 and both ratios agree; the states
+        // at the bracketing depths, interpolated, lie on the curve's own
+        // moment direction and serve the state at the load.
+        double p = pn * phiX, mx = mnx * phiX, my = mny * phiX;
         if (std::fabs(result.phi) < 1e-7) result.phi = phiX;
         if (p > phiPnmax) {
             const double scale = std::fabs(p) < 1e-7 ? 0.0 : phiPnmax / p;
