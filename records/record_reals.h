@@ -13,6 +13,7 @@
 #include "records/bolt_connection_records.h"
 #include "records/buttress_records.h"
 #include "records/column_pm_records.h"
+#include "records/column_pmm_records.h"
 #include "records/composite_beam_records.h"
 #include "records/corbel_slablist_records.h"
 #include "records/develop_records.h"
@@ -117,6 +118,10 @@ template <class F> void VisitReals(const _TULO_RC_KR_PM& r, F& f);
 template <class F> void VisitReals(const _TULO_RC_COL_RBAR_RES& r, F& f);
 template <class F> void VisitReals(const _TULO_RC_COL_SECT_CHK& r, F& f);
 template <class F> void VisitReals(const _TULO_RC_COL_CHK_RES_KR& r, F& f);
+template <class F> void VisitReals(const _DGNCALC_KR_PMM& r, F& f);
+template <class F> void VisitReals(const _TULO_RC_COL_SECT_DGN_IN_KR& r, F& f);
+template <class F> void VisitReals(const _DGNCALC_KR_PMM_DETAIL& r, F& f);
+template <class F> void VisitReals(const _DGNCALC_KR_PMM_RES& r, F& f);
 template <class F> void VisitReals(const DGNSRC_UCCB_CONLOAD& r, F& f);
 template <class F> void VisitReals(const DGNKR_UCCB& r, F& f);
 template <class F> void VisitReals(const DGNKR_UCCB_RES_DESIGN& r, F& f);
@@ -1243,6 +1248,41 @@ template <class F> void VisitReals(const _TULO_RC_COL_CHK_RES_KR& r, F& f) {
     VisitReals(r.stateAtLoad, f);
     VisitReals(r.state3D, f);
     VisitReals(r.spareState, f);
+}
+template <class F> void VisitReals(const _DGNCALC_KR_PMM& r, F& f) {
+    VisitReals(r.P, f);
+    VisitReals(r.Mx, f);
+    VisitReals(r.My, f);
+}
+template <class F> void VisitReals(const _TULO_RC_COL_SECT_DGN_IN_KR& r, F& f) {
+    VisitReals(r.pnmaxFactor, f);
+    VisitReals(r.loads, f);
+    VisitReals(r.curves, f);
+    VisitReals(r.flag, f);
+    VisitReals(r.section, f);
+}
+template <class F> void VisitReals(const _DGNCALC_KR_PMM_DETAIL& r, F& f) {
+    VisitReals(r.rhoActual, f);
+    VisitReals(r.range, f);
+    VisitReals(r.pad12, f);
+    VisitReals(r.state, f);
+    VisitReals(r.curve, f);
+}
+template <class F> void VisitReals(const _DGNCALC_KR_PMM_RES& r, F& f) {
+    VisitReals(r.c, f);
+    VisitReals(r.angle, f);
+    VisitReals(r.P, f);
+    VisitReals(r.Mx, f);
+    VisitReals(r.My, f);
+    VisitReals(r.Pn, f);
+    VisitReals(r.Mnx, f);
+    VisitReals(r.Mny, f);
+    VisitReals(r.rho, f);
+    VisitReals(r.spacing, f);
+    VisitReals(r.state, f);
+    VisitReals(r.detailed, f);
+    VisitReals(r.pad85, f);
+    VisitReals(r.detail, f);
 }
 template <class F> void VisitReals(const DGNSRC_UCCB_CONLOAD& r, F& f) {
     VisitReals(r.values, f);
@@ -6315,6 +6355,10 @@ template <class V> void VisitFields(_TULO_RC_KR_PM& r, V& v);
 template <class V> void VisitFields(_TULO_RC_COL_RBAR_RES& r, V& v);
 template <class V> void VisitFields(_TULO_RC_COL_SECT_CHK& r, V& v);
 template <class V> void VisitFields(_TULO_RC_COL_CHK_RES_KR& r, V& v);
+template <class V> void VisitFields(_DGNCALC_KR_PMM& r, V& v);
+template <class V> void VisitFields(_TULO_RC_COL_SECT_DGN_IN_KR& r, V& v);
+template <class V> void VisitFields(_DGNCALC_KR_PMM_DETAIL& r, V& v);
+template <class V> void VisitFields(_DGNCALC_KR_PMM_RES& r, V& v);
 template <class V> void VisitFields(DGNSRC_UCCB_CONLOAD& r, V& v);
 template <class V> void VisitFields(DGNKR_UCCB& r, V& v);
 template <class V> void VisitFields(DGNKR_UCCB_RES_DESIGN& r, V& v);
@@ -7441,6 +7485,41 @@ template <class V> void VisitFields(_TULO_RC_COL_CHK_RES_KR& r, V& v) {
     VisitFields(r.stateAtLoad, v);
     VisitFields(r.state3D, v);
     VisitFields(r.spareState, v);
+}
+template <class V> void VisitFields(_DGNCALC_KR_PMM& r, V& v) {
+    VisitFields(r.P, v);
+    VisitFields(r.Mx, v);
+    VisitFields(r.My, v);
+}
+template <class V> void VisitFields(_TULO_RC_COL_SECT_DGN_IN_KR& r, V& v) {
+    VisitFields(r.pnmaxFactor, v);
+    VisitFields(r.loads, v);
+    VisitFields(r.curves, v);
+    VisitFields(r.flag, v);
+    VisitFields(r.section, v);
+}
+template <class V> void VisitFields(_DGNCALC_KR_PMM_DETAIL& r, V& v) {
+    VisitFields(r.rhoActual, v);
+    VisitFields(r.range, v);
+    VisitFields(r.pad12, v);
+    VisitFields(r.state, v);
+    VisitFields(r.curve, v);
+}
+template <class V> void VisitFields(_DGNCALC_KR_PMM_RES& r, V& v) {
+    VisitFields(r.c, v);
+    VisitFields(r.angle, v);
+    VisitFields(r.P, v);
+    VisitFields(r.Mx, v);
+    VisitFields(r.My, v);
+    VisitFields(r.Pn, v);
+    VisitFields(r.Mnx, v);
+    VisitFields(r.Mny, v);
+    VisitFields(r.rho, v);
+    VisitFields(r.spacing, v);
+    VisitFields(r.state, v);
+    VisitFields(r.detailed, v);
+    VisitFields(r.pad85, v);
+    VisitFields(r.detail, v);
 }
 template <class V> void VisitFields(DGNSRC_UCCB_CONLOAD& r, V& v) {
     VisitFields(r.values, v);

@@ -15,7 +15,10 @@
 #include "vox_dgncalc_kr/framework/dgncalc_kr_design.h"
 
 struct DGNKR_URSW_CURV;
+struct DGNKR_URSW_PMCV;
 struct DGNKR_URSW_PMCV_INP;
+struct _TULO_RC_COL_SECT_DGN_IN_KR;
+struct _DGNCALC_KR_PMM_RES;
 struct _TULO_RC_COL_FORCE_KR;
 struct _TULO_RC_COL_CHK_RES_KR;
 
@@ -185,6 +188,18 @@ public:
     double StoredPhiMny() const { return sPhiMny_; }
     double StoredPhiMn() const { return sPhiMn_; }
     const DGNKR_URCO& WorkInput() const { return in_; }
+
+    // ---- P-M-M check against steel ratios, and the surfaces of a ratio list ----
+    // For every load point the smallest listed steel ratio whose surface
+    // carries it (docs/general-section.md, "The P-M-M check").
+    bool Calc_PMM_Gen(_TULO_RC_COL_SECT_DGN_IN_KR& input, CArray<_DGNCALC_KR_PMM_RES>& results, bool detail,
+                      bool checkEach);
+    // Whether the real section at the candidate's ratio carries its load.
+    bool Check_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR& input, _DGNCALC_KR_PMM_RES& result);
+    // The real-section details of every answer.
+    bool Update_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR& input, CArray<_DGNCALC_KR_PMM_RES>& results, bool checkEach);
+    // The 3-D surfaces of the section at each cleaned steel ratio of its list.
+    bool Make_PMCurve(DGNKR_URSW_PMCV_INP& section, DGNKR_URSW_PMCV& curves, bool mode);
 
 private:
     // Whether every number of the input is usable (finite sizes and

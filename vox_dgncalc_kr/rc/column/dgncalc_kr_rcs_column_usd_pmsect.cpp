@@ -53,6 +53,10 @@ void BarsOfRecord(const DGNKR_URSW_PMCV_INP& s, _QOR_RC_RBAR& out) {
         u.v[1] = l.y;
         u.v[2] = l.v[1];
         u.v[3] = l.v[2];
+        // Every bar of the record takes an equal share of the distributed
+        // bars: the distributed steel x of a steel ratio is the area added to
+        // each bar (the length they are spread over is the bar count).
+        u.v[4] = l.factor;
         out.bars.Add(u);
     }
 }
