@@ -151,6 +151,21 @@ VOX_DGNCALC_KR_API int32_t RC_CuvredShearWall_Check(void* in, void* res, void* c
                                                     uint64_t resSize, uint64_t curvedSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_CurvedShearWall_Design(void* in, void* res, void* curved, uint64_t inSize,
                                                      uint64_t resSize, uint64_t curvedSize, bool* ok);
+/* Curved-wall design by steel ratio: the wall DGNKR_URSW (3800), the P-M
+   curve record DGNKR_URSW_PMCV (80) that MakePMCV filled, the P-M section
+   record DGNKR_URSW_PMCV_INP (1688) and the host's CArray of
+   _DGNCALC_KR_PMM_RES (408-byte entries), which receives one answer per load
+   combination with its vertical spacing (0: no listed ratio carries the
+   combination). *flag == 2 on entry checks each candidate ratio on the real
+   section; on return *flag is 1 when the sizes matched, else 0. Always 0.
+   MakePMCV: the 3-D P-M curves of the section (1688) at each of its steel
+   ratios into the curve record (80); the sizes come first, in that order,
+   the third argument is not read. 0 on a size mismatch or when the curves
+   cannot be built, else 1. */
+VOX_DGNCALC_KR_API int32_t RC_CurvWallDesign(void* in, void* curves, void* section, void* results, uint64_t inSize,
+                                             uint64_t curvesSize, uint64_t sectionSize, int32_t* flag);
+VOX_DGNCALC_KR_API int32_t MakePMCV(uint64_t sectionSize, uint64_t curvesSize, uint64_t unused, void* section,
+                                    void* curves);
 
 #ifdef __cplusplus
 }

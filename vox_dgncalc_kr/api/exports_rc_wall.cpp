@@ -3,6 +3,7 @@
 // and bars. A curved wall is checked through the column engine; its check
 // hands the bars it placed back to the caller.
 #include "include/vox_dgncalc_kr.h"
+#include "records/column_pmm_records.h"
 #include "records/shear_wall_records.h"
 #include "vox_dgncalc_kr/api/export_frame.h"
 #include "vox_dgncalc_kr/api/vox_export.h"
@@ -68,4 +69,43 @@ VOX_EXPORT int32_t RC_CurvedShearWall_Design(void* in, void* res, void* curved, 
                                              uint64_t curvedSize, bool* ok) {
     if (curvedSize != sizeof(DGNKR_URSW_CURV)) return CurvedRecordMismatch(ok);
     return DesignWall(in, res, inSize, resSize, static_cast<DGNKR_URSW_CURV*>(curved), ok);
+}
+
+// The curved wall's design by steel ratio. The flag is read first (2 asks the
+// search to check each candidate ratio on the real section) and then tells
+// the size check only: 1 when the sizes match, 0 when not. The answer is 0.
+VOX_EXPORT int32_t RC_CurvWallDesign(void* in, void* curves, void* section, void* results, uint64_t inSize,
+                                     uint64_t curvesSize, uint64_t sectionSize, int32_t* flag) {
+    return vox::api::Guarded<int32_t>(0, [&]() -> int32_t {
+        const bool checkEach = flag && *flag == 2;
+        if (inSize != sizeof(DGNKR_URSW) || curvesSize != sizeof(DGNKR_URSW_PMCV) ||
+            sectionSize != sizeof(DGNKR_URSW_PMCV_INP)) {
+            vox::api::ShowIncompatibleVersion();
+            if (flag) *flag = 0;
+            return 0;
+        }
+        if (flag) *flag = 1;
+        if (!in || !curves || !section || !results) return 0;
+        DGNKR_URSW work;
+        vox::api::CopyInput(work, *static_cast<const DGNKR_URSW*>(in));
+        CDgnCalc_KR_RCS_ShearWall_USD calc(work.option.codes[0].id);
+        calc.DGN_CURVWALL(work, static_cast<DGNKR_URSW_PMCV*>(curves), static_cast<DGNKR_URSW_PMCV_INP*>(section),
+                          *static_cast<CArray<_DGNCALC_KR_PMM_RES>*>(results), checkEach);
+        return 0;
+    });
+}
+
+// The 3-D P-M curves of a section for its steel ratios: sizes 1688 (the
+// section) then 80 (the curves); the third argument is not read.
+VOX_EXPORT int32_t MakePMCV(uint64_t sectionSize, uint64_t curvesSize, uint64_t, void* section, void* curves) {
+    return vox::api::Guarded<int32_t>(0, [&]() -> int32_t {
+        if (sectionSize != sizeof(DGNKR_URSW_PMCV_INP) || curvesSize != sizeof(DGNKR_URSW_PMCV)) {
+            vox::api::ShowIncompatibleVersion();
+            return 0;
+        }
+        if (!section || !curves) return 0;
+        auto* s = static_cast<DGNKR_URSW_PMCV_INP*>(section);
+        CDgnCalc_KR_RCS_ShearWall_USD calc(s->dgnCode);
+        return calc.MAKE_PMCV(s, static_cast<DGNKR_URSW_PMCV*>(curves)) ? 1 : 0;
+    });
 }

@@ -25,8 +25,18 @@ DGNKR_URSW_PMCV_INP Section(double a, std::vector<double> ratios = {}) {
     FillMaterials(s, 30.0, 400.0);
     PolygonRect(s, 600.0, 600.0);
     const double e = 230.0, m = 230.0 / 3.0;
-    AddBars(s, {{-e, -e, a}, {e, -e, a}, {e, e, a}, {-e, e, a}, {-m, -e, a}, {m, -e, a}, {-m, e, a}, {m, e, a},
-                {-e, -m, a}, {-e, m, a}, {e, -m, a}, {e, m, a}});
+    AddBars(s, {{-e, -e, a},
+                {e, -e, a},
+                {e, e, a},
+                {-e, e, a},
+                {-m, -e, a},
+                {m, -e, a},
+                {-m, e, a},
+                {m, e, a},
+                {-e, -m, a},
+                {-e, m, a},
+                {e, -m, a},
+                {e, m, a}});
     for (double r : ratios) s.steelRatios.Add(r);
     return s;
 }

@@ -14,6 +14,7 @@
 #include "host/calcbase/design_settings.h"
 #include "host/calcbase/dgncalcbase_rc_wall.h"
 #include "records/column_pm_records.h"
+#include "records/column_pmm_records.h"
 #include "records/shear_wall_records.h"
 #include "vox_dgncalc_kr/rc/column/dgncalc_kr_rcs_column_usd.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_design.h"
@@ -29,6 +30,13 @@ public:
 
     bool CHK_MEMBER(const DGNKR_URSW& in, DGNKR_URSW_RES* res);
     bool DGN_MEMBER(DGNKR_URSW* in, DGNKR_URSW_RES* res);
+    // The curved wall's design by steel ratio: a vertical spacing per load
+    // combination into `results` (0 where no listed ratio carries it).
+    // Nothing is written back.
+    void DGN_CURVWALL(const DGNKR_URSW& in, DGNKR_URSW_PMCV* curves, DGNKR_URSW_PMCV_INP* section,
+                      CArray<_DGNCALC_KR_PMM_RES>& results, bool checkEach);
+    // The 3-D P-M curves of a section for its list of steel ratios.
+    bool MAKE_PMCV(DGNKR_URSW_PMCV_INP* section, DGNKR_URSW_PMCV* curves);
 
     // One bar of the section (origin at the centre, x across the thickness,
     // y along the length).
@@ -83,6 +91,7 @@ public:
     // The vertical spacing that gives steel ratio rho with the wall's bar
     // and layers, within 3t, 450 (150 with the switch) and from the list.
     double CurvedSpacing(double rho) const;
+    void DesignCurvedSpacings(CArray<_DGNCALC_KR_PMM_RES>& results, bool checkEach);
 
     void CheckShear();
     void CheckBoundary();
