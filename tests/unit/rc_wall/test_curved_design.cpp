@@ -161,3 +161,24 @@ TEST(CurvedWallDesign, RefusedSizesAndBadInputLeaveTheResultsAsPassed) {
     EXPECT_EQ(RC_CurvWallDesign(&w, &empty, &section, &results, sizeof w, sizeof empty, sizeof section, &flag), 0);
     EXPECT_DOUBLE_EQ(results[0].spacing, 123.0);
 }
+
+TEST(CurvedWallDesign, EntryZeroRepeatsTheGoverningCombination) {
+    // With every combination compared (no curved-wall record registered),
+    // entry 0's load point repeats the P-M governing one, LC3.
+    DGNKR_URSW_PMCV_INP section = SampleSection();
+    section.steelRatios.RemoveAll();
+    for (double r : {0.005, 0.01, 0.02}) section.steelRatios.Add(r);
+    DGNKR_URSW_PMCV curves;
+    ASSERT_EQ(MakePMCV(sizeof section, sizeof curves, 0, &section, &curves), 1);
+    DGNKR_URSW w = CurvedShearWall(124, 3000.0, 250.0, 6000.0);
+    w.allForces = true;
+    WallForce(w, u"LC2", 1.0e6, 5.0e8, 0.0, 1.0e5, 1.0e6, 1.0e8);
+    WallForce(w, u"LC3", 3.0e6, 2.5e9, 0.0, 1.0e5, 3.0e6, 1.0e8);
+    CArray<_DGNCALC_KR_PMM_RES> results;
+    int32_t flag = 0;
+    RC_CurvWallDesign(&w, &curves, &section, &results, sizeof w, sizeof curves, sizeof section, &flag);
+    ASSERT_EQ(results.GetSize(), 3);
+    EXPECT_DOUBLE_EQ(results[0].P, 3.0e6);
+    EXPECT_DOUBLE_EQ(results[0].Mx, 2.5e9);
+    EXPECT_DOUBLE_EQ(results[1].P, 1.0e6);
+}

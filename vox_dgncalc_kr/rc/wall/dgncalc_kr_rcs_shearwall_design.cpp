@@ -243,9 +243,11 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::IncreaseThickness() {
         ok = false;
     }
     if (!(next > t_ + kZero)) ok = false;
+    // A curved wall's section follows every change of its thickness, the
+    // last capped step included.
+    if (curved_ && std::fabs(next - t_) > kZero) RebuildCurvedSection(next, true);
     t_ = next;
     work_.thickness = next;
-    if (ok && curved_) RebuildCurvedSection(next, true);
     if (slabPart_) DesignSlabPart(false);
     return ok;
 }
