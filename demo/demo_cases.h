@@ -34,4 +34,7 @@ void DemoSteelBeamColumn(void* module);
 // Steel beam-column by allowable stress design (demo/steel_asd_demo.cpp).
 void DemoSteelAsd(void* module);
 void DemoShearWall(void* module);
+// Curved shear wall: cached check, P-M curves and design by steel ratio
+// (demo/curved_wall_demo.cpp).
+void DemoCurvedWall(void* module);
 }  // namespace demo

@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
     demo::DemoSteelBeamColumn(module);
     demo::DemoSteelAsd(module);
     demo::DemoShearWall(module);
+    demo::DemoCurvedWall(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
