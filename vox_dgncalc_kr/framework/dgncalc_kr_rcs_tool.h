@@ -58,7 +58,7 @@ public:
         int32_t key = 0;
         for (const Entry& e : bars) {
             double v[4];
-            std::memcpy(v, &e, sizeof v);
+            std::memcpy(v, reinterpret_cast<const unsigned char*>(&e), sizeof v);
             DGNKR_RBAR_LAYER l;
             l.x = v[0];
             l.y = v[1];

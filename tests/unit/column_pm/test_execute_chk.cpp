@@ -52,7 +52,7 @@ TEST(ExecuteChk, LoadAtTheStrengthPointHasRatioOne) {
 
 TEST(ExecuteChk, DesignAxialStrengthIsCappedAtPhiPnmax) {
     // P0 = 0.85 fck (Ag - Ast) + fy Ast = 0.85 27 158000 + 400 2000 = 4426100 N;
-    // phi Pn,max = 0.65 x 0.8 x P0 = 2301572 N (tied, KCI 2012 9.3.2.2, 10.3.6.2).
+    // phi Pn,max = 0.65 x 0.8 x P0 = 2301572 N (tied: phi KCI 3.3.3, Pn,max KCI 6.3.5).
     CDgnCalc_KR_RCS_Column_USD col(kCode);
     DGNKR_URSW_PMCV_INP s = Square();
     _TULO_RC_COL_CHK_RES_KR r;
@@ -69,7 +69,7 @@ TEST(ExecuteChk, DesignAxialStrengthIsCappedAtPhiPnmax) {
 TEST(ExecuteChk, PureAxialLoads) {
     // Compression: phi Pn = phi Pn,max = 2301572 N (above); no moment, so
     // ratio M is 0. Tension: phi Pt = 0.85 x fy As = 0.85 x 400 x 2000 =
-    // 680000 N (tension-controlled, KCI 2012 9.3.2.1).
+    // 680000 N (tension-controlled, KCI 3.3.3).
     CDgnCalc_KR_RCS_Column_USD col(kCode);
     DGNKR_URSW_PMCV_INP s = Square();
     _TULO_RC_COL_CHK_RES_KR r;
@@ -125,6 +125,8 @@ TEST(ExecuteChk, SectionTheEngineCannotTakeLeavesTheResultUntouched) {
         {"NaN dimension", [](DGNKR_URSW_PMCV_INP& s) { s.dims[0] = std::nan(""); }},
         {"infinite bar", [](DGNKR_URSW_PMCV_INP& s) { s.bars[1].x = INFINITY; }},
         {"no angles", [](DGNKR_URSW_PMCV_INP& s) { s.angleCount = 0; }},
+        {"angles beyond any surface", [](DGNKR_URSW_PMCV_INP& s) { s.angleCount = 2000000000; }},
+        {"negative point count", [](DGNKR_URSW_PMCV_INP& s) { s.pointCount = -3; }},
         {"standard shape that does not close",
          [](DGNKR_URSW_PMCV_INP& s) {
              s.shapeName = u"B";
@@ -203,6 +205,37 @@ TEST(ExecuteChk, StandardRectangleAgreesWithItsPolygon) {
     EXPECT_EQ(b.GetTypeStressStrain(), 3);
     EXPECT_NEAR(rb.phiPn, ra.phiPn, 1e-6 * ra.phiPn);
     EXPECT_NEAR(rb.phiMn, ra.phiMn, 1e-6 * ra.phiMn);
+}
+
+TEST(ExecuteChk, HollowPolygonAgreesWithTheStandardBox) {
+    // A 400 x 400 box with 100 mm walls: the polygon with its opening and
+    // the standard "B" (H, B, tw, tf) give one section. Hand check of the
+    // axial cap: Ag = 400^2 - 200^2 = 120000; P0 = 0.85 27 (120000 - 2000) +
+    // 400 2000 = 3508100 N; phi Pn,max = 0.65 0.8 P0 = 1824212 N.
+    DGNKR_URSW_PMCV_INP poly = Square();
+    DGNKR_GSEC_POLYGON hole;
+    for (auto [x, y] : {std::pair{-100.0, -100.0}, {-100.0, 100.0}, {100.0, 100.0}, {100.0, -100.0}}) {
+        DGNKR_GSEC_VERTEX v;
+        v.x = x;
+        v.y = y;
+        hole.vertices.Add(v);
+    }
+    poly.openings.Add(hole);
+    poly.ag = 120000.0;
+    DGNKR_URSW_PMCV_INP box = poly;
+    box.shapeName = u"B";
+    box.vertices.RemoveAll();
+    DGNKR_GSEC_POLYGON::ResetArray(box.openings);
+    box.dims[0] = box.dims[1] = 400.0;
+    box.dims[2] = box.dims[3] = 100.0;
+    CDgnCalc_KR_RCS_Column_USD a(kCode), b(kCode);
+    _TULO_RC_COL_CHK_RES_KR ra, rb;
+    ASSERT_TRUE(RunCheck(a, poly, Force(6.0e5, 4.0e7, 3.0e7), ra));
+    ASSERT_TRUE(RunCheck(b, box, Force(6.0e5, 4.0e7, 3.0e7), rb));
+    EXPECT_NEAR(ra.phiPnmax, 1824212.0, 1.0);
+    EXPECT_NEAR(rb.phiPnmax, ra.phiPnmax, 1e-6);
+    EXPECT_NEAR(rb.phiMn, ra.phiMn, 1e-6 * ra.phiMn);
+    EXPECT_NEAR(ra.rho, 2000.0 / 120000.0, 1e-12);
 }
 
 TEST(ExecuteChk, StateOfTheCheckIsOnTheLoadRay) {

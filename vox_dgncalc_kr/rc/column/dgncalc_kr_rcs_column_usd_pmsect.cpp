@@ -11,11 +11,14 @@
 #include "records/shear_wall_records.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_rcs_convert.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_rcs_tool.h"
+#include "vox_dgncalc_kr/framework/input_limits.h"
 #include "vox_dgncalc_kr/rc/column/dgncalc_kr_rcs_column_usd.h"
 
 namespace {
 
 constexpr double kKeyTolerance = 1e-7;
+constexpr int32_t kMaxPMAngles = 720;  // one curve per half degree
+constexpr int32_t kMaxPMPoints = 1001;
 constexpr double kDefaultRefBarDia = 20.0;  // mm, the bar a standard shape's cover is measured to
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -97,7 +100,11 @@ bool RecordIsFinite(const DGNKR_URSW_PMCV_INP& s) {
 }  // namespace
 
 bool CDgnCalc_KR_RCS_Column_USD::Set_PMSectData(DGNKR_URSW_PMCV_INP& s, bool rotate) {
-    if (!RecordIsFinite(s) || s.angleCount < 1 || s.sliceCount < 0 || s.pointCount < 0) return false;
+    // Counts beyond what a surface needs would only exhaust memory.
+    if (!RecordIsFinite(s) || s.angleCount < 1 || s.angleCount > kMaxPMAngles || s.sliceCount < 0 ||
+        s.sliceCount > vox::limits::kMaxCount || s.pointCount < 0 || s.pointCount > kMaxPMPoints ||
+        s.bars.GetSize() > vox::limits::kMaxCount)
+        return false;
     CDgnBase_Tool base;
     const int32_t steelIndex = base.Get_SectShapeIndex(s.shapeName);
     // A name that is no standard shape ("VOX") is the polygon section.
