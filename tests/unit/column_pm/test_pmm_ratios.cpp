@@ -298,6 +298,14 @@ TEST_F(PMMCheck, RealSectionDetails) {
     EXPECT_TRUE(res[0].detailed);
     // The strength point crosses the real section's design curve on the ray.
     EXPECT_GE(res[0].Pn, m * kP);
+    // A real section weaker than the surfaces (fck 20 against 30) refutes
+    // the candidates the surfaces accept: a larger listed ratio, or none.
+    section.fck = 20.0;
+    ASSERT_TRUE(Run({{0.98 * k2 * kP, 0.98 * k2 * kMx, 0.98 * k2 * kMy}}, res, false, true));
+    EXPECT_GT(res[0].rho, 0.02);
+    EXPECT_TRUE(res[0].state == 1 || res[0].state == 3);
+    EXPECT_TRUE(res[0].state != 3 || !res[0].detailed) << "nothing of a refuted candidate kept";
+    section.fck = 30.0;
     // Without a section record there are no details.
     CDgnCalc_KR_RCS_Column_USD col(kCode);
     _TULO_RC_COL_SECT_DGN_IN_KR in;
@@ -307,4 +315,39 @@ TEST_F(PMMCheck, RealSectionDetails) {
     EXPECT_FALSE(res[0].detailed);
 }
 
+}  // namespace
+
+namespace {
+TEST(PMMRecords, ResetOfAnAnswerAndOfTheList) {
+    _DGNCALC_KR_PMM_RES r;
+    r.c = 1;
+    r.rho = 0.02;
+    r.spacing = 200;
+    r.state = 2;
+    r.detailed = true;
+    r.detail.rhoActual = 0.02;
+    r.detail.range = 2;
+    r.detail.state.type = 0;
+    r.detail.state.v[3] = 5.0;
+    r.detail.state.bars.SetSize(3);
+    r.detail.curve.v[1] = 7.0;
+    r.detail.curve.points.SetSize(25);
+    CArray<_DGNCALC_KR_PMM_RES> list;
+    list.Add(r);
+    r.Initialize();
+    EXPECT_EQ(r.c, 0.0);
+    EXPECT_EQ(r.rho, 0.0);
+    EXPECT_EQ(r.spacing, 0.0);
+    EXPECT_EQ(r.state, 0);
+    EXPECT_FALSE(r.detailed);
+    EXPECT_EQ(r.detail.range, 0);
+    EXPECT_EQ(r.detail.state.type, 1) << "a section state resets to 1, not evaluated";
+    EXPECT_EQ(r.detail.state.v[3], 0.0);
+    EXPECT_TRUE(r.detail.state.bars.IsEmpty());
+    EXPECT_EQ(r.detail.curve.v[1], 0.0);
+    EXPECT_TRUE(r.detail.curve.points.IsEmpty());
+    EXPECT_EQ(list[0].detail.curve.points.GetSize(), 25) << "copies are deep";
+    ResetPMMResults(list);
+    EXPECT_EQ(list.GetSize(), 0);
+}
 }  // namespace

@@ -257,3 +257,38 @@ TEST(Tool3DPMAngles, DegreesInOneTurnAndTolerances) {
     EXPECT_EQ(t.Get_Tolerance(3), 0.01);
     EXPECT_EQ(t.Get_Tolerance(0), 0.0);
 }
+
+// An L section with three bars: no symmetry, the curves' common end points
+// carry the bars' moment, so a pure axial ray passes beside them.
+TEST(Tool3DPMUnsymmetric, LoadsOnTheSurfaceAndAxialRays) {
+    CDgnCalcBase_RC_Column_Base_USD_LSD eng{dgn_ids::DGNCODE_KCI_USD12};
+    ASSERT_TRUE(eng.Set_GenSection(Shape(u"L", {600, 600, 200, 200}),
+                                   Bars({{50, 50, 500}, {550, 50, 500}, {50, 550, 500}}), 30, 400, 200000));
+    _QOR_RC_3DPM surf;
+    ASSERT_TRUE(eng.Get_3DPMCurveData_Gen(0.0, surf));
+    CDgnCalcBase_3DPM_Tool tool;
+    _QOR_3DPM_DATA d;
+    ASSERT_TRUE(tool.Get_ConvertToPMTool(1, surf, d));
+    ASSERT_GT(std::hypot(d.polys[0].points[0].v[1], d.polys[0].points[0].v[2]), 1e3);
+    double pn, mnx, mny, c, ang;
+    bool in;
+    int32_t dir;
+    for (int64_t i = 0; i < 50; i += 7)
+        for (int64_t j = 1; j < 24; j += 4) {
+            const double* v = d.polys[i].points[j].v;
+            ASSERT_TRUE(tool.Get_PmcvUnitAt3DPmcvData(d, v[0], v[1], v[2], pn, mnx, mny, c, in, dir, ang));
+            const double s = std::fabs(v[0]) + std::hypot(v[1], v[2]) / 300;
+            EXPECT_NEAR(pn, v[0], 1e-9 * s);
+            EXPECT_NEAR(mny, v[2], 1e-9 * s * 300);
+            EXPECT_TRUE(in);
+        }
+    for (double p : {1.0e6, -1.0e5}) {
+        ASSERT_TRUE(tool.Get_PmcvUnitAt3DPmcvData(d, p, 0, 0, pn, mnx, mny, c, in, dir, ang));
+        EXPECT_TRUE(in);
+        EXPECT_EQ(mnx, 0.0);
+        EXPECT_EQ(mny, 0.0);
+        // Beside the pure-compression and pure-tension ends, never beyond them.
+        EXPECT_LT(std::fabs(pn), std::fabs(p > 0 ? d.polys[0].points[0].v[0] : d.polys[0].points[24].v[0]));
+        EXPECT_GT(std::fabs(pn), std::fabs(p));
+    }
+}

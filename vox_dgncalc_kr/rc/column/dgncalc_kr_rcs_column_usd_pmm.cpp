@@ -166,7 +166,11 @@ bool CDgnCalc_KR_RCS_Column_USD::Calc_PMM_Gen(_TULO_RC_COL_SECT_DGN_IN_KR& input
                         done = true;
                         break;
                     }
-                    cd.inside = false;  // the real section does not carry it: on to the next ratio
+                    // The real section does not carry it: on to the next ratio,
+                    // nothing of the refuted candidate kept.
+                    cd.inside = false;
+                    r.detail.Initialize();
+                    r.detailed = false;
                 } else if (!prev.ok) {
                     take(r, cd, cd.ratio, kCarried);
                     done = true;
