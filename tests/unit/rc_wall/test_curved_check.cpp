@@ -116,3 +116,32 @@ TEST(CurvedWallCheck, ThicknessRebuildsTheSectionAndDropsTheStaleCache) {
     EXPECT_EQ(record.curves.GetSize(), 0);
     EXPECT_EQ(calc.work_.section.outline.vertices.GetSize(), 34);
 }
+
+TEST(CurvedWallCheck, ARecordKeptForAChangedWallIsNotUsed) {
+    // A host that keeps the record of the 250-mm wall for a 300-mm one: the
+    // rotated section's outline is 2 x 50 mm shorter (the end edges) than the
+    // new wall's, so the record is emptied and built again, and the check
+    // answers as a fresh one.
+    DGNKR_URSW w = CurvedShearWall(124, 3000.0, 250.0, 6000.0);
+    DGNKR_URSW_RES res, fresh;
+    DGNKR_URSW_CURV record;
+    {
+        CDgnCalc_KR_RCS_ShearWall_USD calc(124);
+        calc.Set_CurvedWallData(&record);
+        ASSERT_TRUE(calc.CHK_MEMBER(w, &res));
+    }
+    DGNKR_URSW thick = CurvedShearWall(124, 3000.0, 300.0, 6000.0);
+    {
+        CDgnCalc_KR_RCS_ShearWall_USD calc(124);
+        ASSERT_TRUE(calc.CHK_MEMBER(thick, &fresh));
+    }
+    {
+        CDgnCalc_KR_RCS_ShearWall_USD calc(124);
+        calc.Set_CurvedWallData(&record);
+        ASSERT_TRUE(calc.CHK_MEMBER(thick, &res));
+        EXPECT_EQ(calc.column_.PMSurfaceBuilds(), 1);
+    }
+    EXPECT_EQ(record.curves.GetSize(), 1);
+    EXPECT_DOUBLE_EQ(res.pm1.ratio, fresh.pm1.ratio);
+    EXPECT_DOUBLE_EQ(res.pm1.phiPn, fresh.pm1.phiPn);
+}

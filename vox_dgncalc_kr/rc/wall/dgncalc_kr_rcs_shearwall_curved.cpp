@@ -35,6 +35,16 @@ bool PolygonProperties(const CArray<T_POINT2D>& p, double& area, double& cx, dou
     return true;
 }
 
+double Perimeter(const CArray<DGNKR_GSEC_VERTEX>& p) {
+    double l = 0;
+    for (int64_t i = 0; i < p.GetSize(); ++i) {
+        const DGNKR_GSEC_VERTEX& u = p[i];
+        const DGNKR_GSEC_VERTEX& v = p[(i + 1) % p.GetSize()];
+        l += std::hypot(v.x - u.x, v.y - u.y);
+    }
+    return l;
+}
+
 // The state the wall reports: the one at the load, or the 3-D state when
 // the engine left the first without bars.
 const _TULO_RC_COL_SECT_CHK& GoverningState(const _TULO_RC_COL_CHK_RES_KR& r) {
@@ -137,6 +147,21 @@ double CDgnCalc_KR_RCS_ShearWall_USD::CurvedKey(double s) const {
     return s + 1e-6 * av_;
 }
 
+bool CDgnCalc_KR_RCS_ShearWall_USD::CurvedRecordFits() const {
+    if (!curvedRecord_ || !curvedRecord_->sectionReady) return true;
+    const _QOR_RC_COL_ROTATE_SECT& r = curvedRecord_->rotatedSection;
+    if (r.angles.IsEmpty() || r.angleCount != pmSection_.angleCount) return false;
+    // Turned about this centroid, and of this outline: the length of its
+    // edges does not change with the angle.
+    const double scale = std::max(1.0, std::sqrt(std::max(0.0, static_cast<double>(pmSection_.ag))));
+    if (std::fabs(r.cx - pmSection_.cx) > 1e-6 * scale || std::fabs(r.cy - pmSection_.cy) > 1e-6 * scale) return false;
+    double edges = 0;
+    for (const _QOR_RC_ROTATE_EDGE& e : r.angles[0].edges) edges += std::hypot(e.u2 - e.u1, e.v2 - e.v1);
+    double outline = Perimeter(pmSection_.vertices);
+    for (const DGNKR_GSEC_POLYGON& o : pmSection_.openings) outline += Perimeter(o.vertices);
+    return std::fabs(edges - outline) <= 1e-6 * std::max(1.0, outline);
+}
+
 int32_t CDgnCalc_KR_RCS_ShearWall_USD::CurvedLayers() const { return layers_ > 0 ? 1 : 2; }
 
 void CDgnCalc_KR_RCS_ShearWall_USD::CheckCurvedPM(double s, int64_t& n) {
@@ -170,6 +195,10 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckCurvedPM(double s, int64_t& n) {
         pmSection_.bars[i] = u;
         work_.section.barUnits[i] = u;
     }
+
+    // A record whose rotated section is not of this wall (a host that kept it
+    // for a wall it has changed since) holds nothing this check may use.
+    if (curvedRecord_ && !CurvedRecordFits()) curvedRecord_->Initialize();
 
     // 4-5. The engine's 3-D check.
     engineRes_.Initialize();

@@ -86,6 +86,8 @@ public:
     void CheckCurvedPM(double verticalSpacing, int64_t& barCount);
     bool RebuildCurvedSection(double t, bool writeBack);
     int32_t CurvedLayers() const;
+    // Whether the registered record's rotated section is this wall's.
+    bool CurvedRecordFits() const;
     // The engine's curve key of a vertical spacing with the wall's bar.
     double CurvedKey(double s) const;
     // The vertical spacing that gives steel ratio rho with the wall's bar
