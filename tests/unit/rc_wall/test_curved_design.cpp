@@ -92,11 +92,20 @@ TEST(CurvedWallDesign, ASpacingPerCombinationAndNoneWhereTheLargestRatioFails) {
     DGNKR_URSW w = CurvedShearWall(124, 3000.0, 250.0, 6000.0);
     WallForce(w, u"LC2", 5.5e6, 5.5e9, 0.0, 4.0e5, 5.5e6, 1.0e9);
     WallForce(w, u"LC3", 6.0e7, 1.0e9, 0.0, 4.0e5, 6.0e7, 1.0e9);
+    WallForce(w, u"LC4", 5.11e6, 5.11e9, 0.0, 4.0e5, 5.2e6, 1.0e9);
     CArray<_DGNCALC_KR_PMM_RES> results;
     int32_t flag = 0;
     EXPECT_EQ(RC_CurvWallDesign(&w, &curves, &section, &results, sizeof w, sizeof curves, sizeof section, &flag), 0);
     EXPECT_EQ(flag, 1);
-    ASSERT_EQ(results.GetSize(), 3);
+    ASSERT_EQ(results.GetSize(), 4);
+    // LC4 (5110 kN on the same ray), just beyond rho0's surface: an
+    // interpolated ratio (0.0066 here) whose D13 spacing 2 126.7 / (rho 250)
+    // = 154.5 mm the list rounds down to 150.
+    EXPECT_EQ(results[3].state, 2);
+    const double s3 = 2.0 * 126.7 / (results[3].rho * 250.0);
+    EXPECT_GT(results[3].spacing, 0.0);
+    EXPECT_LE(results[3].spacing, s3);
+    EXPECT_GT(results[3].spacing, s3 - 50.0);
 
     // Carried by rho0 = 0.0054: s = 2 126.7 / (0.0054 250) = 187.5 mm, and
     // the list's 150.
@@ -122,7 +131,7 @@ TEST(CurvedWallDesign, ASpacingPerCombinationAndNoneWhereTheLargestRatioFails) {
     flag = 2;
     EXPECT_EQ(RC_CurvWallDesign(&w, &curves, &section, &results, sizeof w, sizeof curves, sizeof section, &flag), 0);
     EXPECT_EQ(flag, 1);
-    EXPECT_EQ(results.GetSize(), 3);
+    EXPECT_EQ(results.GetSize(), 4);
 }
 
 TEST(CurvedWallDesign, RefusedSizesAndBadInputLeaveTheResultsAsPassed) {
