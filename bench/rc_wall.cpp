@@ -34,3 +34,33 @@ static void BM_RcShearWallDesignThinStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RcShearWallDesignThinStart)->Unit(benchmark::kMillisecond);
+
+// Curved wall (3000 x 250 on R 6 m, one combination): the check with a fresh
+// curved-wall record (the rotated section and the 3-D surface built) and
+// with the record of an earlier call (both taken from the cache).
+static void BM_RcCurvedWallCheckColdCache(benchmark::State& state) {
+    DGNKR_URSW in = vox::samples::CurvedShearWall(124, 3000.0, 250.0, 6000.0);
+    DGNKR_URSW_RES res;
+    bool ok = false;
+    for (auto _ : state) {
+        DGNKR_URSW_CURV record;
+        benchmark::DoNotOptimize(
+            RC_CuvredShearWall_Check(&in, &res, &record, sizeof in, sizeof res, sizeof record, &ok));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RcCurvedWallCheckColdCache)->Unit(benchmark::kMicrosecond);
+
+static void BM_RcCurvedWallCheckWarmCache(benchmark::State& state) {
+    DGNKR_URSW in = vox::samples::CurvedShearWall(124, 3000.0, 250.0, 6000.0);
+    DGNKR_URSW_RES res;
+    DGNKR_URSW_CURV record;
+    bool ok = false;
+    RC_CuvredShearWall_Check(&in, &res, &record, sizeof in, sizeof res, sizeof record, &ok);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            RC_CuvredShearWall_Check(&in, &res, &record, sizeof in, sizeof res, sizeof record, &ok));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RcCurvedWallCheckWarmCache)->Unit(benchmark::kMicrosecond);

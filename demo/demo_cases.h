@@ -37,4 +37,7 @@ void DemoShearWall(void* module);
 
 // RC general-section column check and its P-M drawing (demo/rc_gen_column_demo.cpp).
 void DemoRcGenColumn(void* module);
+// Curved shear wall: cached check, P-M curves and design by steel ratio
+// (demo/curved_wall_demo.cpp).
+void DemoCurvedWall(void* module);
 }  // namespace demo

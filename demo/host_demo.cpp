@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
     demo::DemoSteelAsd(module);
     demo::DemoShearWall(module);
     demo::DemoRcGenColumn(module);
+    demo::DemoCurvedWall(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

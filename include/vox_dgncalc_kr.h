@@ -136,9 +136,9 @@ VOX_DGNCALC_KR_API int32_t Steel_BeamColumn_CHK_ASD(void* in, void* res, uint64_
 VOX_DGNCALC_KR_API int32_t Steel_BeamColumn_DGN_ASD(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 /* RC shear wall: DGNKR_URSW / DGNKR_URSW_RES (3800, 6008). 1 on a size
-   mismatch, 0 when the check or design cannot be made (a curved wall, whose
-   general-section flag is set, is not checked by this build). The design
-   writes the chosen thickness and bars into the input. */
+   mismatch, 0 when the check or design cannot be made. A curved wall (its
+   general-section flag set) is checked through the column engine without a
+   cache. The design writes the chosen thickness and bars into the input. */
 VOX_DGNCALC_KR_API int32_t RC_ShearWall_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_ShearWall_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
@@ -177,6 +177,30 @@ VOX_DGNCALC_KR_API int32_t GCalc_ConfinedConcretePolygonData_Column(void* shape,
                                                                     double coverToTie, double tieDia,
                                                                     uint64_t shapeSize, uint64_t barSize,
                                                                     uint64_t polygonSize, bool* ok);
+/* Curved shear wall: as the straight wall with the host's curved-wall record
+   DGNKR_URSW_CURV (144 bytes; its cache of the rotated section and of the
+   3-D P-M surfaces by vertical spacing, kept by the host between calls).
+   1 on a size mismatch. A successful check of a curved wall writes the bar
+   table and bar units it placed back into the caller's input. */
+VOX_DGNCALC_KR_API int32_t RC_CuvredShearWall_Check(void* in, void* res, void* curved, uint64_t inSize,
+                                                    uint64_t resSize, uint64_t curvedSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_CurvedShearWall_Design(void* in, void* res, void* curved, uint64_t inSize,
+                                                     uint64_t resSize, uint64_t curvedSize, bool* ok);
+/* Curved-wall design by steel ratio: the wall DGNKR_URSW (3800), the P-M
+   curve record DGNKR_URSW_PMCV (80) that MakePMCV filled, the P-M section
+   record DGNKR_URSW_PMCV_INP (1688) and the host's CArray of
+   _DGNCALC_KR_PMM_RES (408-byte entries), which receives one answer per load
+   combination with its vertical spacing (0: no listed ratio carries the
+   combination). *flag == 2 on entry checks each candidate ratio on the real
+   section; on return *flag is 1 when the sizes matched, else 0. Always 0.
+   MakePMCV: the 3-D P-M curves of the section (1688) at each of its steel
+   ratios into the curve record (80); the sizes come first, in that order,
+   the third argument is not read. 0 on a size mismatch or when the curves
+   cannot be built, else 1. */
+VOX_DGNCALC_KR_API int32_t RC_CurvWallDesign(void* in, void* curves, void* section, void* results, uint64_t inSize,
+                                             uint64_t curvesSize, uint64_t sectionSize, int32_t* flag);
+VOX_DGNCALC_KR_API int32_t MakePMCV(uint64_t sectionSize, uint64_t curvesSize, uint64_t unused, void* section,
+                                    void* curves);
 
 #ifdef __cplusplus
 }

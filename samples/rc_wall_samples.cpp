@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/calcbase/dgnrebartool.h"
+#include "host/calcbase/sectdata_maker.h"
 
 namespace vox::samples {
 
@@ -66,6 +67,38 @@ DGNKR_URSW ShearWallCombinations(int32_t code, int combinations) {
         WallForce(w, static_cast<const char16_t*>(name), 1.5e6 * (2.0 - s), 1.5e9 * s, 2.0e7 * s, 4.0e5 * s,
                   1.5e6 * (2.0 - s), 1.0e9 * s);
     }
+    return w;
+}
+
+DGNKR_URSW CurvedShearWall(int32_t code, double lw, double t, double radius) {
+    DGNKR_URSW w = ShearWall(code, lw, t);
+    WallForce(w, u"LC1", 1.5e6, 1.5e9, 0.0, 4.0e5, 1.5e6, 1.0e9);
+    DGNKR_URGC_SECT& s = w.section;
+    s.sectFlag1 = true;
+    s.sectInt1 = code;
+    s.sectInt2 = 0;   // the rectangular block
+    s.sectInt3 = 36;  // angles
+    s.sectInt4 = 25;  // points per curve
+    s.sectInt5 = 6;   // slices
+    s.sectValue1 = 0.1;
+    s.sectValue2 = 0.01;
+    s.sectValue3 = 0.01;
+    s.sectInt6 = 30;
+    s.sectValue4 = 0.003;
+    s.sectValue5 = 0.85;
+    s.sectValue6 = 0.85;
+    // A seed of one chord per face, rebuilt by the maker into 16 chords.
+    const double half = lw / radius / 2.0;
+    CArray<T_POINT2D> p;
+    const double ro = radius + t / 2.0, ri = radius - t / 2.0;
+    p.Add(T_POINT2D{-radius + ro * std::cos(-half), ro * std::sin(-half)});
+    p.Add(T_POINT2D{-radius + ro * std::cos(half), ro * std::sin(half)});
+    p.Add(T_POINT2D{-radius + ri * std::cos(half), ri * std::sin(half)});
+    p.Add(T_POINT2D{-radius + ri * std::cos(-half), ri * std::sin(-half)});
+    CDgnCalcBase_SectData_Maker::Get_CurveWallPoly(p, t, radius, 0.0, 16);
+    s.outline.vertices.SetSize(p.GetSize());
+    for (int64_t i = 0; i < p.GetSize(); ++i) s.outline.vertices[i] = DGNKR_GSEC_VERTEX{p[i].x, p[i].y};
+    s.geomValues[3] = radius;
     return w;
 }
 

@@ -24,4 +24,12 @@ DGNKR_URSW ShearWall(int32_t code, double lw, double t);
 // (entry 0 and the all-combinations search over the rest).
 DGNKR_URSW ShearWallCombinations(int32_t code, int combinations);
 
+// A curved wall: ShearWall(code, lw, t) laid on an arc of centre-line radius
+// R (lw is the centre line's length), its length along y through the
+// origin and the arc's centre on the negative x axis, as the 16-chord
+// polygon of the section maker; the curved-wall block's engine settings as
+// the general-section column runs them (block model, 36 angles, 25 points,
+// 6 slices). One combination P 1500 kN, M1 1500 kN m, V 400 kN.
+DGNKR_URSW CurvedShearWall(int32_t code, double lw, double t, double radius);
+
 }  // namespace vox::samples

@@ -22,6 +22,8 @@
 #include "samples/steel_weld_samples.h"
 #include "samples/rc_wall_samples.h"
 #include "samples/gsec_query_samples.h"
+#include "records/column_pmm_records.h"
+#include "vox_dgncalc_kr/rc/wall/dgncalc_kr_rcs_shearwall_usd.h"
 
 #include "include/vox_dgncalc_kr.h"
 
@@ -148,6 +150,79 @@ DGNKR_URSW WallDesignThin() {
     w.preference.rebar.enlarge = true;
     return w;
 }
+// Curved walls: a gentle and a tight arc, each call with a fresh
+// curved-wall record.
+DGNKR_URSW CurvedWallGentle() { return vox::samples::CurvedShearWall(124, 3000.0, 250.0, 20000.0); }
+DGNKR_URSW CurvedWallTight() {
+    DGNKR_URSW w = vox::samples::CurvedShearWall(132, 2000.0, 200.0, 1500.0);
+    w.checkDir2 = true;
+    return w;
+}
+using CurvedWallFn = int32_t (*)(void*, void*, void*, uint64_t, uint64_t, uint64_t, bool*);
+FuzzExport CurvedWallEntry(std::string name, CurvedWallFn fn, int cases,
+                           std::vector<std::function<DGNKR_URSW()>> samples) {
+    return FuzzExport{std::move(name), cases, [fn, samples = std::move(samples)](Choices& c) {
+                          DGNKR_URSW in = samples[c.Below(samples.size())]();
+                          Mutate(in, c);
+                          DGNKR_URSW_CURV record;
+                          auto call = [fn, &record](void* i, void* r, uint64_t is, uint64_t rs, bool* ok) {
+                              return fn(i, r, &record, is, rs, sizeof(DGNKR_URSW_CURV), ok);
+                          };
+                          return CallAndCheck<DGNKR_URSW, DGNKR_URSW_RES>(call, in, {0, 1}, 1);
+                      }};
+}
+
+// The P-M section record of the gentle curved wall with a ratio list, as a
+// host builds it for the P-M curve service.
+DGNKR_URSW_PMCV_INP CurvedSection() {
+    DGNKR_URSW w = CurvedWallGentle();
+    DGNKR_URSW_RES res;
+    CDgnCalc_KR_RCS_ShearWall_USD calc(124);
+    calc.CHK_MEMBER(w, &res);
+    DGNKR_URSW_PMCV_INP s = calc.pmSection_;
+    for (double r : {0.003, 0.01, 0.02}) s.steelRatios.Add(r);
+    return s;
+}
+FuzzExport MakePMCVEntry(int cases) {
+    return FuzzExport{"MakePMCV", cases, [](Choices& c) {
+                          DGNKR_URSW_PMCV_INP in = CurvedSection();
+                          Mutate(in, c);
+                          auto call = [](void* i, void* r, uint64_t is, uint64_t rs, bool* ok) {
+                              *ok = true;
+                              return MakePMCV(is, rs, 0, i, r);
+                          };
+                          return CallAndCheck<DGNKR_URSW_PMCV_INP, DGNKR_URSW_PMCV>(call, in, {0, 1}, 1);
+                      }};
+}
+// The design by steel ratio against curves built once from the sample; the
+// wall is spoilt. The answer is always 0 and the flag 1; every answer in
+// the list is finite.
+FuzzExport CurvWallDesignEntry(int cases) {
+    return FuzzExport{"RC_CurvWallDesign", cases, [](Choices& c) {
+                          static DGNKR_URSW_PMCV_INP section = CurvedSection();
+                          static DGNKR_URSW_PMCV curves = [] {
+                              DGNKR_URSW_PMCV out;
+                              MakePMCV(sizeof section, sizeof out, 0, &section, &out);
+                              return out;
+                          }();
+                          DGNKR_URSW in = CurvedWallGentle();
+                          vox::samples::WallForce(in, u"LC2", 4.0e6, 2.0e9, 1.0e8, 3.0e5, 4.0e6, 1.0e9);
+                          Mutate(in, c);
+                          DGNKR_URSW_PMCV curvesCopy = curves;
+                          CArray<_DGNCALC_KR_PMM_RES> results;
+                          int32_t flag = c.OneIn(2) ? 2 : 0;
+                          Outcome o;
+                          o.ret = RC_CurvWallDesign(&in, &curvesCopy, &section, &results, sizeof in, sizeof curvesCopy,
+                                                    sizeof section, &flag);
+                          o.success = o.ret == 0;
+                          if (o.ret != 0) o.findings.push_back("undocumented return value " + std::to_string(o.ret));
+                          if (flag != 1) o.findings.push_back("the flag is not 1 with matching sizes");
+                          for (int64_t i = 0; i < results.GetSize(); ++i)
+                              if (!AllRealsFinite(results[i])) o.findings.push_back("a non-finite answer in the list");
+                          return o;
+                      }};
+}
+
 DGNKR_URSW WallLayout() {
     DGNKR_URSW w = WallSingle();
     w.option.values[1] = 2;
@@ -418,6 +493,10 @@ const std::vector<FuzzExport>& FuzzTable() {
         Entry<DGNKR_URGC, DGNKR_URGC_RES>("RC_GenColm_Check", RC_GenColm_Check, 400,
                                           {GenColumnL, GenColumnRect, GenColumnCompared}),
         Entry<DGNKR_URGC, DGNKR_URGC_RES>("RC_GenColm_Design", RC_GenColm_Design, 40, {GenColumnL, GenColumnRect}),
+        CurvedWallEntry("RC_CuvredShearWall_Check", RC_CuvredShearWall_Check, 300, {CurvedWallGentle, CurvedWallTight}),
+        CurvedWallEntry("RC_CurvedShearWall_Design", RC_CurvedShearWall_Design, 30, {CurvedWallGentle}),
+        MakePMCVEntry(40),
+        CurvWallDesignEntry(100),
         Entry<DGNKR_URCO, DGNKR_URCO_RES>("RC_Column_Check", RC_Column_Check, 4000,
                                           {ColumnRect, ColumnCircle, ColumnCompared, ColumnSlender2003}),
         EntryWithByte<DGNKR_URCO, DGNKR_URCO_RES>("RC_Column_Moment_Check", RC_Column_Moment_Check, 5000,

@@ -1,29 +1,111 @@
 // Shear-wall exports. The check runs on a working copy of the input; the
 // design on the caller's input, into which it writes the chosen thickness
-// and bars.
+// and bars. A curved wall is checked through the column engine; its check
+// hands the bars it placed back to the caller.
 #include "include/vox_dgncalc_kr.h"
+#include "records/column_pmm_records.h"
 #include "records/shear_wall_records.h"
 #include "vox_dgncalc_kr/api/export_frame.h"
 #include "vox_dgncalc_kr/api/vox_export.h"
 #include "vox_dgncalc_kr/rc/wall/dgncalc_kr_rcs_shearwall_usd.h"
 
+namespace {
+
+// The check of both check exports: a curved wall gets the host's record (or
+// none), and after a successful check its general section's bar table and
+// bar units go back into the caller's input, the only write a check makes.
+int32_t CheckWall(void* in, void* res, uint64_t inSize, uint64_t resSize, DGNKR_URSW_CURV* record, bool* ok) {
+    return vox::api::ShapeW<DGNKR_URSW, DGNKR_URSW_RES>(
+        in, res, inSize, resSize, ok, vox::api::kFamilyA, [&](DGNKR_URSW& work, DGNKR_URSW_RES& r) {
+            CDgnCalc_KR_RCS_ShearWall_USD calc(work.option.codes[0].id);
+            const bool curved = work.section.sectFlag1;
+            if (curved) calc.Set_CurvedWallData(record);
+            if (!calc.CHK_MEMBER(work, &r)) return false;
+            if (curved) {
+                DGNKR_URSW& caller = *static_cast<DGNKR_URSW*>(in);
+                // The bars the check placed along the arc, in its own copy.
+                caller.section.barTable = calc.work_.section.barTable;
+                caller.section.barUnits.Copy(calc.work_.section.barUnits);
+            }
+            return true;
+        });
+}
+
+int32_t DesignWall(void* in, void* res, uint64_t inSize, uint64_t resSize, DGNKR_URSW_CURV* record, bool* ok) {
+    return vox::api::ShapeD<DGNKR_URSW, DGNKR_URSW_RES>(
+        in, res, inSize, resSize, ok, vox::api::kFamilyA, [&](DGNKR_URSW& input, DGNKR_URSW_RES& r) {
+            CDgnCalc_KR_RCS_ShearWall_USD calc(input.option.codes[0].id);
+            calc.Set_CurvedWallData(record);
+            return calc.DGN_MEMBER(&input, &r);
+        });
+}
+
+// The curved-wall record's size: one message for it as for the others.
+int32_t CurvedRecordMismatch(bool* ok) {
+    return vox::api::Guarded<int32_t>(1, [&]() -> int32_t {
+        vox::api::ShowIncompatibleVersion();
+        if (ok) *ok = false;
+        return 1;
+    });
+}
+
+}  // namespace
+
 VOX_EXPORT int32_t RC_ShearWall_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok) {
-    return vox::api::ShapeW<DGNKR_URSW, DGNKR_URSW_RES>(in, res, inSize, resSize, ok, vox::api::kFamilyA,
-                                                        [](DGNKR_URSW& work, DGNKR_URSW_RES& r) {
-                                                            CDgnCalc_KR_RCS_ShearWall_USD calc(work.option.codes[0].id);
-                                                            // A curved wall (general section) would be handed
-                                                            // its curved-wall data here; none is given.
-                                                            if (work.section.sectFlag1)
-                                                                calc.Set_CurvedWallData(nullptr);
-                                                            return calc.CHK_MEMBER(work, &r);
-                                                        });
+    return CheckWall(in, res, inSize, resSize, nullptr, ok);
 }
 
 VOX_EXPORT int32_t RC_ShearWall_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok) {
-    return vox::api::ShapeD<DGNKR_URSW, DGNKR_URSW_RES>(
-        in, res, inSize, resSize, ok, vox::api::kFamilyA, [](DGNKR_URSW& input, DGNKR_URSW_RES& r) {
-            CDgnCalc_KR_RCS_ShearWall_USD calc(input.option.codes[0].id);
-            calc.Set_CurvedWallData(nullptr);
-            return calc.DGN_MEMBER(&input, &r);
-        });
+    return DesignWall(in, res, inSize, resSize, nullptr, ok);
+}
+
+VOX_EXPORT int32_t RC_CuvredShearWall_Check(void* in, void* res, void* curved, uint64_t inSize, uint64_t resSize,
+                                            uint64_t curvedSize, bool* ok) {
+    if (curvedSize != sizeof(DGNKR_URSW_CURV)) return CurvedRecordMismatch(ok);
+    return CheckWall(in, res, inSize, resSize, static_cast<DGNKR_URSW_CURV*>(curved), ok);
+}
+
+VOX_EXPORT int32_t RC_CurvedShearWall_Design(void* in, void* res, void* curved, uint64_t inSize, uint64_t resSize,
+                                             uint64_t curvedSize, bool* ok) {
+    if (curvedSize != sizeof(DGNKR_URSW_CURV)) return CurvedRecordMismatch(ok);
+    return DesignWall(in, res, inSize, resSize, static_cast<DGNKR_URSW_CURV*>(curved), ok);
+}
+
+// The curved wall's design by steel ratio. The flag is read first (2 asks the
+// search to check each candidate ratio on the real section) and then tells
+// the size check only: 1 when the sizes match, 0 when not. The answer is 0.
+VOX_EXPORT int32_t RC_CurvWallDesign(void* in, void* curves, void* section, void* results, uint64_t inSize,
+                                     uint64_t curvesSize, uint64_t sectionSize, int32_t* flag) {
+    return vox::api::Guarded<int32_t>(0, [&]() -> int32_t {
+        const bool checkEach = flag && *flag == 2;
+        if (inSize != sizeof(DGNKR_URSW) || curvesSize != sizeof(DGNKR_URSW_PMCV) ||
+            sectionSize != sizeof(DGNKR_URSW_PMCV_INP)) {
+            vox::api::ShowIncompatibleVersion();
+            if (flag) *flag = 0;
+            return 0;
+        }
+        if (flag) *flag = 1;
+        if (!in || !curves || !section || !results) return 0;
+        DGNKR_URSW work;
+        vox::api::CopyInput(work, *static_cast<const DGNKR_URSW*>(in));
+        CDgnCalc_KR_RCS_ShearWall_USD calc(work.option.codes[0].id);
+        calc.DGN_CURVWALL(work, static_cast<DGNKR_URSW_PMCV*>(curves), static_cast<DGNKR_URSW_PMCV_INP*>(section),
+                          *static_cast<CArray<_DGNCALC_KR_PMM_RES>*>(results), checkEach);
+        return 0;
+    });
+}
+
+// The 3-D P-M curves of a section for its steel ratios: sizes 1688 (the
+// section) then 80 (the curves); the third argument is not read.
+VOX_EXPORT int32_t MakePMCV(uint64_t sectionSize, uint64_t curvesSize, uint64_t, void* section, void* curves) {
+    return vox::api::Guarded<int32_t>(0, [&]() -> int32_t {
+        if (sectionSize != sizeof(DGNKR_URSW_PMCV_INP) || curvesSize != sizeof(DGNKR_URSW_PMCV)) {
+            vox::api::ShowIncompatibleVersion();
+            return 0;
+        }
+        if (!section || !curves) return 0;
+        auto* s = static_cast<DGNKR_URSW_PMCV_INP*>(section);
+        CDgnCalc_KR_RCS_ShearWall_USD calc(s->dgnCode);
+        return calc.MAKE_PMCV(s, static_cast<DGNKR_URSW_PMCV*>(curves)) ? 1 : 0;
+    });
 }

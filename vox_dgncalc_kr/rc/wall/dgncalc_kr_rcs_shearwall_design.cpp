@@ -63,7 +63,7 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::DGN_MEMBER(DGNKR_URSW* in, DGNKR_URSW_RES* r
     };
     startBar(work_.bars.vertBar, settings_.vertBars, settings_.vertSpacings);
     startBar(work_.bars.horzBar, settings_.horzBars, settings_.horzSpacings);
-    if (!IsSoundWallInput(work_) || work_.section.sectFlag1) return false;
+    if (!IsSoundWallInput(work_)) return false;
     design_ = work_;
     Set_Option(work_.option, 0);
     Set_Preference(work_.preference);
@@ -102,6 +102,13 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::DGN_MEMBER(DGNKR_URSW* in, DGNKR_URSW_RES* r
     in->bars.endBar.space = work_.bars.endBar.space;
     in->bars.endBar.count = work_.bars.endBar.count;
     in->bars.hoopBar.space = work_.bars.hoopBar.space;
+    // A curved wall's section goes with its thickness: the polygon and the
+    // bars placed along it.
+    if (curved_) {
+        in->section.outline.vertices.Copy(work_.section.outline.vertices);
+        in->section.barUnits.Copy(work_.section.barUnits);
+        for (int k = 0; k < 4; ++k) in->section.geomValues[k] = work_.section.geomValues[k];
+    }
     // The written-back bars carry their own diameters and areas, so a check
     // of the returned input reads the bars the design chose.
     for (DGNRCS_REBAR* b : {&in->bars.vertBar, &in->bars.horzBar, &in->bars.endBar})
@@ -236,6 +243,9 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::IncreaseThickness() {
         ok = false;
     }
     if (!(next > t_ + kZero)) ok = false;
+    // A curved wall's section follows every change of its thickness, the
+    // last capped step included.
+    if (curved_ && std::fabs(next - t_) > kZero) RebuildCurvedSection(next, true);
     t_ = next;
     work_.thickness = next;
     if (slabPart_) DesignSlabPart(false);
@@ -255,6 +265,7 @@ void CDgnCalc_KR_RCS_ShearWall_USD::InitialThickness() {
     double t = std::max(a / lw_, tmin);
     t = GetMultiple(t, thicknessStep_);
     if (settings_.maxThicknessOn) t = std::min(t, settings_.maxThickness);
+    if (curved_ && std::fabs(t - t_) > kZero) RebuildCurvedSection(t, true);
     t_ = t;
     work_.thickness = t;
     if (slabPart_ && design_.thickness < t) design_.thickness = t;

@@ -15,14 +15,15 @@ namespace rc = dgn::calcbase::rc;
 using rc::kZero;
 
 CDgnCalc_KR_RCS_ShearWall_USD::CDgnCalc_KR_RCS_ShearWall_USD(int32_t code)
-    : CDgnCalcBase_RC_Wall_USD(code), code_(code) {
+    : CDgnCalcBase_RC_Wall_USD(code), code_(code), column_(code) {
     Set_ProductType(1);
 }
 
 CDgnCalc_KR_RCS_ShearWall_USD::~CDgnCalc_KR_RCS_ShearWall_USD() = default;
 
-void CDgnCalc_KR_RCS_ShearWall_USD::Set_CurvedWallData(const DGNKR_URSW_CURV* record) {
+void CDgnCalc_KR_RCS_ShearWall_USD::Set_CurvedWallData(DGNKR_URSW_CURV* record) {
     curvedRecord_ = record;
+    column_.Set_CurvedWallData(record);
     if (!record) rebuildSection_ = true;
 }
 
@@ -38,9 +39,7 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::CHK_MEMBER(const DGNKR_URSW& in, DGNKR_URSW_
     res_ = res;
     if (!res_) return false;
     res_->Initialize();
-    // Curved walls run through the column engine, which this build does not
-    // carry: they are refused rather than checked as straight walls.
-    if (!IsSoundWallInput(in) || in.section.sectFlag1) return false;
+    if (!IsSoundWallInput(in)) return false;
     if (&in != &work_) work_ = in;
     Set_Option(work_.option, 0);
     Set_Preference(work_.preference);
@@ -64,8 +63,13 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::CHK_MEMBER(const DGNKR_URSW& in, DGNKR_URSW_
     RecountBars();
     TotalVerticalSteel();
     CheckSlenderness();
-    CheckPM(1);
-    if (twoDir_) CheckPM(2);
+    if (curved_) {
+        int64_t n = 0;
+        CheckCurvedPM(keptSpace, n);
+    } else {
+        CheckPM(1);
+        if (twoDir_) CheckPM(2);
+    }
     mu_ = std::hypot(mu1_, mu2_);
     work_.bars.vertBar.name = keptName;
     work_.bars.vertBar.count = keptCount;
@@ -210,7 +214,8 @@ void CDgnCalc_KR_RCS_ShearWall_USD::ReadMaterials(const DGNKR_URSW& in) {
 }
 
 bool CDgnCalc_KR_RCS_ShearWall_USD::ReadInput(const DGNKR_URSW& in) {
-    curved_ = false;
+    curved_ = in.section.sectFlag1;
+    pmSection_.Initialize();
     givenFactors_ = true;
     rhoMax_ = 0.04;
     twoDir_ = in.checkDir2;
@@ -272,6 +277,7 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::ReadInput(const DGNKR_URSW& in) {
     res_->pm2 = DGNKR_URSW_RES_PM{};
     res_->pmCurve1.Initialize();
     res_->pmCurve2.Initialize();
+    if (curved_) ReadCurvedSection(in.section);
     return true;
 }
 
@@ -314,11 +320,27 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckOneCombination() {
     // The counts always come from the spacings here: the search runs before
     // the check proper sets its recount flag, and a section without its
     // distributed bars would pick the governing case on the wrong strength.
+    if (curved_ && sv_ < kZero) {
+        // A curved wall without a vertical spacing is searched with the bar
+        // a design would start from.
+        if (settings_.layoutDesign && settings_.perMetre) PrepareDesignLists();
+        else InitialBars();
+        const DGNRCS_REBAR& vb = work_.bars.vertBar;
+        vertName_ = vb.name;
+        av_ = vb.area;
+        dv_ = vb.dia;
+        sv_ = vb.space;
+    }
     RecountBars();
     TotalVerticalSteel();
     CheckSlenderness();
-    CheckPM(1);
-    if (twoDir_) CheckPM(2);
+    if (curved_) {
+        int64_t n = 0;
+        CheckCurvedPM(sv_, n);
+    } else {
+        CheckPM(1);
+        if (twoDir_) CheckPM(2);
+    }
     nu_ = settings_.axialForceSetting == 1 ? force_.values[5] : force_.values[3];
     CheckShear();
 }

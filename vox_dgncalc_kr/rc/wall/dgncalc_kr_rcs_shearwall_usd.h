@@ -3,8 +3,9 @@
 // rectangular section (P-M in and out of its plane by strain compatibility,
 // slenderness, shear and minimum bars, boundary elements, the out-of-plane
 // slab strip) and its design (per-metre bars and thickness, or the vertical
-// bar layout). A curved wall (the input's general-section flag) needs the
-// column engine and is refused here until that engine is attached.
+// bar layout). A curved wall (the input's general-section flag) is checked
+// through the column engine's 3-D P-M check of its arc-shaped section, and
+// designed by steel ratio against the host's P-M curves.
 #include <array>
 #include <utility>
 #include <cstdint>
@@ -12,7 +13,10 @@
 
 #include "host/calcbase/design_settings.h"
 #include "host/calcbase/dgncalcbase_rc_wall.h"
+#include "records/column_pm_records.h"
+#include "records/column_pmm_records.h"
 #include "records/shear_wall_records.h"
+#include "vox_dgncalc_kr/rc/column/dgncalc_kr_rcs_column_usd.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_design.h"
 
 class CDgnCalc_KR_RCS_ShearWall_USD : public CDgnCalcBase_RC_Wall_USD, public CDgnCalc_KR_RCS_Design {
@@ -22,10 +26,17 @@ public:
 
     // The curved-wall record of the curved-wall exports; straight walls need
     // none. A null record asks the curved section to be built anew.
-    void Set_CurvedWallData(const DGNKR_URSW_CURV* record);
+    void Set_CurvedWallData(DGNKR_URSW_CURV* record);
 
     bool CHK_MEMBER(const DGNKR_URSW& in, DGNKR_URSW_RES* res);
     bool DGN_MEMBER(DGNKR_URSW* in, DGNKR_URSW_RES* res);
+    // The curved wall's design by steel ratio: a vertical spacing per load
+    // combination into `results` (0 where no listed ratio carries it).
+    // Nothing is written back.
+    void DGN_CURVWALL(const DGNKR_URSW& in, DGNKR_URSW_PMCV* curves, DGNKR_URSW_PMCV_INP* section,
+                      CArray<_DGNCALC_KR_PMM_RES>& results, bool checkEach);
+    // The 3-D P-M curves of a section for its list of steel ratios.
+    bool MAKE_PMCV(DGNKR_URSW_PMCV_INP* section, DGNKR_URSW_PMCV* curves);
 
     // One bar of the section (origin at the centre, x across the thickness,
     // y along the length).
@@ -68,6 +79,21 @@ public:
     Point CalcPMPoint(int direction, double c, DGNKR_URSW_RES_PM* block = nullptr);
     double CalcPhiByStrain(double pn, DGNKR_URSW_RES_STRAIN* store) const;
     void CheckPM(int direction);
+
+    // ---- curved wall ----
+    void ReadCurvedSection(const DGNKR_URGC_SECT& s);
+    void WriteCurvedSection(DGNKR_URGC_SECT& s) const;
+    void CheckCurvedPM(double verticalSpacing, int64_t& barCount);
+    bool RebuildCurvedSection(double t, bool writeBack);
+    int32_t CurvedLayers() const;
+    // Whether the registered record's rotated section is this wall's.
+    bool CurvedRecordFits() const;
+    // The engine's curve key of a vertical spacing with the wall's bar.
+    double CurvedKey(double s) const;
+    // The vertical spacing that gives steel ratio rho with the wall's bar
+    // and layers, within 3t, 450 (150 with the switch) and from the list.
+    double CurvedSpacing(double rho) const;
+    void DesignCurvedSpacings(CArray<_DGNCALC_KR_PMM_RES>& results, bool checkEach);
 
     void CheckShear();
     void CheckBoundary();
@@ -129,8 +155,15 @@ public:
     DGNKR_URSW work_;
     DGNKR_URSW design_;
     DgnWallDesignSettings settings_;
-    const DGNKR_URSW_CURV* curvedRecord_ = nullptr;
+    DGNKR_URSW_CURV* curvedRecord_ = nullptr;
     bool rebuildSection_ = false;
+    // The curved wall's P-M engine and its section.
+    CDgnCalc_KR_RCS_Column_USD column_;
+    bool engineSectionBuilt_ = false;
+    DGNKR_URSW_PMCV* curves_ = nullptr;
+    DGNKR_URSW_PMCV_INP* hostSection_ = nullptr;
+    DGNKR_URSW_PMCV_INP pmSection_;
+    _TULO_RC_COL_CHK_RES_KR engineRes_;
 
     bool givenFactors_ = false, recount_ = false, twoDir_ = false, slabPart_ = false, curved_ = false;
     DGNKR_URSW_FORCE force_;

@@ -1,6 +1,7 @@
 #include "vox_dgncalc_kr/rc/wall/dgncalc_kr_wall_input.h"
 
 #include "host/calcbase/rc_code_rules.h"
+#include "host/calcbase/sectdata_maker.h"
 #include "vox_dgncalc_kr/framework/input_limits.h"
 
 using namespace vox::limits;
@@ -42,6 +43,21 @@ bool IsSoundWallInput(const DGNKR_URSW& in) {
         if (!Force(v)) return false;
     for (double v : in.slabShears)
         if (!Force(v)) return false;
+    // A curved wall's section must be an arc the section maker can read.
+    if (in.section.sectFlag1) {
+        const DGNKR_URGC_SECT& s = in.section;
+        const double radius = s.geomValues[3];
+        // A nearly straight wall may have a radius far beyond any length.
+        if (!Within(radius, kMinMemberSize, 100.0 * kMaxLength) || !Count(s.outline.vertices.GetSize()) ||
+            !Count(s.barUnits.GetSize()))
+            return false;
+        CArray<T_POINT2D> polygon;
+        polygon.SetSize(s.outline.vertices.GetSize());
+        for (int64_t i = 0; i < polygon.GetSize(); ++i)
+            polygon[i] = T_POINT2D{s.outline.vertices[i].x, s.outline.vertices[i].y};
+        CDgnCalcBase_SectData_Maker::CurveWallArc arc;
+        if (!CDgnCalcBase_SectData_Maker::Get_CurveWallArc(polygon, radius, 0.0, arc)) return false;
+    }
     for (const auto* list : {&in.vertBarFy, &in.horzBarFy}) {
         if (!Count(list->GetSize())) return false;
         for (int64_t i = 0; i < list->GetSize(); ++i)
