@@ -24,9 +24,10 @@ trap 'rm -f "$log"' EXIT
     "$files" >"$log" 2>&1 || true
 
 root="$(pwd)/"
+# No finding at all leaves grep without a match: that is a pass.
 found=$(sed 's/\x1b\[[0-9;]*m//g' "$log" |
     grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error): .*\[[a-z0-9.,-]+\]$' |
-    sed -E "s|^${root}||; s|^([^:]+):[0-9]+:[0-9]+: [a-z]+: .*\[([a-z0-9.-]+)[],].*|\1 [\2]|" | sort -u)
+    sed -E "s|^${root}||; s|^([^:]+):[0-9]+:[0-9]+: [a-z]+: .*\[([a-z0-9.-]+)[],].*|\1 [\2]|" | sort -u || true)
 known=$(grep -vE '^\s*(#|$)' .ci/tidy-known.txt 2>/dev/null | sort -u || true)
 
 new=$(comm -23 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' "$known" | sed '/^$/d'))
