@@ -13,8 +13,10 @@ namespace rc = dgn::calcbase::rc;
 
 void CDgnCalc_KR_VURGC_USD::CheckShear() {
     // The axial force with each shear: the load case's own, or Pu where the
-    // case (or the comparison of every case) says so.
-    const bool same = in_.column.allForces || force_.samePu;
+    // case says so. The governing entry of a comparison carries the axial
+    // force of the case each shear came from in its own fields (and no
+    // same-axial flag): Pu there is the P-M case's, not the shear's.
+    const bool same = force_.samePu;
     nuVx_ = same ? static_cast<double>(force_.pu) : static_cast<double>(force_.puVx);
     nuVy_ = same ? static_cast<double>(force_.pu) : static_cast<double>(force_.puVy);
     const double fckKept = fck_;
