@@ -157,3 +157,19 @@ TEST(GenColumnHandCheck, DesignOfAnAxiallyLoadedLMeetsTheAxialLimit) {
     EXPECT_GE(res.phiPn, pu);
     EXPECT_LE(res.phiPn, phiPnMax * (1 + 1e-6));
 }
+
+TEST(GenColumnHandCheck, DesignInTensionKeepsTheMinimumSteelRatio) {
+    // Pu = -200 kN needs only 200e3 / (0.85 * 400) = 588 mm2 for strength,
+    // but a column carries at least 0.01 Ag (KCI 2012 10.9.1, KDS 14 20 20
+    // 4.3.2(1)): 2700 mm2 on the L, that is 7 D22 and more.
+    DGNKR_URGC in;
+    FillRcGenColumnL(in);
+    AddRcGenColumnForce(in, -200e3, 5e6, 0);
+    DGNKR_URGC_RES res;
+    ASSERT_EQ(RC_GenColm_Design(&in, &res, kIn, kRes, nullptr), 1);
+    double as = 0;
+    for (const auto& b : in.column.mainBars) as += b.bar.area;
+    EXPECT_GE(as, 0.01 * kAgL);
+    EXPECT_GE(res.rho, 0.01);
+    EXPECT_LT(res.ratioPM, 1.0);
+}
