@@ -173,3 +173,24 @@ TEST(GenColumnHandCheck, DesignInTensionKeepsTheMinimumSteelRatio) {
     EXPECT_GE(res.rho, 0.01);
     EXPECT_LT(res.ratioPM, 1.0);
 }
+
+TEST(GenColumnHandCheck, ShearSteelCapUsesTheStepsOwnPhi) {
+    // Ties D10 at 30 mm give Vs above Vs,max = (2/3) sqrt(fck) bw d (KCI 2003
+    // 7.3.4(5)); phi Vs is held to phi Vs,max with the phi of the step, 0.75,
+    // in every edition (never 0.80 Vs,max beside 0.75 Vs).
+    for (int32_t code : {116, 124}) {
+        SCOPED_TRACE(code);
+        DGNKR_URGC in;
+        RcGenColumnSample s;
+        s.code = code;
+        s.tieSpace = 30;
+        FillRcGenColumnRect(in, 400, 400, 3, 3, 60, s);
+        AddRcGenColumnForce(in, 500e3, 20e6, 0, 0, 100e3);
+        DGNKR_URGC_RES res;
+        ASSERT_EQ(RC_GenColm_Check(&in, &res, kIn, kRes, nullptr), 1);
+        const double d = 400 - kDc, bw = 400;
+        const double phiVsMax = 0.75 * 2.0 / 3.0 * std::sqrt(24.0) * bw * d;
+        ASSERT_GT(0.75 * 2 * 71.33 * 400 * d / 30, phiVsMax);
+        EXPECT_NEAR(res.shearY.phiVs, phiVsMax, 1e-9 * phiVsMax);
+    }
+}

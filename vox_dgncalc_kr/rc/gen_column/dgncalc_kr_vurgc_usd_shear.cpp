@@ -90,7 +90,10 @@ void CDgnCalc_KR_VURGC_USD::Check_ShearDir(int32_t direction, double nu, double 
     }
     const double sv = inadequate ? tieSpacing_ : s;
     double phiVs = std::fabs(sv) < 1e-7 ? 0.0 : ash * 0.75 * fyt_ * d / sv;
-    phiVs = std::min(phiVs, Calc_phiVs_Max(codeId_, fck_, bw, d, lambda));
+    // The cap with the phi of this step: the host's phi Vs,max takes the
+    // edition's phi (0.80 in KCI 2003), which beside 0.75 Vs would let
+    // the steel carry more than the step allows.
+    phiVs = std::min(phiVs, phi * Calc_Vsmax(codeId_, fck_, bw, d, lambda));
     if (inadequate) s = 0.001;
     out.avs = avs;
     out.s = s;
