@@ -194,3 +194,22 @@ TEST(GenColumnHandCheck, ShearSteelCapUsesTheStepsOwnPhi) {
         EXPECT_NEAR(res.shearY.phiVs, phiVsMax, 1e-9 * phiVsMax);
     }
 }
+
+TEST(GenColumnHandCheck, GoverningShearOfATensionCaseBesideABendingCaseWithoutAxialForce) {
+    // The P-M case carries no axial force; the shear case is in tension.
+    // Compared alone the shear case loses Vc to its tension; the governing
+    // run must not give it back because the P-M case's Pu is 0.
+    DGNKR_URGC in;
+    FillRcGenColumnRect(in);
+    in.column.allForces = true;
+    AddRcGenColumnForce(in, 0, 0, 0, 0, 0, 1, 1, 0, u"GOV");
+    AddRcGenColumnForce(in, 0, 100e6, 0, 0, 0, 1, 1, 0, u"A");
+    AddRcGenColumnForce(in, -300e3, 1e6, 0, 150e3, 0, 1, 1, 0, u"B");
+    DGNKR_URGC_RES res;
+    ASSERT_EQ(RC_GenColm_Check(&in, &res, kIn, kRes, nullptr), 1);
+    ASSERT_EQ(res.govPM, 1);
+    ASSERT_EQ(res.govVX, 2);
+    const double d = 400 - kDc, bw = 400, ag = 160000;
+    const double phiVc = 0.75 * (1 - 300e3 / (3.5 * ag)) * std::sqrt(24.0) * bw * d / 6;
+    EXPECT_NEAR(res.shearX.phiVc, phiVc, 1e-9 * phiVc);
+}

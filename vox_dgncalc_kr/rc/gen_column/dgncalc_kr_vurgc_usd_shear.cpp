@@ -43,8 +43,12 @@ void CDgnCalc_KR_VURGC_USD::Check_ShearDir(int32_t direction, double nu, double 
     const double legs = c.crossTieOn ? static_cast<double>(direction == 1 ? c.crossLegsVuy : c.crossLegsVux) : 0.0;
     // KCI 2012 7.3.1.2, KDS 14 20 22 4.2.1(2): Vc = (1 + Nu / 14 Ag) lambda
     // sqrt(fck) bw d / 6 in compression, (1 + Nu / 3.5 Ag) ... in tension.
+    // Without an axial force the axial term is left out. Compared with
+    // every case, the axial force is the shear's own case's Pu, which the
+    // governing entry carries as Nu beside the P-M case's Pu.
+    const double pAxial = in_.column.allForces ? nu : static_cast<double>(Pu);
     double k = lambda / 6.0;
-    if (std::fabs(Pu) >= 1e-7) {
+    if (std::fabs(pAxial) >= 1e-7) {
         const double ag = ag_;
         if (nu > 0.0) k = (1.0 + dgn::calcbase::SafeDivide(nu, 14.0 * ag)) * lambda / 6.0;
         else k = (1.0 + dgn::calcbase::SafeDivide(nu, 3.5 * ag)) * lambda / 6.0;
