@@ -213,3 +213,25 @@ TEST(GenColumnHandCheck, GoverningShearOfATensionCaseBesideABendingCaseWithoutAx
     const double phiVc = 0.75 * (1 - 300e3 / (3.5 * ag)) * std::sqrt(24.0) * bw * d / 6;
     EXPECT_NEAR(res.shearX.phiVc, phiVc, 1e-9 * phiVc);
 }
+
+TEST(GenColumnHandCheck, StiffnessOfMixedBarsTakesEachBarsOwnSize) {
+    // Four D29 corner bars (642.4 mm2) and four D19 face bars (286.5 mm2)
+    // on a 400 x 400 square: Ise about x = sum (pi d^4 / 64 + A (y - 200)^2)
+    // bar by bar, KDS 14 20 20 4.4.3(4).
+    DGNKR_URGC in;
+    RcGenColumnSample s;
+    s.lu = 6000;
+    FillRcGenColumnRect(in, 400, 400, 3, 3, 60, s);
+    double ise = 0;
+    for (auto& b : in.column.mainBars) {
+        const bool corner = (b.x == 60 || b.x == 340) && (b.y == 60 || b.y == 340);
+        b.bar.dia = corner ? 28.6 : 19.1;
+        b.bar.area = corner ? 642.4 : 286.5;
+        ise += kPi * std::pow(static_cast<double>(b.bar.dia), 4) / 64 + b.bar.area * (b.y - 200) * (b.y - 200);
+    }
+    AddRcGenColumnForce(in, 700e3, 80e6, 0);
+    DGNKR_URGC_RES res;
+    ASSERT_EQ(RC_GenColm_Check(&in, &res, kIn, kRes, nullptr), 1);
+    ASSERT_TRUE(res.slenderX.exceeds);
+    EXPECT_NEAR(res.magX.ise, ise, 1e-9 * ise);
+}

@@ -90,7 +90,9 @@ double CDgnCalc_KR_VURGC_USD::Calc_EI(int32_t axis) {
     if (Is2007Group() && nBars_ >= 1.0) {
         for (const auto& b : in_.column.mainBars) {
             const double dist = axis == 1 ? std::fabs(yc_ - b.y) : std::fabs(xc_ - b.x);
-            ise += kPi * std::pow(barDia_, 4) / 64.0 + barArea_ * dist * dist;
+            // Each bar with its own size: a list may mix sizes (larger
+            // corner bars), and the P-M step takes every bar's own area.
+            ise += kPi * std::pow(static_cast<double>(b.bar.dia), 4) / 64.0 + b.bar.area * dist * dist;
         }
     }
     double bd = betad_;
