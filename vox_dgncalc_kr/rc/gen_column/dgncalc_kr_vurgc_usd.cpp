@@ -186,7 +186,11 @@ bool CDgnCalc_KR_VURGC_USD::SelectGoverningLoadComb(DGNKR_URCO_FORCE& entry, DGN
         res_->Initialize();
         SetSectionData(in_);
         MakePMSectData();
-        SetLoadCase(in_.column.forces[i], in_.column.factors[i]);
+        // Compared with every case, each shear goes with the case's own Pu,
+        // as the governing entry will carry it.
+        DGNKR_URCO_FORCE thisCase = in_.column.forces[i];
+        thisCase.samePu = true;
+        SetLoadCase(thisCase, in_.column.factors[i]);
         if (std::fabs(Pu) < 1e-6 && std::fabs(Mux) < 1e-6 && std::fabs(Muy) < 1e-6 && std::fabs(Vux) < 1e-6 &&
             std::fabs(Vuy) < 1e-6)
             continue;

@@ -96,7 +96,10 @@ bool CDgnCalc_KR_VURGC_USD::SetInitDataRebar() {
         // The tension factor of an unknown edition is 0: no finite area.
         as = dgn::calcbase::SafeDivide(p, GetPhiTension() * fy_);
     }
-    as = std::fabs(as);
+    // KCI 2012 10.9.1, KDS 14 20 20 4.3.2(1): a column carries at least
+    // 0.01 Ag whatever its axial force; a tension case alone would size
+    // below it.
+    as = std::max(std::fabs(as), 0.01 * ag);
     int64_t n = BarCount(dgn::calcbase::SafeDivide(as, record.area));
     CString previous;
     uint32_t nmin = 0, nmax = 0;

@@ -13,8 +13,10 @@ namespace rc = dgn::calcbase::rc;
 
 void CDgnCalc_KR_VURGC_USD::CheckShear() {
     // The axial force with each shear: the load case's own, or Pu where the
-    // case (or the comparison of every case) says so.
-    const bool same = in_.column.allForces || force_.samePu;
+    // case says so. The governing entry of a comparison carries the axial
+    // force of the case each shear came from in its own fields (and no
+    // same-axial flag): Pu there is the P-M case's, not the shear's.
+    const bool same = force_.samePu;
     nuVx_ = same ? static_cast<double>(force_.pu) : static_cast<double>(force_.puVx);
     nuVy_ = same ? static_cast<double>(force_.pu) : static_cast<double>(force_.puVy);
     const double fckKept = fck_;
@@ -41,8 +43,12 @@ void CDgnCalc_KR_VURGC_USD::Check_ShearDir(int32_t direction, double nu, double 
     const double legs = c.crossTieOn ? static_cast<double>(direction == 1 ? c.crossLegsVuy : c.crossLegsVux) : 0.0;
     // KCI 2012 7.3.1.2, KDS 14 20 22 4.2.1(2): Vc = (1 + Nu / 14 Ag) lambda
     // sqrt(fck) bw d / 6 in compression, (1 + Nu / 3.5 Ag) ... in tension.
+    // Without an axial force the axial term is left out. Compared with
+    // every case, the axial force is the shear's own case's Pu, which the
+    // governing entry carries as Nu beside the P-M case's Pu.
+    const double pAxial = in_.column.allForces ? nu : static_cast<double>(Pu);
     double k = lambda / 6.0;
-    if (std::fabs(Pu) >= 1e-7) {
+    if (std::fabs(pAxial) >= 1e-7) {
         const double ag = ag_;
         if (nu > 0.0) k = (1.0 + dgn::calcbase::SafeDivide(nu, 14.0 * ag)) * lambda / 6.0;
         else k = (1.0 + dgn::calcbase::SafeDivide(nu, 3.5 * ag)) * lambda / 6.0;
@@ -88,7 +94,10 @@ void CDgnCalc_KR_VURGC_USD::Check_ShearDir(int32_t direction, double nu, double 
     }
     const double sv = inadequate ? tieSpacing_ : s;
     double phiVs = std::fabs(sv) < 1e-7 ? 0.0 : ash * 0.75 * fyt_ * d / sv;
-    phiVs = std::min(phiVs, Calc_phiVs_Max(codeId_, fck_, bw, d, lambda));
+    // The cap with the phi of this step: the host's phi Vs,max takes the
+    // edition's phi (0.80 in KCI 2003), which beside 0.75 Vs would let
+    // the steel carry more than the step allows.
+    phiVs = std::min(phiVs, phi * Calc_Vsmax(codeId_, fck_, bw, d, lambda));
     if (inadequate) s = 0.001;
     out.avs = avs;
     out.s = s;

@@ -61,11 +61,14 @@ void CDgnCalc_KR_VURGC_USD::CheckSlenderness() {
         const double mx0 = Mux, my0 = Muy;
         double mx = (slenderX_ >= 1.0 ? std::max(mMinX, std::fabs(mx0)) : mx0) * deltaX_;
         double my = (slenderY_ >= 1.0 ? std::max(mMinY, std::fabs(my0)) : my0) * deltaY_;
-        // Both tests read the moments from before this step, as the RC
-        // column does.
+        // A moment is negligible only against the magnified moments: judged
+        // on the moments as loaded, a slender axis with no end moment would
+        // lose the minimum moment the code asks for. Both tests read the
+        // values from before either is dropped.
         if (slenderX_ > 1.0 || slenderY_ > 1.0) {
-            if (std::fabs(mx0) < 1e-4 || 1e-4 * std::fabs(my0) > std::fabs(mx0)) mx = 0.0;
-            if (std::fabs(my0) < 1e-4 || 1e-4 * std::fabs(mx0) > std::fabs(my0)) my = 0.0;
+            const double ax = std::fabs(mx), ay = std::fabs(my);
+            if (ax < 1e-4 || 1e-4 * ay > ax) mx = 0.0;
+            if (ay < 1e-4 || 1e-4 * ax > ay) my = 0.0;
         }
         Mux = mx;
         Muy = my;
@@ -87,7 +90,9 @@ double CDgnCalc_KR_VURGC_USD::Calc_EI(int32_t axis) {
     if (Is2007Group() && nBars_ >= 1.0) {
         for (const auto& b : in_.column.mainBars) {
             const double dist = axis == 1 ? std::fabs(yc_ - b.y) : std::fabs(xc_ - b.x);
-            ise += kPi * std::pow(barDia_, 4) / 64.0 + barArea_ * dist * dist;
+            // Each bar with its own size: a list may mix sizes (larger
+            // corner bars), and the P-M step takes every bar's own area.
+            ise += kPi * std::pow(static_cast<double>(b.bar.dia), 4) / 64.0 + b.bar.area * dist * dist;
         }
     }
     double bd = betad_;
