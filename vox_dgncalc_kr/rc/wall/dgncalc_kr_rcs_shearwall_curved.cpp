@@ -233,6 +233,14 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckCurvedPM(double s, int64_t& n) {
 
     // 7. Section summary.
     const CArray<_TULO_RC_KR_PM_UNIT>& pts = r.curve.points;
+    // The boundary check reads the depth at its axial force on this curve:
+    // without it every compression below Po would give c = 0 and no element.
+    curvedPn_.clear();
+    curvedC_.clear();
+    for (int64_t i = 0; i < pts.GetSize(); ++i) {
+        curvedPn_.push_back(pts[i].v[2]);
+        curvedC_.push_back(pts[i].v[1]);
+    }
     po_ = pts.IsEmpty() ? 0.0 : pts[0].v[2];
     pnMax_ = 0.8 * po_;
     pt_ = pts.IsEmpty() ? 0.0 : pts[pts.GetSize() - 1].v[2];

@@ -1,0 +1,64 @@
+// Independent hand checks of the wall: the seismic shear strength with
+// horizontal bars of another grade, and the boundary-element depth of a
+// curved wall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "samples/rc_wall_samples.h"
+#include "vox_dgncalc_kr/rc/wall/dgncalc_kr_rcs_shearwall_usd.h"
+
+using vox::samples::CurvedShearWall;
+using vox::samples::ShearWall;
+using vox::samples::WallForce;
+
+TEST(WallReview, SeismicShearStrengthUsesTheHorizontalBarsFy) {
+    // Vn = Acv (alpha c lambda sqrt fck + rho t fy) with rho t and fy of the
+    // horizontal bars (KDS 14 20 80). 1000 x 200, fck 24, vertical SD400,
+    // horizontal SD300; hw / lw = 2 gives alpha c = 1/6. rho h from the
+    // horizontal spacing the check reports: Ah / s x 2 / t.
+    DGNKR_URSW w = ShearWall(124, 1000.0, 200.0);
+    WallForce(w, u"LC1", 200000.0, 1.0e8, 0.0, 300000.0, 200000.0, 6.0e8);
+    w.material.material.fys = 300.0;
+    w.boundary = true;
+    w.value2696 = 2000.0;
+    DGNKR_URSW_RES res;
+    CDgnCalc_KR_RCS_ShearWall_USD calc(124);
+    ASSERT_TRUE(calc.CHK_MEMBER(w, &res));
+    ASSERT_EQ(res.seismicCase, 1);
+    const double rhoH = res.rhoHSeismic;
+    ASSERT_GT(rhoH, 0.0);
+    const double vn = (std::sqrt(24.0) / 6.0 + rhoH * 300.0) * 1000.0 * 200.0;
+    EXPECT_NEAR(res.vnSeismic, vn, 1e-6 * vn);
+    EXPECT_NEAR(res.phiVnSeismic, 0.75 * vn, 1e-6 * vn);
+}
+
+TEST(WallReview, CurvedWallBoundaryDepthComesFromItsCurve) {
+    // A seismic wall 3000 x 250 on R = 100 m is all but straight: the depth
+    // at the boundary axial force (2000 kN, between Pb and Po) on the
+    // engine's curve must match the straight wall's within the slicing,
+    // not read 0 (which would ask for no boundary element at all).
+    auto seismic = [](DGNKR_URSW& w) {
+        w.boundary = true;
+        w.value2696 = 3000.0;
+        w.value2704 = 2.0e6;
+    };
+    DGNKR_URSW cw = CurvedShearWall(124, 3000.0, 250.0, 1.0e5);
+    seismic(cw);
+    DGNKR_URSW_RES cur;
+    CDgnCalc_KR_RCS_ShearWall_USD curved(124);
+    ASSERT_TRUE(curved.CHK_MEMBER(cw, &cur));
+
+    DGNKR_URSW sw = ShearWall(124, 3000.0, 250.0);
+    WallForce(sw, u"LC1", 1.5e6, 1.5e9, 0.0, 4.0e5, 1.5e6, 1.0e9);
+    seismic(sw);
+    DGNKR_URSW_RES str;
+    CDgnCalc_KR_RCS_ShearWall_USD straight(124);
+    ASSERT_TRUE(straight.CHK_MEMBER(sw, &str));
+
+    ASSERT_GT(str.bC, 0.0);
+    EXPECT_GT(cur.bC, 0.0);
+    EXPECT_NEAR(cur.bC, str.bC, 0.05 * str.bC);
+    // lb = max(c - 0.1 lw, c / 2)
+    EXPECT_NEAR(cur.bLb, std::max(cur.bC - 300.0, cur.bC / 2.0), 1e-9);
+}
