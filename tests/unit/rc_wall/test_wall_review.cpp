@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "include/vox_dgncalc_kr.h"
+#include "records/column_pmm_records.h"
 #include "samples/rc_wall_samples.h"
 #include "vox_dgncalc_kr/rc/wall/dgncalc_kr_rcs_shearwall_usd.h"
 
@@ -61,4 +63,30 @@ TEST(WallReview, CurvedWallBoundaryDepthComesFromItsCurve) {
     EXPECT_NEAR(cur.bC, str.bC, 0.05 * str.bC);
     // lb = max(c - 0.1 lw, c / 2)
     EXPECT_NEAR(cur.bLb, std::max(cur.bC - 300.0, cur.bC / 2.0), 1e-9);
+}
+
+TEST(WallReview, AZeroLoadOfTheCurvedDesignTakesTheMinimumSteelSpacing) {
+    // 3000 x 250 on R 6 m, D13 in two layers. A combination with no force
+    // needs only the least ratio of the search, 0.0025:
+    // s = 2 x 126.7 / (0.0025 x 250) = 405.4 mm, within min(3t, 450) = 450,
+    // and the list's 400. It is no failure (spacing 0).
+    DGNKR_URSW w = CurvedShearWall(124, 3000.0, 250.0, 6000.0);
+    DGNKR_URSW_RES res;
+    CDgnCalc_KR_RCS_ShearWall_USD check(124);
+    ASSERT_TRUE(check.CHK_MEMBER(w, &res));
+    DGNKR_URSW_PMCV_INP section = check.pmSection_;
+    section.steelRatios.RemoveAll();
+    for (double r : {0.002, 0.01, 0.02}) section.steelRatios.Add(r);
+    DGNKR_URSW_PMCV curves;
+    ASSERT_EQ(MakePMCV(sizeof section, sizeof curves, 0, &section, &curves), 1);
+
+    WallForce(w, u"LC2", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    CArray<_DGNCALC_KR_PMM_RES> results;
+    int32_t flag = 0;
+    RC_CurvWallDesign(&w, &curves, &section, &results, sizeof w, sizeof curves, sizeof section, &flag);
+    ASSERT_EQ(flag, 1);
+    ASSERT_EQ(results.GetSize(), 2);
+    EXPECT_NE(results[1].state, 3);
+    EXPECT_NEAR(results[1].rho, 0.0025, 1e-12);
+    EXPECT_DOUBLE_EQ(results[1].spacing, 400.0);
 }
