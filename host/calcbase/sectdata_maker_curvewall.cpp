@@ -89,10 +89,6 @@ bool CDgnCalcBase_SectData_Maker::Get_CurveWallRebarPoints(const CArray<T_POINT2
     if (!Get_CurveWallArc(polygon, radius, offset, arc)) return false;
     const double run = arc.Length() - 2.0 * cover;
     if (run < -kTiny) return false;
-    // Bars at not more than the spacing, the end bars at the cover.
-    const double gaps = std::ceil(std::max(0.0, run) / spacing - 1e-7);
-    if (gaps > 1e6) return false;
-    const int64_t n = static_cast<int64_t>(gaps) + 1;
     std::vector<double> radii;
     if (layers == 1) {
         radii.push_back(arc.radius);
@@ -100,6 +96,14 @@ bool CDgnCalcBase_SectData_Maker::Get_CurveWallRebarPoints(const CArray<T_POINT2
         if (arc.thickness - 2.0 * cover < kTiny) return false;
         radii = {arc.radius + arc.thickness / 2.0 - cover, arc.radius - arc.thickness / 2.0 + cover};
     }
+    // Bars at not more than the spacing, the end bars at the cover. The
+    // bars of a layer share their angles, so the outermost layer's bars lie
+    // furthest apart: the spacing limit holds there (r / rc times the
+    // centre-line gap).
+    const double widest = *std::max_element(radii.begin(), radii.end()) / arc.radius;
+    const double gaps = std::ceil(std::max(0.0, run) * widest / spacing - 1e-7);
+    if (gaps > 1e6) return false;
+    const int64_t n = static_cast<int64_t>(gaps) + 1;
     const double sign = arc.sweep < 0 ? -1.0 : 1.0;
     points.SetSize(n * static_cast<int64_t>(radii.size()));
     int64_t k = 0;
