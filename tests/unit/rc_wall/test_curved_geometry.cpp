@@ -128,3 +128,20 @@ TEST(CurvedWallGeometry, OuterLayerBarsKeepTheSpacingOnATightArc) {
         EXPECT_LE(1100.0 * da, 200.0);
     }
 }
+
+TEST(CurvedWallGeometry, AnOutlineThatStartsOnTheConcaveFaceIsTheSameWall) {
+    // The seed read from its inner face (the vertices in reverse order from
+    // the inner start): the same centre, radius and area; rebuilt, it is
+    // the outer-first sector of R = 5000, t = 200 over 0.4 rad.
+    CArray<T_POINT2D> outer = Seed(5000, 200, 0.4);
+    CArray<T_POINT2D> inner;
+    for (int64_t i = outer.GetSize() - 1; i >= 0; --i) inner.Add(outer[i]);
+    CDgnCalcBase_SectData_Maker::CurveWallArc arc;
+    ASSERT_TRUE(CDgnCalcBase_SectData_Maker::Get_CurveWallArc(inner, 5000, 0.0, arc));
+    EXPECT_NEAR(arc.cx, 0.0, 1e-6);
+    EXPECT_NEAR(arc.cy, 0.0, 1e-6);
+    EXPECT_NEAR(arc.Length(), 5000 * 0.4, 1e-6);
+    ASSERT_TRUE(CDgnCalcBase_SectData_Maker::Get_CurveWallPoly(inner, 200, 5000, 0.0, 16));
+    const double x = 0.4 / 16;
+    EXPECT_NEAR(Area(inner), 200.0 * 2000.0 * std::sin(x) / x, 1e-6 * 400000.0);
+}

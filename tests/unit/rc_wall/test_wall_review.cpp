@@ -90,3 +90,21 @@ TEST(WallReview, AZeroLoadOfTheCurvedDesignTakesTheMinimumSteelSpacing) {
     EXPECT_NEAR(results[1].rho, 0.0025, 1e-12);
     EXPECT_DOUBLE_EQ(results[1].spacing, 400.0);
 }
+
+TEST(WallReview, ACurvedOutlineGivenFromItsConcaveFaceChecksAlike) {
+    // The same wall, its outline listed from the other face: the same bars
+    // and the same strengths, not a refused input.
+    DGNKR_URSW w = CurvedShearWall(124, 3000.0, 250.0, 6000.0);
+    DGNKR_URSW r = w;
+    const CArray<DGNKR_GSEC_VERTEX>& v = w.section.outline.vertices;
+    r.section.outline.vertices.RemoveAll();
+    for (int64_t i = v.GetSize() - 1; i >= 0; --i) r.section.outline.vertices.Add(v[i]);
+    DGNKR_URSW_RES a, b;
+    CDgnCalc_KR_RCS_ShearWall_USD ca(124), cb(124);
+    ASSERT_TRUE(ca.CHK_MEMBER(w, &a));
+    ASSERT_TRUE(cb.CHK_MEMBER(r, &b));
+    EXPECT_EQ(ca.work_.section.barUnits.GetSize(), cb.work_.section.barUnits.GetSize());
+    EXPECT_NEAR(b.ast, a.ast, 1e-9);
+    EXPECT_NEAR(b.pm1.phiPn, a.pm1.phiPn, 1e-6 * std::fabs(a.pm1.phiPn));
+    EXPECT_NEAR(b.pm1.ratio, a.pm1.ratio, 1e-6 * a.pm1.ratio);
+}
