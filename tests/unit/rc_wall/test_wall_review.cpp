@@ -108,3 +108,23 @@ TEST(WallReview, ACurvedOutlineGivenFromItsConcaveFaceChecksAlike) {
     EXPECT_NEAR(b.pm1.phiPn, a.pm1.phiPn, 1e-6 * std::fabs(a.pm1.phiPn));
     EXPECT_NEAR(b.pm1.ratio, a.pm1.ratio, 1e-6 * a.pm1.ratio);
 }
+
+TEST(WallReview, CurvedBalancedPointIsWhereTheExtremeBarYields) {
+    // 3000 x 250 on R = 100 m, bars at 40 from the ends: dt = 2960,
+    // cb = 0.003 / (0.003 + 400 / 200000) 2960 = 1776 mm (the straight
+    // wall's), and Pb, Mb the straight wall's within the slicing and the
+    // sagitta (the largest-moment point it stood in for was 8 % low in Pb).
+    DGNKR_URSW w = CurvedShearWall(124, 3000.0, 250.0, 1.0e5);
+    DGNKR_URSW_RES cur;
+    CDgnCalc_KR_RCS_ShearWall_USD curved(124);
+    ASSERT_TRUE(curved.CHK_MEMBER(w, &cur));
+    DGNKR_URSW s = ShearWall(124, 3000.0, 250.0);
+    WallForce(s, u"LC1", 1.5e6, 1.5e9, 0.0, 4.0e5, 1.5e6, 1.0e9);
+    DGNKR_URSW_RES str;
+    CDgnCalc_KR_RCS_ShearWall_USD straight(124);
+    ASSERT_TRUE(straight.CHK_MEMBER(s, &str));
+    EXPECT_NEAR(str.part1.values[5], 1776.0, 1e-6);
+    EXPECT_NEAR(cur.part1.values[5], 1776.0, 0.01 * 1776.0);
+    EXPECT_NEAR(cur.part1.values[0], str.part1.values[0], 0.02 * str.part1.values[0]);
+    EXPECT_NEAR(cur.part1.values[3], str.part1.values[3], 0.02 * str.part1.values[3]);
+}
