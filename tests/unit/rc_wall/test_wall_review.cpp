@@ -128,3 +128,26 @@ TEST(WallReview, CurvedBalancedPointIsWhereTheExtremeBarYields) {
     EXPECT_NEAR(cur.part1.values[0], str.part1.values[0], 0.02 * str.part1.values[0]);
     EXPECT_NEAR(cur.part1.values[3], str.part1.values[3], 0.02 * str.part1.values[3]);
 }
+
+TEST(WallReview, VerticalMinimumOfASquatWallStopsAtTheHorizontal) {
+    // 3000 x 200, hw 1200 (hw / lw = 0.4), Nu 1000 kN, Vu 1200 kN, Mu 1000
+    // kN m. d = 2400; Vc1 = 1e6 2400 / 12000 + 0.28 sqrt(24) 200 2400
+    // = 858 403 N; Mu/Vu - lw/2 < 0, so no Vc2; phi Vc = 643 802 N.
+    // Vs = (1 200 000 - 643 802) / 0.75 = 741 597 N;
+    // rho h = Vs / (0.8 lw fys t) = 0.0038625;
+    // rho v = 0.0025 + 0.5 (2.5 - 0.4)(rho h - 0.0025) = 0.0039306, but
+    // need not exceed rho h (KCI 2012 11.9.9.4): 0.0038625.
+    DGNKR_URSW w = ShearWall(124, 3000.0, 200.0);
+    w.height = 1200.0;
+    WallForce(w, u"LC1", 1.0e6, 1.0e8, 0.0, 1.2e6, 1.0e6, 1.0e9);
+    DGNKR_URSW_RES res;
+    CDgnCalc_KR_RCS_ShearWall_USD calc(124);
+    ASSERT_TRUE(calc.CHK_MEMBER(w, &res));
+    const double sq = std::sqrt(24.0);
+    const double vc = 1.0e6 * 2400.0 / 12000.0 + 0.28 * sq * 200.0 * 2400.0;
+    ASSERT_NEAR(res.vc, vc, 1e-6);
+    const double vs = (1.2e6 - 0.75 * vc) / 0.75;
+    const double rhoH = vs / (0.8 * 3000.0 * 400.0 * 200.0);
+    EXPECT_NEAR(res.rhoHMin, rhoH, 1e-12);
+    EXPECT_NEAR(res.rhoVMin, rhoH, 1e-12);
+}

@@ -249,7 +249,10 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckShear() {
         }
         const double r0 = MinRatioShear(fys);
         rhMin = std::max(r0, hw_ > 0 ? vs * hw_ / (0.8 * lw_ * fys) / (hw_ * t_) : 0.0);
-        rvMin = std::max(r0, r0 + 0.5 * (2.5 - hw_ / lw_) * (rhMin - r0));
+        // rho v need not exceed the rho h this shear asks for (KCI 2012
+        // 11.9.9.4, KDS 14 20 22 walls): a squat wall (hw / lw < 0.5) would
+        // otherwise need more vertical than horizontal steel.
+        rvMin = std::max(r0, std::min(rhMin, r0 + 0.5 * (2.5 - hw_ / lw_) * (rhMin - r0)));
     }
     double vsDemand = 0;
     if (std::fabs(vu) > phiVnMax) vsDemand = (phiVnMax - phiVc) / 0.75;
