@@ -34,14 +34,27 @@ bool CDgnCalcBase_SectData_Maker::Get_CurveWallArc(const CArray<T_POINT2D>& poly
     const double e1x = (o1.x + i1.x) / 2.0, e1y = (o1.y + i1.y) / 2.0;
     const double e2x = (o2.x + i2.x) / 2.0, e2y = (o2.y + i2.y) / 2.0;
     // The centre lies on the end edge's line, on the inner side, at the
-    // centre-line radius from the end's mid point.
+    // centre-line radius from the end's mid point. The outline usually runs
+    // along the convex face first; one that starts on the concave face has
+    // its centre on the other side.
     const double ux = (i1.x - o1.x) / t, uy = (i1.y - o1.y) / t;
-    arc.cx = e1x + ux * rc;
-    arc.cy = e1y + uy * rc;
+    const double tol = 1e-3 * std::max(1.0, rc);
+    bool fits = false;
+    for (double side : {1.0, -1.0}) {
+        arc.cx = e1x + side * ux * rc;
+        arc.cy = e1y + side * uy * rc;
+        // The other end must lie on the same centre line.
+        if (std::fabs(Dist(e2x, e2y, arc.cx, arc.cy) - rc) <= tol) {
+            fits = true;
+            break;
+        }
+    }
+    if (!fits) {
+        arc = CurveWallArc{};
+        return false;
+    }
     arc.radius = rc;
     arc.thickness = t;
-    // The other end must lie on the same centre line.
-    if (std::fabs(Dist(e2x, e2y, arc.cx, arc.cy) - rc) > 1e-3 * std::max(1.0, rc)) return false;
     arc.start = std::atan2(e1y - arc.cy, e1x - arc.cx);
     double end = std::atan2(e2y - arc.cy, e2x - arc.cx);
     // Direction of travel: towards the outer face's second vertex (or the
@@ -89,10 +102,6 @@ bool CDgnCalcBase_SectData_Maker::Get_CurveWallRebarPoints(const CArray<T_POINT2
     if (!Get_CurveWallArc(polygon, radius, offset, arc)) return false;
     const double run = arc.Length() - 2.0 * cover;
     if (run < -kTiny) return false;
-    // Bars at not more than the spacing, the end bars at the cover.
-    const double gaps = std::ceil(std::max(0.0, run) / spacing - 1e-7);
-    if (gaps > 1e6) return false;
-    const int64_t n = static_cast<int64_t>(gaps) + 1;
     std::vector<double> radii;
     if (layers == 1) {
         radii.push_back(arc.radius);
@@ -100,6 +109,14 @@ bool CDgnCalcBase_SectData_Maker::Get_CurveWallRebarPoints(const CArray<T_POINT2
         if (arc.thickness - 2.0 * cover < kTiny) return false;
         radii = {arc.radius + arc.thickness / 2.0 - cover, arc.radius - arc.thickness / 2.0 + cover};
     }
+    // Bars at not more than the spacing, the end bars at the cover. The
+    // bars of a layer share their angles, so the outermost layer's bars lie
+    // furthest apart: the spacing limit holds there (r / rc times the
+    // centre-line gap).
+    const double widest = *std::max_element(radii.begin(), radii.end()) / arc.radius;
+    const double gaps = std::ceil(std::max(0.0, run) * widest / spacing - 1e-7);
+    if (gaps > 1e6) return false;
+    const int64_t n = static_cast<int64_t>(gaps) + 1;
     const double sign = arc.sweep < 0 ? -1.0 : 1.0;
     points.SetSize(n * static_cast<int64_t>(radii.size()));
     int64_t k = 0;

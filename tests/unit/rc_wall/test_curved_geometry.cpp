@@ -111,3 +111,37 @@ TEST(CurvedWallGeometry, BadInputGivesNothing) {
     CArray<T_POINT2D> empty;
     EXPECT_FALSE(CDgnCalcBase_SectData_Maker::Get_CurveWallRebarPoints(empty, 200, 50, 5000, 0.0, bars));
 }
+
+TEST(CurvedWallGeometry, OuterLayerBarsKeepTheSpacingOnATightArc) {
+    // R = 1000, t = 300, a quarter circle, cover 50: run on the centre line
+    // 1570.8 - 100 = 1470.8. Outer bars on r = 1100: at 8 gaps they would
+    // be 1470.8 / 8 x 1.1 = 202.2 mm apart, over s = 200; 9 gaps give
+    // 179.8 mm outside and 1470.8 / 9 x 0.9 = 147.1 mm inside.
+    CArray<T_POINT2D> p = Seed(1000, 300, kPi / 2);
+    ASSERT_TRUE(CDgnCalcBase_SectData_Maker::Get_CurveWallPoly(p, 300, 1000, 0.0, 16));
+    CArray<T_POINT2D> bars;
+    ASSERT_TRUE(CDgnCalcBase_SectData_Maker::Get_CurveWallRebarPoints(p, 200, 50, 1000, 0.0, bars));
+    ASSERT_EQ(bars.GetSize(), 20);
+    for (int64_t i = 0; i + 1 < 10; ++i) {
+        const double da = std::atan2(bars[i + 1].y, bars[i + 1].x) - std::atan2(bars[i].y, bars[i].x);
+        EXPECT_NEAR(1100.0 * da, 1470.8 / 9.0 * 1.1, 0.05);
+        EXPECT_LE(1100.0 * da, 200.0);
+    }
+}
+
+TEST(CurvedWallGeometry, AnOutlineThatStartsOnTheConcaveFaceIsTheSameWall) {
+    // The seed read from its inner face (the vertices in reverse order from
+    // the inner start): the same centre, radius and area; rebuilt, it is
+    // the outer-first sector of R = 5000, t = 200 over 0.4 rad.
+    CArray<T_POINT2D> outer = Seed(5000, 200, 0.4);
+    CArray<T_POINT2D> inner;
+    for (int64_t i = outer.GetSize() - 1; i >= 0; --i) inner.Add(outer[i]);
+    CDgnCalcBase_SectData_Maker::CurveWallArc arc;
+    ASSERT_TRUE(CDgnCalcBase_SectData_Maker::Get_CurveWallArc(inner, 5000, 0.0, arc));
+    EXPECT_NEAR(arc.cx, 0.0, 1e-6);
+    EXPECT_NEAR(arc.cy, 0.0, 1e-6);
+    EXPECT_NEAR(arc.Length(), 5000 * 0.4, 1e-6);
+    ASSERT_TRUE(CDgnCalcBase_SectData_Maker::Get_CurveWallPoly(inner, 200, 5000, 0.0, 16));
+    const double x = 0.4 / 16;
+    EXPECT_NEAR(Area(inner), 200.0 * 2000.0 * std::sin(x) / x, 1e-6 * 400000.0);
+}

@@ -233,6 +233,14 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckCurvedPM(double s, int64_t& n) {
 
     // 7. Section summary.
     const CArray<_TULO_RC_KR_PM_UNIT>& pts = r.curve.points;
+    // The boundary check reads the depth at its axial force on this curve:
+    // without it every compression below Po would give c = 0 and no element.
+    curvedPn_.clear();
+    curvedC_.clear();
+    for (int64_t i = 0; i < pts.GetSize(); ++i) {
+        curvedPn_.push_back(pts[i].v[2]);
+        curvedC_.push_back(pts[i].v[1]);
+    }
     po_ = pts.IsEmpty() ? 0.0 : pts[0].v[2];
     pnMax_ = 0.8 * po_;
     pt_ = pts.IsEmpty() ? 0.0 : pts[pts.GetSize() - 1].v[2];
@@ -287,14 +295,39 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckCurvedPM(double s, int64_t& n) {
     res_->pm1 = blk;
     if (twoDir_) res_->pm2 = blk;
 
-    // 9. Balanced point: the point of the largest moment on the curve at the
-    // load's angle, where the extreme bar yields as the concrete crushes.
+    // 9. Balanced point: on the curve at the load's angle, where the extreme
+    // tension bar yields as the concrete reaches its ultimate strain,
+    // cb = ecu / (ecu + ey) dt with dt that bar's depth. The curve's points
+    // run from pure compression (largest c) to pure tension (c = 0); the
+    // point is read between the two that bracket cb. (The point of the
+    // largest moment lies near it but is not it: its Pb can be several per
+    // cent off.) Without bars the largest moment stands in.
     DGNKR_URSW_RES::ResetPart(res_->part1);
-    const _TULO_RC_KR_PM_UNIT* bal = nullptr;
-    for (int64_t i = 0; i < pts.GetSize(); ++i)
-        if (!bal || pts[i].v[3] > bal->v[3]) bal = &pts[i];
     beta1_ = rc::Beta1(code_, fck_);
     epsY_ = es_ > 0 ? fy_ / es_ : 0.0;
+    double dtBar = 0.0;
+    for (int64_t i = 0; i < st.bars.GetSize(); ++i) dtBar = std::max(dtBar, st.bars[i].v[2]);
+    const double ecu = pmSection_.ecu > 0 ? static_cast<double>(pmSection_.ecu) : rc::UltimateStrain(code_, fck_);
+    const double cbBar = dtBar > 0 && ecu + epsY_ > 0 ? ecu / (ecu + epsY_) * dtBar : 0.0;
+    bool haveBal = false;
+    _TULO_RC_KR_PM_UNIT balPoint;
+    for (int64_t i = 0; cbBar > 0 && i + 1 < pts.GetSize() && !haveBal; ++i) {
+        const double* hi = pts[i].v;
+        const double* lo = pts[i + 1].v;
+        if (cbBar <= hi[1] && cbBar >= lo[1]) {
+            const double w = hi[1] - lo[1] > kZero ? (cbBar - lo[1]) / (hi[1] - lo[1]) : 1.0;
+            for (int k = 0; k < 6; ++k) balPoint.v[k] = lo[k] + w * (hi[k] - lo[k]);
+            balPoint.v[1] = cbBar;
+            haveBal = true;
+        }
+    }
+    if (!haveBal)
+        for (int64_t i = 0; i < pts.GetSize(); ++i)
+            if (!haveBal || pts[i].v[3] > balPoint.v[3]) {
+                balPoint = pts[i];
+                haveBal = true;
+            }
+    const _TULO_RC_KR_PM_UNIT* bal = haveBal ? &balPoint : nullptr;
     if (bal) {
         res_->part1.values[0] = bal->v[2];
         res_->part1.values[1] = bal->v[4];

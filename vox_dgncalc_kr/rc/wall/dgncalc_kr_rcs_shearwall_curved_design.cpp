@@ -17,7 +17,9 @@ using rc::kZero;
 namespace {
 constexpr int32_t kMemberKindWall = 104;  // DGNMEMB_RC_WALL
 // P-M-M answers that give a spacing: carried by a listed ratio or between two.
-constexpr int32_t kCarried = 1, kInterpolated = 2;
+// The search leaves "none found" only for a load of zero, which the least
+// ratio carries; a load no surface could answer is reported not carried.
+constexpr int32_t kNoneFound = 0, kCarried = 1, kInterpolated = 2;
 }  // namespace
 
 double CDgnCalc_KR_RCS_ShearWall_USD::CurvedSpacing(double rho) const {
@@ -87,8 +89,9 @@ void CDgnCalc_KR_RCS_ShearWall_USD::DesignCurvedSpacings(CArray<_DGNCALC_KR_PMM_
     for (int64_t i = 0; i < results.GetSize(); ++i) {
         _DGNCALC_KR_PMM_RES& r = results[i];
         // A load the largest listed ratio does not carry, or that none could
-        // be evaluated for, has no spacing: 0 marks the failure.
-        const bool carried = r.state == kCarried || r.state == kInterpolated;
+        // be evaluated for, has no spacing: 0 marks the failure. A zero load
+        // takes the least ratio's spacing like any other carried one.
+        const bool carried = r.state == kNoneFound || r.state == kCarried || r.state == kInterpolated;
         r.spacing = carried ? CurvedSpacing(std::max<double>(r.rho, rhoMin)) : 0.0;
     }
 }

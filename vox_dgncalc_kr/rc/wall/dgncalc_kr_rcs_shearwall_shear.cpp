@@ -249,7 +249,10 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckShear() {
         }
         const double r0 = MinRatioShear(fys);
         rhMin = std::max(r0, hw_ > 0 ? vs * hw_ / (0.8 * lw_ * fys) / (hw_ * t_) : 0.0);
-        rvMin = std::max(r0, r0 + 0.5 * (2.5 - hw_ / lw_) * (rhMin - r0));
+        // rho v need not exceed the rho h this shear asks for (KCI 2012
+        // 11.9.9.4, KDS 14 20 22 walls): a squat wall (hw / lw < 0.5) would
+        // otherwise need more vertical than horizontal steel.
+        rvMin = std::max(r0, std::min(rhMin, r0 + 0.5 * (2.5 - hw_ / lw_) * (rhMin - r0)));
     }
     double vsDemand = 0;
     if (std::fabs(vu) > phiVnMax) vsDemand = (phiVnMax - phiVc) / 0.75;
@@ -284,7 +287,9 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckShear() {
             res_->seismicCase = 2;
         }
         const double acv = lw_ * t_;
-        const double vn = (ac * sq + rhoH * fy_) * acv;
+        // rho t is the horizontal steel's: its own fy (KDS 14 20 80, walls:
+        // Vn = Acv (alpha c lambda sqrt fck + rho t fy)), held to the shear bars' limit.
+        const double vn = (ac * sq + rhoH * fys) * acv;
         res_->alphaC = ac;
         res_->acv = acv;
         res_->rhoHSeismic = rhoH;
@@ -351,16 +356,21 @@ bool CDgnCalc_KR_RCS_ShearWall_USD::HorizontalBarsFail() const { return rhoHMin_
 // ---- boundary elements ---------------------------------------------------------------
 
 double CDgnCalc_KR_RCS_ShearWall_USD::DepthAtAxial(double p) const {
-    const CurveSet& cv = curveIn_;
+    // A curved wall's curve is the engine's; the straight wall's own has
+    // kCurvePoints points.
+    const bool engine = curved_;
+    const size_t n = engine ? std::min(curvedPn_.size(), curvedC_.size()) : static_cast<size_t>(kCurvePoints);
+    const double* pn = engine ? curvedPn_.data() : curveIn_.pn.data();
+    const double* cc = engine ? curvedC_.data() : curveIn_.c.data();
     if (p > po_) return lw_;
-    if (p < cv.pn[kCurvePoints - 1]) return 0.0;
+    if (n < 2 || p < pn[n - 1]) return 0.0;
     // The points run from pure compression to pure tension, so the bracket
     // of P lies between two neighbouring points.
-    for (int i = 0; i + 1 < kCurvePoints; ++i) {
-        const double hi = std::min(cv.pn[i], po_), lo = std::min(cv.pn[i + 1], po_);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const double hi = std::min(pn[i], po_), lo = std::min(pn[i + 1], po_);
         if (p <= hi && p >= lo) {
-            if (std::fabs(hi - lo) < kZero) return cv.c[i + 1];
-            return cv.c[i + 1] + (p - lo) / (hi - lo) * (cv.c[i] - cv.c[i + 1]);
+            if (std::fabs(hi - lo) < kZero) return cc[i + 1];
+            return cc[i + 1] + (p - lo) / (hi - lo) * (cc[i] - cc[i + 1]);
         }
     }
     return 0.0;

@@ -139,6 +139,8 @@ void CDgnCalc_KR_RCS_ShearWall_USD::ResetWork() {
     bars_.clear();
     curve_ = CurveSet{};
     curveIn_ = CurveSet{};
+    curvedPn_.clear();
+    curvedC_.clear();
     point_ = Point{};
     dir_[0] = dir_[1] = DirResult{};
     dirDesign_[0] = dirDesign_[1] = DirResult{};

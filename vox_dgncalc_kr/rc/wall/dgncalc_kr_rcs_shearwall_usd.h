@@ -191,6 +191,8 @@ public:
     // By bar number (from 1), rising; a flat list, rebuilt for every direction.
     std::vector<std::pair<int32_t, WallBar>> bars_;
     CurveSet curve_, curveIn_;
+    // The curved wall's in-plane curve from the engine (Pn, c), compression first.
+    std::vector<double> curvedPn_, curvedC_;
     Point point_;
     DirResult dir_[2], dirDesign_[2];
     double delta1_ = 1, delta2_ = 1, slender1_ = 0, slender2_ = 0;
