@@ -97,6 +97,13 @@ bool RecordIsFinite(const DGNKR_URSW_PMCV_INP& s) {
     return true;
 }
 
+// A compressive load whose ray runs between the P axis and the curve's
+// pure-compression point (smaller eccentricity than that point's).
+bool RayAboveFirstPoint(double p, double mx, double my, const _QOR_RC_PM_UNIT& first) {
+    const double p0 = first.v[2], m0 = first.v[3];
+    return p > 0.0 && p0 > 0.0 && std::sqrt(mx * mx + my * my) * p0 < m0 * p;
+}
+
 }  // namespace
 
 bool CDgnCalc_KR_RCS_Column_USD::Set_PMSectData(DGNKR_URSW_PMCV_INP& s, bool rotate) {
@@ -307,26 +314,39 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     // the depth of the whole section, which as a depth is another state.
     auto stateDepth = [&](double c) { return curve.points.GetSize() > 0 && c == curve.points[0].v[1] ? -1.0 : c; };
     _QOR_RC_COL_SECT_CHK s3, s4, s5;
+    // Pn,max holds whatever the crossing gives: a tied column's design axial
+    // strength may not exceed 0.80 phi P0 (KDS 14 20 20 4.1.2(7)).
+    const bool haveCurve = curve.points.GetSize() >= 2;
+    const double phiPnmax = haveCurve ? Get_PhiPnmax(curve, true) : 0.0;
+    result.phiPnmax = phiPnmax;
     if (crossed && Calc_PnMn_Gen(stateDepth(c1), angle, 0.0, s3, true) &&
         Calc_PnMn_Gen(stateDepth(c2), angle, 0.0, s4, true)) {
         Interpolate_Res(t, s5, s3, s4);
-        const double phiPnmax = Get_PhiPnmax(curve, true);
-        result.phiPnmax = phiPnmax;
         // The strength is the crossing itself, on the load's ray, so that a
         // load at its strength has ratio 1 and both ratios agree; the states
         // at the bracketing depths, interpolated, lie on the curve's own
         // moment direction and serve the state at the load.
-        double p = pn * phiX, mx = mnx * phiX, my = mny * phiX;
+        result.phiPn = pn * phiX;
+        result.phiMnx = mnx * phiX;
+        result.phiMny = mny * phiX;
         if (std::fabs(result.phi) < 1e-7) result.phi = phiX;
-        if (p > phiPnmax) {
-            const double scale = std::fabs(p) < 1e-7 ? 0.0 : phiPnmax / p;
-            p *= scale;
-            mx *= scale;
-            my *= scale;
-        }
-        result.phiPn = p;
-        result.phiMnx = mx;
-        result.phiMny = my;
+    } else if (haveCurve && RayAboveFirstPoint(Pu, Mux, Muy, curve.points[0])) {
+        // Bars off the centroid give the pure-compression point a moment, so
+        // a load of smaller eccentricity passes between it and the P axis and
+        // misses the curve. Its strength lies on the Pn,max plateau well
+        // below that point: phi Pn,max on the load's ray.
+        const double k = phiPnmax / Pu;
+        result.phiPn = phiPnmax;
+        result.phiMnx = k * Mux;
+        result.phiMny = k * Muy;
+        if (std::fabs(result.phi) < 1e-7) result.phi = curve.points[0].v[0];
+        Calc_PnMn_Gen(-1.0, angle, 0.0, s5, true);
+    }
+    if (phiPnmax > 0.0 && result.phiPn > phiPnmax) {
+        const double scale = std::fabs(result.phiPn) < 1e-7 ? 0.0 : phiPnmax / result.phiPn;
+        result.phiPn *= scale;
+        result.phiMnx *= scale;
+        result.phiMny *= scale;
     }
 
     result.phiMn = std::sqrt(result.phiMnx * result.phiMnx + result.phiMny * result.phiMny);
