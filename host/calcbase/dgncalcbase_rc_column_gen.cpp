@@ -274,11 +274,15 @@ bool RayTriangle(const double d[3], const double a[3], const double b[3], const 
 bool CDgnCalcBase_RC_Column_Base_USD_LSD::Check_PnMn_Gen(const _QOR_RC_3DPM& data, double& phi, double& phiPn,
                                                          double& phiMnx, double& phiMny, double& ratio,
                                                          _QOR_RC_PM& curve, _QOR_RC_COL_SECT_CHK& s1,
-                                                         _QOR_RC_COL_SECT_CHK* s2, bool detail) {
+                                                         _QOR_RC_COL_SECT_CHK* s2, bool detail,
+                                                         _QOR_RC_COL_SECT_CHK* balanced,
+                                                         _QOR_RC_COL_SECT_CHK* compression) {
     phi = phiPn = phiMnx = phiMny = ratio = 0.0;
     curve.Initialize();
     s1.Initialize();
     if (s2) s2->Initialize();
+    if (balanced) balanced->Initialize();
+    if (compression) compression->Initialize();
     const int64_t na = data.curves.GetSize();
     if (!data.valid || na < 1 || !Finite(Pu) || !Finite(Mux) || !Finite(Muy)) return false;
     const int64_t np = data.curves[0].points.GetSize();
@@ -348,7 +352,7 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Check_PnMn_Gen(const _QOR_RC_3DPM& dat
         s2->v[17] = data.x;
     }
     _QOR_RC_COL_SECT_CHK bal, comp;
-    Get_PMCurve_Gen(ang, curve, bal, comp, 0.0, true, data.x);
+    Get_PMCurve_Gen(ang, curve, balanced ? *balanced : bal, compression ? *compression : comp, 0.0, true, data.x);
     Calc_PnMn_Gen(c, ang, data.x, s1, detail);
     if (s2) s2->v[6] = s1.v[6];
     return true;

@@ -239,7 +239,11 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     const double rhoMax = Get_MaxBarRatio();
     const double rhoMin = Get_MinBarRatio();
 
-    _QOR_RC_3DPM pm3d;
+    _QOR_RC_3DPM built;
+    // The surface checked against: the cached entry itself when the record
+    // holds one (read, not copied), else the one built here.
+    const _QOR_RC_3DPM* surface = &built;
+    _QOR_RC_3DPM& pm3d = built;
     if (!general) {
         if (buildCurve) Get_3DPMCurveData(0.0, pm3d);
     } else {
@@ -247,7 +251,7 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
         if (curvedWall_) {
             for (const auto& e : curvedWall_->curves)
                 if (std::fabs(e.key - Get_CurveKey()) < kKeyTolerance && e.valid) {
-                    pm3d = e.pm3d;
+                    surface = &e.pm3d;
                     found = true;
                 }
         }
@@ -268,12 +272,13 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
                 if (slot < 0) curvedWall_->curves.Add(entry);
                 else curvedWall_->curves[slot] = entry;
             }
+            // The tool's form of the surface, made when it is built; the
+            // engine's own crossing below reads the surface itself, and the
+            // tool's answer is not needed.
+            CDgnCalcBase_3DPM_Tool pmTool;
+            _QOR_3DPM_DATA data;
+            pmTool.Get_ConvertToPMTool(CDgnCalcBase_3DPM_Tool::kDesignForm, pm3d, data);
         }
-        // The tool's form of the surface; the engine's own crossing below
-        // reads the surface itself, and the tool's answer is not needed.
-        CDgnCalcBase_3DPM_Tool pmTool;
-        _QOR_3DPM_DATA data;
-        pmTool.Get_ConvertToPMTool(CDgnCalcBase_3DPM_Tool::kDesignForm, pm3d, data);
     }
 
     result.Initialize();
@@ -294,15 +299,19 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     double phi = 0.0, phiPn = 0.0, phiMnx = 0.0, phiMny = 0.0, spare = 0.0;
     _QOR_RC_PM curve;
     _QOR_RC_COL_SECT_CHK s1, s2;
-    Check_PnMn_Gen(pm3d, phi, phiPn, phiMnx, phiMny, spare, curve, s1, &s2, false);
+    _QOR_RC_COL_SECT_CHK balanced, spareState;
+    const bool checked =
+        Check_PnMn_Gen(*surface, phi, phiPn, phiMnx, phiMny, spare, curve, s1, &s2, false, &balanced, &spareState);
     result.phi = phi;
     result.phiPn = phiPn;
     result.phiMnx = phiMnx;
     result.phiMny = phiMny;
     const double angle = s2.v[0];
 
-    _QOR_RC_COL_SECT_CHK spareState;
-    Get_PMCurve_Gen(angle, curve, s1, spareState, 0.0, true);
+    // The check has built the curve at the load's angle already; it is built
+    // again only when the check found none or for other distributed steel.
+    if (checked && surface->x == 0.0) s1 = balanced;
+    else Get_PMCurve_Gen(angle, curve, s1, spareState, 0.0, true);
     Adjust_PMCurve(curve.points);
 
     double pn = 0.0, mnx = 0.0, mny = 0.0, phiX = 0.0, t = 0.0, c1 = 0.0, c2 = 0.0;
