@@ -107,6 +107,22 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Recalculte_StrengthByMu(_QOR_RC_COL_SE
         const double dmax = rot.bars.empty() ? rot.vTop - rot.vBottom : rot.vTop - rot.barBottom;
         if (!(dmax > 0.0)) return false;
         const double tol = 1e-10 * dt;
+        // The depth moves little from one angle to the next: a narrow
+        // bracket about the last one, when it holds the root, saves steps.
+        if (c > 0.0) {
+            const double a = std::max(0.0, c - 0.01 * dt), b = std::min(50.0 * dt, c + 0.01 * dt);
+            const double fa = psiAt(a) - psiT;
+            if (fa < 0.0) {
+                const double fb = psiAt(b) - psiT;
+                if (fb >= 0.0) {
+                    c = BrentRoot(psiAt, psiT, a, b, fa, fb, tol);
+                    gs::Evaluate(rot, mat, c, x, ev, nullptr);
+                    mnx = ev.mnx;
+                    mny = ev.mny;
+                    return true;
+                }
+            }
+        }
         double lo = 0.0, hi = 50.0 * dt;
         const double fLo = psiAt(lo) - psiT, fHi = psiAt(hi) - psiT;
         if (fLo < 0.0 && fHi >= 0.0) {
