@@ -97,13 +97,16 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Recalculte_StrengthByMu(_QOR_RC_COL_SE
     // state are not needed until the depth is found.
     gs::Rotated rot;
     gs::State ev;
+    double evC = -1.0;  // the depth ev was evaluated at
     auto psiAt = [&](double c) {
         gs::Evaluate(rot, mat, c, x, ev, nullptr);
+        evC = c;
         return std::atan2(ev.pn, std::sqrt(ev.mnx * ev.mnx + ev.mny * ev.mny));
     };
     auto depthOnRay = [&](double angle, double& c, double& mnx, double& mny) {
         if (!std::isfinite(angle)) return false;
         gen_.Rotate(angle, rot);
+        evC = -1.0;
         const double dmax = rot.bars.empty() ? rot.vTop - rot.vBottom : rot.vTop - rot.barBottom;
         if (!(dmax > 0.0)) return false;
         const double tol = 1e-10 * dt;
@@ -116,7 +119,7 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Recalculte_StrengthByMu(_QOR_RC_COL_SE
                 const double fb = psiAt(b) - psiT;
                 if (fb >= 0.0) {
                     c = BrentRoot(psiAt, psiT, a, b, fa, fb, tol);
-                    gs::Evaluate(rot, mat, c, x, ev, nullptr);
+                    if (evC != c) gs::Evaluate(rot, mat, c, x, ev, nullptr);
                     mnx = ev.mnx;
                     mny = ev.mny;
                     return true;
@@ -137,7 +140,7 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Recalculte_StrengthByMu(_QOR_RC_COL_SE
             }
             c = 0.5 * (lo + hi);
         }
-        gs::Evaluate(rot, mat, c, x, ev, nullptr);
+        if (evC != c) gs::Evaluate(rot, mat, c, x, ev, nullptr);
         mnx = ev.mnx;
         mny = ev.mny;
         return true;

@@ -97,6 +97,23 @@ bool RecordIsFinite(const DGNKR_URSW_PMCV_INP& s) {
     return true;
 }
 
+// Whether a rotated section already holds these bars turned about (cx, cy):
+// at the angle 0 a turned bar is the bar itself about that point, exactly,
+// so turning them again would give the same section.
+bool BarsAlreadyTurned(const _QOR_RC_COL_ROTATE_SECT& r, double cx, double cy, const _QOR_RC_RBAR& bars) {
+    if (r.angles.IsEmpty() || r.angles[0].angle != 0.0 || r.cx != cx || r.cy != cy) return false;
+    const int64_t n = bars.bars.GetSize();
+    for (const auto& a : r.angles)
+        if (a.bars.GetSize() != n) return false;
+    const auto& turned = r.angles[0].bars;
+    for (int64_t i = 0; i < n; ++i) {
+        const auto& b = bars.bars[i].v;
+        const auto& t = turned[i];
+        if (t.u != b[0] - cx || t.v != b[1] - cy || t.area != b[2] || t.length != b[4]) return false;
+    }
+    return true;
+}
+
 // A compressive load whose ray runs between the P axis and the curve's
 // pure-compression point (smaller eccentricity than that point's).
 bool RayAboveFirstPoint(double p, double mx, double my, const _QOR_RC_PM_UNIT& first) {
@@ -173,7 +190,8 @@ bool CDgnCalc_KR_RCS_Column_USD::Set_PMSectData(DGNKR_URSW_PMCV_INP& s, bool rot
             }
         } else {
             if (curvedWall_) rotSect_ = curvedWall_->rotatedSection;
-            CDgnCalcBase_Section_Tool::Get_RotateSectData_RbarOnly(pmCx_, pmCy_, bars, rotSect_);
+            if (!BarsAlreadyTurned(rotSect_, pmCx_, pmCy_, bars))
+                CDgnCalcBase_Section_Tool::Get_RotateSectData_RbarOnly(pmCx_, pmCy_, bars, rotSect_);
         }
         Set_SliceCount(rotSect_.sliceCount);
         return true;
