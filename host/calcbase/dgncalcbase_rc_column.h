@@ -102,10 +102,12 @@ public:
     // surface; ratio is |load| / |strength|. s1 the exact state at the
     // crossing's depth and angle, s2 the state interpolated on the surface,
     // curve the 2-D curve at the crossing's angle. False when the load is zero
-    // or misses the surface (outputs zero).
+    // or misses the surface (outputs zero). balanced and compression, when
+    // given, get the states of that curve as Get_PMCurve_Gen gives them.
     bool Check_PnMn_Gen(const _QOR_RC_3DPM& data, double& phi, double& phiPn, double& phiMnx, double& phiMny,
                         double& ratio, _QOR_RC_PM& curve, _QOR_RC_COL_SECT_CHK& s1, _QOR_RC_COL_SECT_CHK* s2,
-                        bool detail);
+                        bool detail, _QOR_RC_COL_SECT_CHK* balanced = nullptr,
+                        _QOR_RC_COL_SECT_CHK* compression = nullptr);
     // The crossing of the ray through (p, mx, my) with a 2-D curve, in the
     // plane of P and the resultant moment: the strength on the ray, phi there,
     // the depths of the two bracketing points and the share t between them.

@@ -2,6 +2,8 @@
 // the ray crossings and the section state at any depth and angle.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "host/calcbase/dgncalcbase_rc_column.h"
 #include "host/calcbase/rc_code_rules.h"
@@ -274,11 +276,15 @@ bool RayTriangle(const double d[3], const double a[3], const double b[3], const 
 bool CDgnCalcBase_RC_Column_Base_USD_LSD::Check_PnMn_Gen(const _QOR_RC_3DPM& data, double& phi, double& phiPn,
                                                          double& phiMnx, double& phiMny, double& ratio,
                                                          _QOR_RC_PM& curve, _QOR_RC_COL_SECT_CHK& s1,
-                                                         _QOR_RC_COL_SECT_CHK* s2, bool detail) {
+                                                         _QOR_RC_COL_SECT_CHK* s2, bool detail,
+                                                         _QOR_RC_COL_SECT_CHK* balanced,
+                                                         _QOR_RC_COL_SECT_CHK* compression) {
     phi = phiPn = phiMnx = phiMny = ratio = 0.0;
     curve.Initialize();
     s1.Initialize();
     if (s2) s2->Initialize();
+    if (balanced) balanced->Initialize();
+    if (compression) compression->Initialize();
     const int64_t na = data.curves.GetSize();
     if (!data.valid || na < 1 || !Finite(Pu) || !Finite(Mux) || !Finite(Muy)) return false;
     const int64_t np = data.curves[0].points.GetSize();
@@ -305,20 +311,39 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Check_PnMn_Gen(const _QOR_RC_3DPM& dat
         o[1] = u[4] / sm;
         o[2] = u[5] / sm;
     };
+    // A face the ray crosses has corners on both sides of the plane through
+    // the ray and the P axis (or on it): faces with every corner clearly to
+    // one side are passed over untested. The margin is far wider than the
+    // crossing test's own tolerance, so no face it would find is passed over.
+    const double nrm = std::hypot(d[1], d[2]);
+    const double margin = 1e-9 * nrm;
+    std::vector<int8_t> side(static_cast<size_t>(na * np), 0);
+    if (nrm > 0.0) {
+        for (int64_t i = 0; i < na; ++i)
+            for (int64_t j = 0; j < np; ++j) {
+                const auto& u = data.curves[i].points[j].v;
+                const double sd = d[2] * (u[4] / sm) - d[1] * (u[5] / sm);
+                side[static_cast<size_t>(i * np + j)] = sd > margin ? 1 : (sd < -margin ? -1 : 0);
+            }
+    }
+    auto sideOf = [&](int64_t i, int64_t j) { return side[static_cast<size_t>((i % na) * np + j)]; };
+    auto oneSide = [](int8_t p, int8_t q, int8_t r) { return p != 0 && p == q && q == r; };
     for (int64_t i = 0; i < na; ++i) {
         for (int64_t j = 0; j + 1 < np; ++j) {
+            const int8_t sa = sideOf(i, j), sb = sideOf(i + 1, j), sc = sideOf(i + 1, j + 1), se = sideOf(i, j + 1);
+            if (oneSide(sa, sb, sc) && sc == se) continue;
             double a[3], b[3], c[3], e[3];
             pt(i, j, a);
             pt(i + 1, j, b);
             pt(i + 1, j + 1, c);
             pt(i, j + 1, e);
             double s, wb, wc;
-            if (RayTriangle(d, a, b, c, s, wb, wc) && s < best) {
+            if (!oneSide(sa, sb, sc) && RayTriangle(d, a, b, c, s, wb, wc) && s < best) {
                 best = s;
                 bw[0] = 1.0 - wb - wc, bw[1] = wb, bw[2] = wc;
                 bi[0][0] = i, bi[0][1] = j, bi[1][0] = i + 1, bi[1][1] = j, bi[2][0] = i + 1, bi[2][1] = j + 1;
             }
-            if (RayTriangle(d, a, c, e, s, wb, wc) && s < best) {
+            if (!oneSide(sa, sc, se) && RayTriangle(d, a, c, e, s, wb, wc) && s < best) {
                 best = s;
                 bw[0] = 1.0 - wb - wc, bw[1] = wb, bw[2] = wc;
                 bi[0][0] = i, bi[0][1] = j, bi[1][0] = i + 1, bi[1][1] = j + 1, bi[2][0] = i, bi[2][1] = j + 1;
@@ -348,7 +373,7 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Check_PnMn_Gen(const _QOR_RC_3DPM& dat
         s2->v[17] = data.x;
     }
     _QOR_RC_COL_SECT_CHK bal, comp;
-    Get_PMCurve_Gen(ang, curve, bal, comp, 0.0, true, data.x);
+    Get_PMCurve_Gen(ang, curve, balanced ? *balanced : bal, compression ? *compression : comp, 0.0, true, data.x);
     Calc_PnMn_Gen(c, ang, data.x, s1, detail);
     if (s2) s2->v[6] = s1.v[6];
     return true;

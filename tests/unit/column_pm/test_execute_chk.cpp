@@ -66,6 +66,76 @@ TEST(ExecuteChk, DesignAxialStrengthIsCappedAtPhiPnmax) {
     EXPECT_DOUBLE_EQ(col.Get_PnmaxFactor(), 0.8);
 }
 
+// The L of the general-section column's sample: 600 x 600, legs 300, eight
+// 387.1 mm2 bars 60 from the faces. Ag = 270000 with its centroid at (250,
+// 250); the bars' centroid is at (255, 255), 5 mm off.
+DGNKR_URSW_PMCV_INP LSection() {
+    DGNKR_URSW_PMCV_INP s;
+    FillMaterials(s, 24.0, 400.0);
+    s.shapeName = u"VOX";
+    for (auto [x, y] :
+         {std::pair{0.0, 0.0}, {600.0, 0.0}, {600.0, 300.0}, {300.0, 300.0}, {300.0, 600.0}, {0.0, 600.0}}) {
+        DGNKR_GSEC_VERTEX v;
+        v.x = x;
+        v.y = y;
+        s.vertices.Add(v);
+    }
+    s.ag = 270000.0;
+    s.cx = s.cy = 250.0;
+    AddBars(s, {{60, 60, 387.1},
+                {300, 60, 387.1},
+                {540, 60, 387.1},
+                {540, 240, 387.1},
+                {240, 240, 387.1},
+                {240, 540, 387.1},
+                {60, 540, 387.1},
+                {60, 300, 387.1}});
+    return s;
+}
+
+TEST(ExecuteChk, NearlyConcentricLoadOnBarsOffTheCentroidIsHeldToPhiPnmax) {
+    // P0 = 0.85 fck (Ag - Ast) + fy Ast, Ast = 8 x 387.1 = 3096.8:
+    // 0.85 x 24 x 266903.2 + 400 x 3096.8 = 6683545.3 N; phi Pn,max = 0.80 x
+    // 0.65 x P0 = 3475443.5 N (tied: KCI 2012 6.3.5, KDS 14 20 20 4.1.2(7)). The bars' excess
+    // force (fy - 0.85 fck) Ast at 5 mm gives the pure-compression point a
+    // moment, so these rays pass between it and the P axis.
+    const double ast = 8 * 387.1, p0 = 0.85 * 24 * (270000.0 - ast) + 400 * ast, cap = 0.8 * 0.65 * p0;
+    const double loads[][3] = {{3.0e6, 0.0, 0.0}, {3.0e6, 1.0e6, 1.0e6}, {3.0e6, -1.0e6, 2.0e6}, {4.0e6, 0.0, 5.0e5}};
+    for (const auto& l : loads) {
+        SCOPED_TRACE(testing::Message() << "P " << l[0] << " Mx " << l[1] << " My " << l[2]);
+        CDgnCalc_KR_RCS_Column_USD col(kCode);
+        DGNKR_URSW_PMCV_INP s = LSection();
+        _TULO_RC_COL_CHK_RES_KR r;
+        ASSERT_TRUE(RunCheck(col, s, Force(l[0], l[1], l[2]), r));
+        ASSERT_GT(r.curve.points.GetSize(), 1);
+        EXPECT_NEAR(r.curve.v[1], p0, 1e-6 * p0);
+        EXPECT_NEAR(r.phiPnmax, cap, 1e-6 * cap);
+        EXPECT_NEAR(r.phiPn, cap, 1e-6 * cap);
+        EXPECT_NEAR(r.phi, 0.65, 1e-12);
+        // On the load's ray: the moments in proportion.
+        EXPECT_NEAR(r.phiMnx, cap * l[1] / l[0], 1e-6 * cap);
+        EXPECT_NEAR(r.phiMny, cap * l[2] / l[0], 1e-6 * cap);
+        EXPECT_NEAR(r.ratioP, l[0] / cap, 1e-6);
+        if (l[1] != 0.0 || l[2] != 0.0) {
+            EXPECT_NEAR(r.ratioM, r.ratioP, 1e-6 * r.ratioP);
+        } else {
+            EXPECT_EQ(r.ratioM, 0.0);
+        }
+        EXPECT_EQ(r.stateAtLoad.type, 2) << "pure compression";
+        EXPECT_EQ(r.epsT, 0.0);
+    }
+    // A load of larger eccentricity crosses the curve below the plateau:
+    // no cap, and Pn,max is still reported.
+    CDgnCalc_KR_RCS_Column_USD col(kCode);
+    DGNKR_URSW_PMCV_INP s = LSection();
+    _TULO_RC_COL_CHK_RES_KR r;
+    ASSERT_TRUE(RunCheck(col, s, Force(1.0e6, 2.0e8, 0.0), r));
+    EXPECT_NEAR(r.phiPnmax, cap, 1e-6 * cap);
+    EXPECT_GT(r.phiPn, 0.0);
+    EXPECT_LT(r.phiPn, cap);
+    EXPECT_NEAR(r.phiMnx / r.phiPn, 200.0, 1e-6);
+}
+
 TEST(ExecuteChk, PureAxialLoads) {
     // Compression: phi Pn = phi Pn,max = 2301572 N (above); no moment, so
     // ratio M is 0. Tension: phi Pt = 0.85 x fy As = 0.85 x 400 x 2000 =

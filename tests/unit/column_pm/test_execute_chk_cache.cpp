@@ -110,6 +110,34 @@ TEST(ExecuteChkCache, RecordRotatedSectionIsReusedWithNewBars) {
     EXPECT_EQ(again.RotatedSection().angles[5].bars.GetSize(), 4);
 }
 
+TEST(ExecuteChkCache, BarsOfTheRecordSectionFollowTheSectionRecord) {
+    // The same bars again, then one bar moved: the engine's rotated section
+    // holds the bars of the record it was given, turned to every angle,
+    // whether or not they had to be turned anew.
+    DGNKR_URSW_CURV rec;
+    CDgnCalc_KR_RCS_Column_USD col(kCode);
+    _TULO_RC_COL_CHK_RES_KR r;
+    ASSERT_TRUE(WallCheck(col, rec, 200.0, r));
+    for (double dx : {0.0, 30.0}) {
+        SCOPED_TRACE(dx);
+        DGNKR_URSW_PMCV_INP s = WallStrip();
+        s.bars[3].x += dx;
+        CDgnCalc_KR_RCS_Column_USD again(kCode);
+        again.Set_CurvedWallData(&rec);
+        _TULO_RC_COL_FORCE_KR f = Force(1.0e6, 0.0, 5.0e7);
+        ASSERT_TRUE(again.Execute_Chk(true, s, f, r, false));
+        const auto& rs = again.RotatedSection();
+        ASSERT_EQ(rs.angles.GetSize(), 48);
+        // Angle i is 2 pi i / 48; the bar at (x, y) about the centroid turns
+        // to u = x cos - y sin, v = x sin + y cos.
+        const double th = rs.angles[7].angle, x = s.bars[3].x, y = s.bars[3].y;
+        EXPECT_NEAR(th, 2.0 * 3.14159265358979323846 * 7 / 48, 1e-12);
+        EXPECT_NEAR(rs.angles[7].bars[3].u, x * std::cos(th) - y * std::sin(th), 1e-9);
+        EXPECT_NEAR(rs.angles[7].bars[3].v, x * std::sin(th) + y * std::cos(th), 1e-9);
+        EXPECT_EQ(rs.angles[0].bars[3].u, x);
+    }
+}
+
 TEST(ExecuteChkVersusRcColumn, RectangleAgreesWithTheColumnsOwnPath) {
     // The RC column's sample: 400 x 400, 8-D22 (3 per face) 60 mm from the
     // faces, fck 24, fy 400; its rectangular path by strain compatibility.

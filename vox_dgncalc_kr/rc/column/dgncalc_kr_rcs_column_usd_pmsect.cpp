@@ -97,6 +97,30 @@ bool RecordIsFinite(const DGNKR_URSW_PMCV_INP& s) {
     return true;
 }
 
+// Whether a rotated section already holds these bars turned about (cx, cy):
+// at the angle 0 a turned bar is the bar itself about that point, exactly,
+// so turning them again would give the same section.
+bool BarsAlreadyTurned(const _QOR_RC_COL_ROTATE_SECT& r, double cx, double cy, const _QOR_RC_RBAR& bars) {
+    if (r.angles.IsEmpty() || r.angles[0].angle != 0.0 || r.cx != cx || r.cy != cy) return false;
+    const int64_t n = bars.bars.GetSize();
+    for (const auto& a : r.angles)
+        if (a.bars.GetSize() != n) return false;
+    const auto& turned = r.angles[0].bars;
+    for (int64_t i = 0; i < n; ++i) {
+        const auto& b = bars.bars[i].v;
+        const auto& t = turned[i];
+        if (t.u != b[0] - cx || t.v != b[1] - cy || t.area != b[2] || t.length != b[4]) return false;
+    }
+    return true;
+}
+
+// A compressive load whose ray runs between the P axis and the curve's
+// pure-compression point (smaller eccentricity than that point's).
+bool RayAboveFirstPoint(double p, double mx, double my, const _QOR_RC_PM_UNIT& first) {
+    const double p0 = first.v[2], m0 = first.v[3];
+    return p > 0.0 && p0 > 0.0 && std::sqrt(mx * mx + my * my) * p0 < m0 * p;
+}
+
 }  // namespace
 
 bool CDgnCalc_KR_RCS_Column_USD::Set_PMSectData(DGNKR_URSW_PMCV_INP& s, bool rotate) {
@@ -166,7 +190,8 @@ bool CDgnCalc_KR_RCS_Column_USD::Set_PMSectData(DGNKR_URSW_PMCV_INP& s, bool rot
             }
         } else {
             if (curvedWall_) rotSect_ = curvedWall_->rotatedSection;
-            CDgnCalcBase_Section_Tool::Get_RotateSectData_RbarOnly(pmCx_, pmCy_, bars, rotSect_);
+            if (!BarsAlreadyTurned(rotSect_, pmCx_, pmCy_, bars))
+                CDgnCalcBase_Section_Tool::Get_RotateSectData_RbarOnly(pmCx_, pmCy_, bars, rotSect_);
         }
         Set_SliceCount(rotSect_.sliceCount);
         return true;
@@ -232,7 +257,11 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     const double rhoMax = Get_MaxBarRatio();
     const double rhoMin = Get_MinBarRatio();
 
-    _QOR_RC_3DPM pm3d;
+    _QOR_RC_3DPM built;
+    // The surface checked against: the cached entry itself when the record
+    // holds one (read, not copied), else the one built here.
+    const _QOR_RC_3DPM* surface = &built;
+    _QOR_RC_3DPM& pm3d = built;
     if (!general) {
         if (buildCurve) Get_3DPMCurveData(0.0, pm3d);
     } else {
@@ -240,7 +269,7 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
         if (curvedWall_) {
             for (const auto& e : curvedWall_->curves)
                 if (std::fabs(e.key - Get_CurveKey()) < kKeyTolerance && e.valid) {
-                    pm3d = e.pm3d;
+                    surface = &e.pm3d;
                     found = true;
                 }
         }
@@ -261,12 +290,13 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
                 if (slot < 0) curvedWall_->curves.Add(entry);
                 else curvedWall_->curves[slot] = entry;
             }
+            // The tool's form of the surface, made when it is built; the
+            // engine's own crossing below reads the surface itself, and the
+            // tool's answer is not needed.
+            CDgnCalcBase_3DPM_Tool pmTool;
+            _QOR_3DPM_DATA data;
+            pmTool.Get_ConvertToPMTool(CDgnCalcBase_3DPM_Tool::kDesignForm, pm3d, data);
         }
-        // The tool's form of the surface; the engine's own crossing below
-        // reads the surface itself, and the tool's answer is not needed.
-        CDgnCalcBase_3DPM_Tool pmTool;
-        _QOR_3DPM_DATA data;
-        pmTool.Get_ConvertToPMTool(CDgnCalcBase_3DPM_Tool::kDesignForm, pm3d, data);
     }
 
     result.Initialize();
@@ -287,15 +317,19 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     double phi = 0.0, phiPn = 0.0, phiMnx = 0.0, phiMny = 0.0, spare = 0.0;
     _QOR_RC_PM curve;
     _QOR_RC_COL_SECT_CHK s1, s2;
-    Check_PnMn_Gen(pm3d, phi, phiPn, phiMnx, phiMny, spare, curve, s1, &s2, false);
+    _QOR_RC_COL_SECT_CHK balanced, spareState;
+    const bool checked =
+        Check_PnMn_Gen(*surface, phi, phiPn, phiMnx, phiMny, spare, curve, s1, &s2, false, &balanced, &spareState);
     result.phi = phi;
     result.phiPn = phiPn;
     result.phiMnx = phiMnx;
     result.phiMny = phiMny;
     const double angle = s2.v[0];
 
-    _QOR_RC_COL_SECT_CHK spareState;
-    Get_PMCurve_Gen(angle, curve, s1, spareState, 0.0, true);
+    // The check has built the curve at the load's angle already; it is built
+    // again only when the check found none or for other distributed steel.
+    if (checked && surface->x == 0.0) s1 = balanced;
+    else Get_PMCurve_Gen(angle, curve, s1, spareState, 0.0, true);
     Adjust_PMCurve(curve.points);
 
     double pn = 0.0, mnx = 0.0, mny = 0.0, phiX = 0.0, t = 0.0, c1 = 0.0, c2 = 0.0;
@@ -307,26 +341,39 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     // the depth of the whole section, which as a depth is another state.
     auto stateDepth = [&](double c) { return curve.points.GetSize() > 0 && c == curve.points[0].v[1] ? -1.0 : c; };
     _QOR_RC_COL_SECT_CHK s3, s4, s5;
+    // Pn,max holds whatever the crossing gives: a tied column's design axial
+    // strength may not exceed 0.80 phi P0 (KDS 14 20 20 4.1.2(7)).
+    const bool haveCurve = curve.points.GetSize() >= 2;
+    const double phiPnmax = haveCurve ? Get_PhiPnmax(curve, true) : 0.0;
+    result.phiPnmax = phiPnmax;
     if (crossed && Calc_PnMn_Gen(stateDepth(c1), angle, 0.0, s3, true) &&
         Calc_PnMn_Gen(stateDepth(c2), angle, 0.0, s4, true)) {
         Interpolate_Res(t, s5, s3, s4);
-        const double phiPnmax = Get_PhiPnmax(curve, true);
-        result.phiPnmax = phiPnmax;
         // The strength is the crossing itself, on the load's ray, so that a
         // load at its strength has ratio 1 and both ratios agree; the states
         // at the bracketing depths, interpolated, lie on the curve's own
         // moment direction and serve the state at the load.
-        double p = pn * phiX, mx = mnx * phiX, my = mny * phiX;
+        result.phiPn = pn * phiX;
+        result.phiMnx = mnx * phiX;
+        result.phiMny = mny * phiX;
         if (std::fabs(result.phi) < 1e-7) result.phi = phiX;
-        if (p > phiPnmax) {
-            const double scale = std::fabs(p) < 1e-7 ? 0.0 : phiPnmax / p;
-            p *= scale;
-            mx *= scale;
-            my *= scale;
-        }
-        result.phiPn = p;
-        result.phiMnx = mx;
-        result.phiMny = my;
+    } else if (haveCurve && RayAboveFirstPoint(Pu, Mux, Muy, curve.points[0])) {
+        // Bars off the centroid give the pure-compression point a moment, so
+        // a load of smaller eccentricity passes between it and the P axis and
+        // misses the curve. Its strength lies on the Pn,max plateau well
+        // below that point: phi Pn,max on the load's ray.
+        const double k = phiPnmax / Pu;
+        result.phiPn = phiPnmax;
+        result.phiMnx = k * Mux;
+        result.phiMny = k * Muy;
+        if (std::fabs(result.phi) < 1e-7) result.phi = curve.points[0].v[0];
+        Calc_PnMn_Gen(-1.0, angle, 0.0, s5, true);
+    }
+    if (phiPnmax > 0.0 && result.phiPn > phiPnmax) {
+        const double scale = std::fabs(result.phiPn) < 1e-7 ? 0.0 : phiPnmax / result.phiPn;
+        result.phiPn *= scale;
+        result.phiMnx *= scale;
+        result.phiMny *= scale;
     }
 
     result.phiMn = std::sqrt(result.phiMnx * result.phiMnx + result.phiMny * result.phiMny);
