@@ -129,24 +129,6 @@ void CDgnCalc_KR_VURGC_USD::CheckPM() {
     rhoMin_ = 0.01;
     const bool ran = column_.Execute_Chk(true, sect_, force, local, true);
     const int64_t nPoints = local.curve.points.GetSize();
-    // A load close to the axis of a section whose pure-compression point lies
-    // off it (bars not centred on the concrete) misses the curve at its
-    // angle; the surface's own strength on the ray then stands, held to
-    // phi Pn,max = 0.80 phi P0 (KDS 14 20 20 4.1.2(7)) as the engine holds a
-    // crossing.
-    if (ran && nPoints >= 2 && !(local.phiPnmax > 0.0) && local.phiPn > 0.0) {
-        const double cap = 0.8 * GetPhiCompression(1) * local.curve.v[1];
-        if (cap > 0.0) {
-            if (local.phiPn > cap) {
-                const double k = cap / local.phiPn;
-                local.phiPn *= k;
-                local.phiMnx *= k;
-                local.phiMny *= k;
-            }
-            local.phiPnmax = cap;
-            local.phiMn = CalcSRSS(local.phiMnx, local.phiMny);
-        }
-    }
     // A section the engine could not evaluate has no curve: its zero
     // strengths must fail the check, never pass it.
     pmFailed_ = !ran || nPoints < 2 || !(local.phiPnmax > 0.0);
