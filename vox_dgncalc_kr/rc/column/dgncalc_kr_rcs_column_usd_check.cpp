@@ -156,11 +156,11 @@ bool CDgnCalc_KR_RCS_Column_USD::SelectGoverningLoadComb(DGNKR_URCO_FORCE& entry
     return true;
 }
 
-void CDgnCalc_KR_RCS_Column_USD::MakeGoverningForce(DGNKR_URCO_FORCE& entry, DGNKR_URCO_FACTOR& factors, int32_t iPM,
-                                                    int32_t iVX, int32_t iVY) {
-    const DGNKR_URCO_FORCE& pm = in_.forces[iPM];
-    const DGNKR_URCO_FORCE& vx = in_.forces[iVX];
-    const DGNKR_URCO_FORCE& vy = in_.forces[iVY];
+void CDgnCalc_KR_RCS_Column_USD::CombineForces(const CArray<DGNKR_URCO_FORCE>& forces, bool allForces, int32_t iPM,
+                                               int32_t iVX, int32_t iVY, DGNKR_URCO_FORCE& entry) {
+    const DGNKR_URCO_FORCE pm = forces[iPM];
+    const DGNKR_URCO_FORCE vx = forces[iVX];
+    const DGNKR_URCO_FORCE vy = forces[iVY];
     if (iPM == iVX && iVX == iVY) {
         entry.name = pm.name;
         entry.desc = pm.desc;
@@ -171,11 +171,16 @@ void CDgnCalc_KR_RCS_Column_USD::MakeGoverningForce(DGNKR_URCO_FORCE& entry, DGN
     entry.pu = pm.pu;
     entry.mux = pm.mux;
     entry.muy = pm.muy;
-    entry.puVx = (in_.allForces || vx.samePu) ? static_cast<double>(vx.pu) : static_cast<double>(vx.puVx);
+    entry.puVx = (allForces || vx.samePu) ? static_cast<double>(vx.pu) : static_cast<double>(vx.puVx);
     entry.vux = vx.vux;
-    entry.puVy = (in_.allForces || vy.samePu) ? static_cast<double>(vy.pu) : static_cast<double>(vy.puVy);
+    entry.puVy = (allForces || vy.samePu) ? static_cast<double>(vy.pu) : static_cast<double>(vy.puVy);
     entry.vuy = vy.vuy;
-    entry.samePu = in_.allForces ? false : static_cast<bool>(in_.forces[0].samePu);
+    entry.samePu = allForces ? false : static_cast<bool>(forces[0].samePu);
+}
+
+void CDgnCalc_KR_RCS_Column_USD::MakeGoverningForce(DGNKR_URCO_FORCE& entry, DGNKR_URCO_FACTOR& factors, int32_t iPM,
+                                                    int32_t iVX, int32_t iVY) {
+    CombineForces(in_.forces, in_.allForces, iPM, iVX, iVY, entry);
     factors = in_.factors[iPM];
     res_->govPM = iPM;
     res_->govVX = iVX;

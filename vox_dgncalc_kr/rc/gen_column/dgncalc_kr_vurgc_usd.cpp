@@ -217,26 +217,10 @@ bool CDgnCalc_KR_VURGC_USD::SelectGoverningLoadComb(DGNKR_URCO_FORCE& entry, DGN
 
 void CDgnCalc_KR_VURGC_USD::MakeGoverningForce(DGNKR_URCO_FORCE& entry, DGNKR_URCO_FACTOR& factors, int32_t iPM,
                                                int32_t iVX, int32_t iVY) {
-    const bool all = in_.column.allForces;
+    // The entry is built from copies: it may be one of the listed entries.
     const DGNKR_URCO_FORCE pm = in_.column.forces[iPM];
-    const DGNKR_URCO_FORCE vx = in_.column.forces[iVX];
-    const DGNKR_URCO_FORCE vy = in_.column.forces[iVY];
-    if (iPM == iVX && iVX == iVY) {
-        entry.name = pm.name;
-        entry.desc = pm.desc;
-    } else {
-        entry.name = CString(u"Comb.");
-        entry.desc.Format(u"PM:%s / VX:%s / VY:%s", pm.name, vx.name, vy.name);
-    }
+    CDgnCalc_KR_RCS_Column_USD::CombineForces(in_.column.forces, in_.column.allForces, iPM, iVX, iVY, entry);
     entry.selected = pm.selected;
-    entry.pu = pm.pu;
-    entry.mux = pm.mux;
-    entry.muy = pm.muy;
-    entry.puVx = (all || vx.samePu) ? static_cast<double>(vx.pu) : static_cast<double>(vx.puVx);
-    entry.vux = vx.vux;
-    entry.puVy = (all || vy.samePu) ? static_cast<double>(vy.pu) : static_cast<double>(vy.puVy);
-    entry.vuy = vy.vuy;
-    entry.samePu = all ? false : static_cast<bool>(in_.column.forces[0].samePu);
     factors = in_.column.factors[iPM];
     res_->govPM = iPM;
     res_->govVX = iVX;
