@@ -206,16 +206,6 @@ std::vector<Layer> Layers(const std::vector<Ring>& rings, double vBottom, double
     return out;
 }
 
-bool InsideRing(const CArray<DGN_GSEC_VERTEX>& ring, double x, double y) {
-    bool in = false;
-    const int64_t n = ring.GetSize();
-    for (int64_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = ring[i].x, yi = ring[i].y, xj = ring[j].x, yj = ring[j].y;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-    }
-    return in;
-}
-
 // Reads a concrete model; false for a value out of its range.
 bool ReadConcrete(const DGN_CALC_MPHI_MATL_PART& part, int32_t code, Concrete& c) {
     c.law = part.int344;
@@ -372,9 +362,9 @@ int32_t CDgnCalcBase_MPhiDesign::Calc_MPhiCurve(DGN_CALC_MPHI_SECT& sect, double
         const double x = bars[i].x - cx, y = bars[i].y - cy;
         bool inCore = false;
         if (md.hasCore) {
-            inCore = InsideRing(core[0].vertices, bars[i].x, bars[i].y);
+            inCore = CDgnBase_Tool::IsInsideRing(core[0].vertices, bars[i].x, bars[i].y);
             for (int64_t j = 1; j < core.GetSize() && inCore; ++j)
-                inCore = !InsideRing(core[j].vertices, bars[i].x, bars[i].y);
+                inCore = !CDgnBase_Tool::IsInsideRing(core[j].vertices, bars[i].x, bars[i].y);
         }
         md.bars.push_back({x * sn + y * cs, bars[i].area, inCore});
     }

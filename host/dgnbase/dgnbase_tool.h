@@ -83,6 +83,9 @@ public:
     bool Get_SectionPolygonData(const CString& shape, const double* dims, CArray<DGN_GSEC_POLYGON>& outer,
                                 CArray<DGN_GSEC_POLYGON>& inner, int32_t divisions, double ox, double oy, bool mirror,
                                 int32_t kind) const;
+    // Whether a point lies inside a ring (crossing count; a point on the
+    // boundary may go either way).
+    static bool IsInsideRing(const CArray<DGN_GSEC_VERTEX>& ring, double x, double y);
 
     // ---- the concrete of a general-section column (dgnbase_tool_confined.cpp) ----
     // The polygons of a general-section shape: its vertex list (`vertices`)

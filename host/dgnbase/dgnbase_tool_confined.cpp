@@ -59,27 +59,15 @@ CArray<DGN_GSEC_VERTEX> ToVertices(const CArray<T_POINT2D>& p) {
     return out;
 }
 
-// Whether a point lies strictly inside a ring (crossing count; a point on
-// the boundary may go either way, which the callers accept).
-bool Inside(const CArray<DGN_GSEC_VERTEX>& ring, double x, double y) {
-    bool in = false;
-    const int64_t n = ring.GetSize();
-    for (int64_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = ring[i].x, yi = ring[i].y, xj = ring[j].x, yj = ring[j].y;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-    }
-    return in;
-}
-
 bool AnyVertexInside(const CArray<DGN_GSEC_VERTEX>& of, const CArray<DGN_GSEC_VERTEX>& ring) {
     for (int64_t i = 0; i < of.GetSize(); ++i)
-        if (Inside(ring, of[i].x, of[i].y)) return true;
+        if (CDgnBase_Tool::IsInsideRing(ring, of[i].x, of[i].y)) return true;
     return false;
 }
 
 bool AllVerticesInside(const CArray<DGN_GSEC_VERTEX>& of, const CArray<DGN_GSEC_VERTEX>& ring) {
     for (int64_t i = 0; i < of.GetSize(); ++i)
-        if (!Inside(ring, of[i].x, of[i].y)) return false;
+        if (!CDgnBase_Tool::IsInsideRing(ring, of[i].x, of[i].y)) return false;
     return true;
 }
 

@@ -72,9 +72,9 @@ bool CDgnBase_Tool::Get_SectionPolygonData(const CString& shape, const double* d
         if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
         n.push_back(c);
     }
-    // A circle of more sides than this is no closer to the exact strengths
-    // (the chord error is already below 1e-5 of the area) and only costs time.
-    constexpr int32_t kMaxCircleSides = 1024;
+    // A circle of more sides than kMaxCircleSides is no closer to the exact
+    // strengths (the chord error is already below 1e-5 of the area) and only
+    // costs time; a huge count from outside would hang.
     if (divisions > kMaxCircleSides) return false;
     const int32_t sides = divisions <= 0 ? 96 : std::max(divisions, 8);
     if (n == u"SB") {
@@ -100,4 +100,14 @@ bool CDgnBase_Tool::Get_SectionPolygonData(const CString& shape, const double* d
         return false;
     }
     return true;
+}
+
+bool CDgnBase_Tool::IsInsideRing(const CArray<DGN_GSEC_VERTEX>& ring, double x, double y) {
+    bool in = false;
+    const int64_t n = ring.GetSize();
+    for (int64_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = ring[i].x, yi = ring[i].y, xj = ring[j].x, yj = ring[j].y;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
 }
