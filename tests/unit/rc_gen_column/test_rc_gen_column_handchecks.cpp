@@ -148,6 +148,45 @@ TEST(GenColumnHandCheck, TShearTakesTheWebAcrossYAndTheFlangeAcrossX) {
     const double d = 600 - kDc, k = 0.75 * (1 + pu / (14 * ag)) * std::sqrt(24.0) * d / 6;
     EXPECT_NEAR(res.shearY.phiVc, k * 250, 1e-9 * k * 250);  // about 115 kN
     EXPECT_NEAR(res.shearX.phiVc, k * 200, 1e-9 * k * 200);  // about 92 kN
+    // The tie spacing's least dimension is the flange, 200 (KDS 14 20 50
+    // 4.4.2(3)): s0 = min(16 x 22.2, 48 x 9.53, 200).
+    EXPECT_NEAR(res.shearY.s0, 200.0, 1e-9);
+    EXPECT_NEAR(res.shearX.s0, 200.0, 1e-9);
+}
+
+TEST(GenColumnHandCheck, TieSpacingTakesTheLeastThicknessOfTheSection) {
+    // KDS 14 20 50 4.4.2(3), KCI 2012 7.10.5.2: s <= 16 db, 48 dt and the
+    // least dimension. D22 (22.2) bars, D10 (9.53) ties: 16 x 22.2 = 355.2,
+    // 48 x 9.53 = 457.4. The L of 300 legs: least dimension 300, s0 = 300
+    // (the block's 600 would leave 355.2). A 400 x 400 rectangle keeps
+    // min(B, H) = 400: s0 = 355.2.
+    struct Case {
+        const char* name;
+        bool lShape;
+        double s0;
+    };
+    for (Case c : {Case{"L", true, 300.0}, Case{"rectangle", false, 16 * 22.2}}) {
+        DGNKR_URGC in;
+        if (c.lShape) FillRcGenColumnL(in);
+        else FillRcGenColumnRect(in);
+        AddRcGenColumnForce(in, 1000e3, 50e6, 0, 20e3, 20e3);
+        DGNKR_URGC_RES res;
+        ASSERT_EQ(RC_GenColm_Check(&in, &res, kIn, kRes, nullptr), 1) << c.name;
+        EXPECT_NEAR(res.shearY.s0, c.s0, 1e-9) << c.name;
+        EXPECT_NEAR(res.shearX.s0, c.s0, 1e-9) << c.name;
+    }
+    // The design of the L picks its tie spacing within the same limit, from
+    // a list that offers 350 (within 16 db, above the legs' 300).
+    DGNKR_URGC in;
+    FillRcGenColumnL(in);
+    for (double v : {350.0, 300.0, 250.0}) in.option.valueListC.Add(v);
+    AddRcGenColumnForce(in, 1000e3, 50e6, 0, 20e3, 20e3);
+    DGNKR_URGC_RES res;
+    ASSERT_EQ(RC_GenColm_Design(&in, &res, kIn, kRes, nullptr), 1);
+    const DGNKR_URGC_CLMN& col = in.column;
+    EXPECT_GT(col.ties.tie1.space, 0.0);
+    EXPECT_LE(col.ties.tie1.space, 300.0) << col.mainBars[0].bar.dia;
+    EXPECT_LE(col.ties.tie1.space, 48 * col.ties.tie1.dia + 1e-9);
 }
 
 TEST(GenColumnHandCheck, GoverningShearTakesTheAxialForceOfItsOwnCase) {

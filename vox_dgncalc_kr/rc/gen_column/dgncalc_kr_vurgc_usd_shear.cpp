@@ -89,7 +89,9 @@ void CDgnCalc_KR_VURGC_USD::CheckShear() {
     fyt_ = std::min(fyt_, 400.0);
     fytCross_ = std::min(fytCross_, 400.0);
     const double bwY = WebWidth(true), bwX = WebWidth(false);
-    const double s0 = std::min({16.0 * barDia_, 48.0 * tieDia_, std::min(b_, h_)});
+    // KDS 14 20 50 4.4.2(3), KCI 2012 7.10.5.2: 16 db, 48 dt and the least
+    // dimension, the thinnest part of the polygon.
+    const double s0 = std::min({16.0 * barDia_, 48.0 * tieDia_, std::min(bwY, bwX)});
     const double phi = 0.75;
     Check_ShearDir(1, nuVy_, s0, Vuy, h_ - dc_, bwY, phi, res_->shearY);
     Check_ShearDir(2, nuVx_, s0, Vux, b_ - dc_, bwX, phi, res_->shearX);
