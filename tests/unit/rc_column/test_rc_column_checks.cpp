@@ -63,10 +63,46 @@ TEST(ColumnSlenderness, BracedMagnifierByHand) {
     // Minimum moment Pu (15 + 0.03 h) = 27 kNm is below Mux: delta Mux.
     EXPECT_NEAR(r.res.minMomentX, pu * 27.0, 1e-6);
     EXPECT_NEAR(r.res.mDesignX, delta * mux, 1e-3);
-    // The y axis is slender too but has no moment: it stays 0.
-    EXPECT_EQ(r.res.mDesignY, 0.0);
+    // The y axis is slender too and has no end moment: it still carries the
+    // magnified minimum moment (square column, same delta).
+    EXPECT_NEAR(r.res.mDesignY, delta * pu * 27.0, 1e-3);
     EXPECT_TRUE(r.res.magXFlag185);
     EXPECT_TRUE(r.res.magXFlag184);  // delta below the 1.4 limit of 2012
+}
+
+TEST(ColumnSlenderness, PureAxialLoadCarriesTheMagnifiedMinimumMoment) {
+    // 400 x 400, lu = 6000, k = 1, betad = 0, Pu = 1000 kN, no moment.
+    // KDS 14 20 20 4.4.3(6): M2 >= Pu (15 + 0.03 h) = 1000 kN x 27 mm, and
+    // the magnifier of 4.4.3(2) applies to it on both (slender) axes.
+    const double pu = 1000e3;
+    ColRun r = Column(124, 6000, pu, 0.0, 0.0);
+    CDgnCalc_KR_RCS_Column_USD col(124);
+    ASSERT_TRUE(Check(col, r));
+    const double ec = 8500 * std::cbrt(28.0), ig = std::pow(400.0, 4) / 12;
+    const double ise = 8 * kPi * std::pow(22.2, 4) / 64 + 6 * 387.1 * 140 * 140;
+    const double ei = 0.2 * ec * ig + 200000 * ise;        // about 2.01e13 N mm2
+    const double pc = kPi * kPi * ei / (6000.0 * 6000.0);  // about 5520 kN
+    const double delta = 1.0 / (1 - pu / (0.75 * pc));     // about 1.32
+    const double mMin = pu * (15 + 0.03 * 400);            // 27 kN m
+    ASSERT_TRUE(r.res.slenderX.exceeds);
+    ASSERT_TRUE(r.res.slenderY.exceeds);
+    EXPECT_NEAR(r.res.magnifierX, delta, 1e-9);
+    EXPECT_NEAR(r.res.mDesignX, delta * mMin, 1e-6 * mMin);  // about 35.6 kN m
+    EXPECT_NEAR(r.res.mDesignY, delta * mMin, 1e-6 * mMin);
+    EXPECT_NEAR(r.res.mDesign, std::hypot(delta * mMin, delta * mMin), 1e-6 * mMin);
+}
+
+TEST(ColumnSlenderness, AxisWithATinyMomentKeepsItsMinimumMoment) {
+    // Mux of 1 N mm beside Muy of 100 kN m: x is slender, so Mux becomes
+    // delta Pu (15 + 0.03 h) before any moment is called negligible.
+    const double pu = 1000e3;
+    ColRun r = Column(124, 6000, pu, 1.0, 100e6);
+    CDgnCalc_KR_RCS_Column_USD col(124);
+    ASSERT_TRUE(Check(col, r));
+    ASSERT_TRUE(r.res.slenderX.exceeds);
+    EXPECT_GT(r.res.magnifierX, 1.0);
+    EXPECT_NEAR(r.res.mDesignX, r.res.magnifierX * pu * 27.0, 1e-3);
+    EXPECT_NEAR(r.res.mDesignY, r.res.magnifierY * 100e6, 1e-3);
 }
 
 TEST(ColumnSlenderness, Code2003UsesForthOfEcIg) {

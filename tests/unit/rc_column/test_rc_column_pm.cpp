@@ -13,10 +13,17 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // 400 x 400, 8-D22 (3 per face), bars 60 mm from the faces, fck 24, fy 400.
+// Short (k lu / r = 2000 / 120 < 22): a slender axis would add its minimum
+// moment about the other axis and turn the load off the axis tested.
+RcColumnSample ShortColumn() {
+    RcColumnSample s;
+    s.lu = 2000;
+    return s;
+}
 struct Worked : ::testing::Test {
     ColRun r;
     CDgnCalc_KR_RCS_Column_USD col{124};
-    void SetUp() override { FillRcColumn(r.in); }
+    void SetUp() override { FillRcColumn(r.in, ShortColumn()); }
 };
 }  // namespace
 
@@ -95,7 +102,7 @@ TEST_F(Worked, RightAngleIsTheSameColumnTurned) {
     ASSERT_TRUE(Check(col, r));
     const double mnx = r.res.strength1.values[7];
     ColRun r2;
-    FillRcColumn(r2.in);
+    FillRcColumn(r2.in, ShortColumn());
     AddRcColumnForce(r2.in, 800e3, 0.0, 120e6);
     CDgnCalc_KR_RCS_Column_USD c2(124);
     ASSERT_TRUE(Check(c2, r2));
@@ -138,10 +145,12 @@ TEST(ColumnAngleSearch, LandsOnTheLoadAngle) {
 TEST(ColumnCircle, AxialStrengthAndBalancedDepth) {
     // D = 500, 8-D22 on a circle 60 mm in: Po = 0.85 fck (Ag - Ast) + fy Ast;
     // the deepest bar lies at 250 + 190 = 440 mm, cb = 0.6 x 440 = 264 mm.
+    // Short (k lu / r = 2000 / 125 < 22): the moment stays about x alone.
     ColRun r;
     RcColumnSample s;
     s.shape = 1;
     s.b = 500;
+    s.lu = 2000;
     FillRcColumn(r.in, s);
     AddRcColumnForce(r.in, 1500e3, 60e6, 0.0);
     CDgnCalc_KR_RCS_Column_USD col(124);
@@ -187,9 +196,10 @@ TEST(ColumnBeta1, ByConcreteStrength) {
 }
 
 TEST(ColumnPM, ZeroMomentGivesPnMaxOrPt) {
+    // A short column: no minimum moment.
     for (double pu : {1000e3, -200e3}) {
         ColRun r;
-        FillRcColumn(r.in);
+        FillRcColumn(r.in, ShortColumn());
         AddRcColumnForce(r.in, pu, 0.0, 0.0);
         CDgnCalc_KR_RCS_Column_USD col(124);
         ASSERT_TRUE(Check(col, r));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "include/vox_dgncalc_kr.h"
 #include "samples/rc_gen_column_samples.h"
@@ -82,8 +83,9 @@ TEST(GenColumnHandCheck, SlenderColumnKeepsTheMinimumMomentOfAnAxisWithATinyMome
 }
 
 TEST(GenColumnHandCheck, LShearByHandUsesThePolygonArea) {
-    // Vuy along y on the equivalent web B = 600 with d = H - dc; the axial
-    // term of KDS 14 20 22 4.2.1(2) takes the polygon's own area:
+    // Vuy along y with d = H - dc on the least width of the L across y
+    // between the cover lines: the 300 leg, not the block's B = 600. The
+    // axial term of KDS 14 20 22 4.2.1(2) takes the polygon's own area:
     // Vc = (1 + Nu / (14 Ag)) sqrt(fck) bw d / 6, Ag = 270000.
     DGNKR_URGC in;
     FillRcGenColumnL(in);
@@ -91,8 +93,8 @@ TEST(GenColumnHandCheck, LShearByHandUsesThePolygonArea) {
     AddRcGenColumnForce(in, pu, 50e6, 0, 0, vuy);
     DGNKR_URGC_RES res;
     ASSERT_EQ(RC_GenColm_Check(&in, &res, kIn, kRes, nullptr), 1);
-    const double d = 600 - kDc, bw = 600;
-    const double phiVc = 0.75 * (1 + pu / (14 * kAgL)) * std::sqrt(24.0) * bw * d / 6;  // 277.9 kN
+    const double d = 600 - kDc, bw = 300;
+    const double phiVc = 0.75 * (1 + pu / (14 * kAgL)) * std::sqrt(24.0) * bw * d / 6;  // 125.3 kN
     EXPECT_NEAR(res.shearY.phiVc, phiVc, 1e-9 * phiVc);
     // Two legs of D10 at 300: phi Vs = 0.75 Av fyt d / s, below the cap
     // 0.75 (2/3) sqrt(fck) bw d.
@@ -102,6 +104,89 @@ TEST(GenColumnHandCheck, LShearByHandUsesThePolygonArea) {
     // Vu > phi Vc: Av,min / s = max(0.0625 sqrt(fck), 0.35) bw / fyt and
     // s <= min(d / 2, 600), 16 db, 48 dt: the provided Av / s is written.
     EXPECT_NEAR(res.shearY.avs, 2 * 71.33 / 300, 1e-12);
+}
+
+TEST(GenColumnHandCheck, TShearTakesTheWebAcrossYAndTheFlangeAcrossX) {
+    // A T of 600 x 600: flange 600 x 200 on top (y 400 to 600), web 250 wide
+    // (x 175 to 425). Ag = 120000 + 100000 = 220000. Between the cover lines
+    // (dc in from the faces) the least horizontal chord is the web, 250; the
+    // least vertical chord is the flange alone beside the web, 200.
+    DGNKR_URGC in;
+    FillRcGenColumnL(in);
+    in.column.points.RemoveAll();
+    for (auto [x, y] : {std::pair{0.0, 600.0},
+                        {0.0, 400.0},
+                        {175.0, 400.0},
+                        {175.0, 0.0},
+                        {425.0, 0.0},
+                        {425.0, 400.0},
+                        {600.0, 400.0},
+                        {600.0, 600.0}}) {
+        DGNKR_URGC_POINT p;
+        p.v[0] = x;
+        p.v[1] = y;
+        in.column.points.Add(p);
+    }
+    const DGNKR_URGC_CLMN_MBAR bar = in.column.mainBars[0];
+    in.column.mainBars.RemoveAll();
+    for (auto [x, y] : {std::pair{60.0, 540.0},
+                        {300.0, 540.0},
+                        {540.0, 540.0},
+                        {235.0, 300.0},
+                        {365.0, 300.0},
+                        {235.0, 60.0},
+                        {365.0, 60.0}}) {
+        DGNKR_URGC_CLMN_MBAR b = bar;
+        b.x = x;
+        b.y = y;
+        in.column.mainBars.Add(b);
+    }
+    const double pu = 1000e3, ag = 220000;
+    AddRcGenColumnForce(in, pu, 20e6, 0, 100e3, 100e3);
+    DGNKR_URGC_RES res;
+    ASSERT_EQ(RC_GenColm_Check(&in, &res, kIn, kRes, nullptr), 1);
+    const double d = 600 - kDc, k = 0.75 * (1 + pu / (14 * ag)) * std::sqrt(24.0) * d / 6;
+    EXPECT_NEAR(res.shearY.phiVc, k * 250, 1e-9 * k * 250);  // about 115 kN
+    EXPECT_NEAR(res.shearX.phiVc, k * 200, 1e-9 * k * 200);  // about 92 kN
+    // The tie spacing's least dimension is the flange, 200 (KDS 14 20 50
+    // 4.4.2(3)): s0 = min(16 x 22.2, 48 x 9.53, 200).
+    EXPECT_NEAR(res.shearY.s0, 200.0, 1e-9);
+    EXPECT_NEAR(res.shearX.s0, 200.0, 1e-9);
+}
+
+TEST(GenColumnHandCheck, TieSpacingTakesTheLeastThicknessOfTheSection) {
+    // KDS 14 20 50 4.4.2(3), KCI 2012 7.10.5.2: s <= 16 db, 48 dt and the
+    // least dimension. D22 (22.2) bars, D10 (9.53) ties: 16 x 22.2 = 355.2,
+    // 48 x 9.53 = 457.4. The L of 300 legs: least dimension 300, s0 = 300
+    // (the block's 600 would leave 355.2). A 400 x 400 rectangle keeps
+    // min(B, H) = 400: s0 = 355.2.
+    struct Case {
+        const char* name;
+        bool lShape;
+        double s0;
+    };
+    for (Case c : {Case{"L", true, 300.0}, Case{"rectangle", false, 16 * 22.2}}) {
+        DGNKR_URGC in;
+        if (c.lShape) FillRcGenColumnL(in);
+        else FillRcGenColumnRect(in);
+        AddRcGenColumnForce(in, 1000e3, 50e6, 0, 20e3, 20e3);
+        DGNKR_URGC_RES res;
+        ASSERT_EQ(RC_GenColm_Check(&in, &res, kIn, kRes, nullptr), 1) << c.name;
+        EXPECT_NEAR(res.shearY.s0, c.s0, 1e-9) << c.name;
+        EXPECT_NEAR(res.shearX.s0, c.s0, 1e-9) << c.name;
+    }
+    // The design of the L picks its tie spacing within the same limit, from
+    // a list that offers 350 (within 16 db, above the legs' 300).
+    DGNKR_URGC in;
+    FillRcGenColumnL(in);
+    for (double v : {350.0, 300.0, 250.0}) in.option.valueListC.Add(v);
+    AddRcGenColumnForce(in, 1000e3, 50e6, 0, 20e3, 20e3);
+    DGNKR_URGC_RES res;
+    ASSERT_EQ(RC_GenColm_Design(&in, &res, kIn, kRes, nullptr), 1);
+    const DGNKR_URGC_CLMN& col = in.column;
+    EXPECT_GT(col.ties.tie1.space, 0.0);
+    EXPECT_LE(col.ties.tie1.space, 300.0) << col.mainBars[0].bar.dia;
+    EXPECT_LE(col.ties.tie1.space, 48 * col.ties.tie1.dia + 1e-9);
 }
 
 TEST(GenColumnHandCheck, GoverningShearTakesTheAxialForceOfItsOwnCase) {

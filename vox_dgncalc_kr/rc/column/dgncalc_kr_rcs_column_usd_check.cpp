@@ -331,9 +331,14 @@ void CDgnCalc_KR_RCS_Column_USD::CheckSlenderness() {
         const double mx0 = Mux, my0 = Muy;
         double mx = magX ? deltaX_ * std::max(std::fabs(mx0), mMinX) : mx0 * deltaX_;
         double my = magY ? deltaY_ * std::max(std::fabs(my0), mMinY) : my0 * deltaY_;
+        // A moment is negligible only against the magnified moments: judged
+        // on the moments as loaded, a slender axis with no end moment would
+        // lose the minimum moment the code asks for. Both tests read the
+        // values from before either is dropped.
         if (slenderX_ > 1.0 || slenderY_ > 1.0) {
-            if (std::fabs(mx0) < 1e-4 || 1e-4 * std::fabs(my0) > std::fabs(mx0)) mx = 0.0;
-            if (std::fabs(my0) < 1e-4 || 1e-4 * std::fabs(mx0) > std::fabs(my0)) my = 0.0;
+            const double ax = std::fabs(mx), ay = std::fabs(my);
+            if (ax < 1e-4 || 1e-4 * ay > ax) mx = 0.0;
+            if (ay < 1e-4 || 1e-4 * ax > ay) my = 0.0;
         }
         Mux = mx;
         Muy = my;

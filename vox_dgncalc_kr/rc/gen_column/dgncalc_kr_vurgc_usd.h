@@ -51,6 +51,14 @@ public:
     void CheckShear();
     void Check_ShearDir(int32_t direction, double nu, double s0, double vu, double d, double bw, double phi,
                         DGNKR_URGC_RES_SHEAR& out);
+    // The least width of the polygon across a shear along y (horizontal
+    // chords, alongY) or along x (vertical chords), over the levels between
+    // the lines dc in from the faces; never more than B (H), so a rectangle
+    // keeps its side.
+    double WebWidth(bool alongY) const;
+    // KDS 14 20 50 4.4.2(3): the least dimension of the member for the tie
+    // spacing, the smaller web width of the two directions.
+    double LeastDimension() const;
 
     // ---- bar placement -------------------------------------------------------------
     bool GetMaxBarCount(double d, double dt, uint32_t& nmin, uint32_t& nmax);

@@ -172,7 +172,9 @@ bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result
     allowPM_ = Pu > 0.0 ? ds_.targetPMCompression : ds_.targetPMTension;
     MakePMSectData();
     SetInitDataRebar();
-    const double s0 = std::min({16.0 * barDia_, 48.0 * in_.column.ties.tie1.dia, std::min(b_, h_)});
+    // The least dimension is the polygon's thinnest part (KDS 14 20 50
+    // 4.4.2(3)), as the check takes it.
+    const double s0 = std::min({16.0 * barDia_, 48.0 * in_.column.ties.tie1.dia, LeastDimension()});
     std::vector<double> spaces;
     for (double s : ds_.tieSpacings) spaces.push_back(s);
     const double s = GetSpaceFromList(s0, spaces);

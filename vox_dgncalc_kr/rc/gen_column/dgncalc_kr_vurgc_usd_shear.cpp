@@ -1,15 +1,75 @@
-// Shear of the general-section column on the equivalent rectangular web of
-// its nominal width B and depth H, with the RC column's convention: Vuy acts
-// along y on a web of width B and effective depth H - dc, Vux along x on a
-// web of width H and effective depth B - dc.
+// Shear of the general-section column on an equivalent rectangular web with
+// the RC column's convention: Vuy acts along y on a web of effective depth
+// H - dc, Vux along x on a web of effective depth B - dc. The web width is
+// the least width of the polygon across the shear over that depth, so the
+// thin leg of an L or T governs, not the bounding block.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/rc_code_rules.h"
 #include "vox_dgncalc_kr/rc/gen_column/dgncalc_kr_vurgc_usd.h"
 
 namespace rc = dgn::calcbase::rc;
+
+namespace {
+// Total length inside the polygon of the line at `level` (y = level for
+// horizontal chords, x = level otherwise): the crossings of the edges
+// sorted and paired, so a concave outline adds its separate pieces.
+// Edges take their lower end and not their upper one, so a line through a
+// vertex counts it once and an edge lying on the line not at all.
+double ChordLength(const CArray<DGNKR_URGC_POINT>& pts, bool horizontal, double level) {
+    const int a = horizontal ? 1 : 0, o = horizontal ? 0 : 1;
+    const int64_t n = pts.GetSize();
+    std::vector<double> cuts;
+    for (int64_t i = 0; i < n; ++i) {
+        const DGNKR_URGC_POINT& p = pts[i];
+        const DGNKR_URGC_POINT& q = pts[(i + 1) % n];
+        const double pa = p.v[a], qa = q.v[a];
+        if ((pa <= level && level < qa) || (qa <= level && level < pa))
+            cuts.push_back(p.v[o] + (level - pa) / (qa - pa) * (q.v[o] - p.v[o]));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    double len = 0.0;
+    for (size_t i = 0; i + 1 < cuts.size(); i += 2) len += cuts[i + 1] - cuts[i];
+    return len;
+}
+}  // namespace
+
+double CDgnCalc_KR_VURGC_USD::WebWidth(bool alongY) const {
+    const double side = alongY ? b_ : h_;
+    const CArray<DGNKR_URGC_POINT>& pts = in_.column.points;
+    if (pts.GetSize() < 3) return side;
+    const int a = alongY ? 1 : 0;
+    double lo = pts[0].v[a], hi = lo;
+    for (const auto& p : pts) {
+        lo = std::min<double>(lo, p.v[a]);
+        hi = std::max<double>(hi, p.v[a]);
+    }
+    if (!(hi > lo)) return 0.0;
+    // The levels between the cover lines; the whole depth where the cover
+    // lines meet.
+    if (hi - lo > 2.0 * dc_) {
+        lo += dc_;
+        hi -= dc_;
+    }
+    // Between vertex levels the chord length is linear, so its least value
+    // lies at a vertex level or an end, taken just on either side (a step
+    // at a horizontal edge has two values).
+    std::vector<double> levels{lo, hi};
+    for (const auto& p : pts)
+        if (p.v[a] > lo && p.v[a] < hi) levels.push_back(p.v[a]);
+    const double eps = 1e-7 * (hi - lo);
+    double least = side;
+    for (double l : levels) {
+        if (l - eps >= lo) least = std::min(least, ChordLength(pts, alongY, l - eps));
+        if (l + eps <= hi) least = std::min(least, ChordLength(pts, alongY, l + eps));
+    }
+    return std::max(least, 0.0);
+}
+
+double CDgnCalc_KR_VURGC_USD::LeastDimension() const { return std::min(WebWidth(true), WebWidth(false)); }
 
 void CDgnCalc_KR_VURGC_USD::CheckShear() {
     // The axial force with each shear: the load case's own, or Pu where the
@@ -28,10 +88,13 @@ void CDgnCalc_KR_VURGC_USD::CheckShear() {
     fck_ = std::min(fck_, cap);
     fyt_ = std::min(fyt_, 400.0);
     fytCross_ = std::min(fytCross_, 400.0);
-    const double s0 = std::min({16.0 * barDia_, 48.0 * tieDia_, std::min(b_, h_)});
+    const double bwY = WebWidth(true), bwX = WebWidth(false);
+    // KDS 14 20 50 4.4.2(3), KCI 2012 7.10.5.2: 16 db, 48 dt and the least
+    // dimension, the thinnest part of the polygon.
+    const double s0 = std::min({16.0 * barDia_, 48.0 * tieDia_, std::min(bwY, bwX)});
     const double phi = 0.75;
-    Check_ShearDir(1, nuVy_, s0, Vuy, h_ - dc_, b_, phi, res_->shearY);
-    Check_ShearDir(2, nuVx_, s0, Vux, b_ - dc_, h_, phi, res_->shearX);
+    Check_ShearDir(1, nuVy_, s0, Vuy, h_ - dc_, bwY, phi, res_->shearY);
+    Check_ShearDir(2, nuVx_, s0, Vux, b_ - dc_, bwX, phi, res_->shearX);
     res_->phiShear = phi;
     res_->ratioShear = CalcSRSS(res_->shearX.ratio, res_->shearY.ratio);
     fck_ = fckKept;
