@@ -187,6 +187,9 @@ TEST(GenColumnHandCheck, TieSpacingTakesTheLeastThicknessOfTheSection) {
     EXPECT_GT(col.ties.tie1.space, 0.0);
     EXPECT_LE(col.ties.tie1.space, 300.0) << col.mainBars[0].bar.dia;
     EXPECT_LE(col.ties.tie1.space, 48 * col.ties.tie1.dia + 1e-9);
+    // ... and within 16 db of the main bars the design ends with (it had
+    // kept 250 for D13 bars, 16 x 12.7 = 203.2).
+    EXPECT_LE(col.ties.tie1.space, 16 * col.mainBars[0].bar.dia + 1e-9) << col.mainBars[0].bar.dia;
 }
 
 TEST(GenColumnHandCheck, GoverningShearTakesTheAxialForceOfItsOwnCase) {

@@ -174,16 +174,27 @@ bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result
     SetInitDataRebar();
     // The least dimension is the polygon's thinnest part (KDS 14 20 50
     // 4.4.2(3)), as the check takes it.
-    const double s0 = std::min({16.0 * barDia_, 48.0 * in_.column.ties.tie1.dia, LeastDimension()});
     std::vector<double> spaces;
     for (double s : ds_.tieSpacings) spaces.push_back(s);
-    const double s = GetSpaceFromList(s0, spaces);
     DGNKR_URCO_BARSET& t = in_.column.ties;
-    if (!Get_RebarInfo(t.tie1, ds_.ties[0].name, s)) return false;
-    t.tie2 = t.tie1;
-    tieArea_ = t.tie1.area;
-    tieDia_ = t.tie1.dia;
-    tieSpacing_ = t.tie1.space;
+    // The tie spacing is held to s0 = min(16 db, 48 dt, least dimension)
+    // (KDS 14 20 50 4.4.2(3)) for the main bars as they stand: sized anew
+    // whenever the main bars change.
+    auto holdTieSpacing = [&](CString tieName, bool always) {  // a copy: tie1 is rewritten
+        const double s0 = std::min({16.0 * barDia_, 48.0 * t.tie1.dia, LeastDimension()});
+        if (!always && !(tieSpacing_ > s0)) return true;
+        // The list's narrowest spacing may still be too wide: then s0 itself,
+        // to the 10 mm below.
+        double space = GetSpaceFromList(s0, spaces);
+        if (space > s0) space = std::floor(s0 / 10.0) * 10.0;
+        if (!(space > 0.0) || !Get_RebarInfo(t.tie1, tieName, space)) return false;
+        t.tie2 = t.tie1;
+        tieArea_ = t.tie1.area;
+        tieDia_ = t.tie1.dia;
+        tieSpacing_ = t.tie1.space;
+        return true;
+    };
+    if (!holdTieSpacing(ds_.ties[0].name, true)) return false;
     if (in_.column.crossTieOn) {
         // The design drops cross-ties: only the two legs of the tie count.
         in_.column.crossLegsVux = 0;
@@ -195,6 +206,7 @@ bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result
     if (!SelectGoverningLoadComb(entry, factors)) return false;
     SetLoadCase(entry, factors);
     DesignMainBar();
+    if (!holdTieSpacing(t.tie1.name, false)) return false;
     t.sameTies = true;
     CheckShear();
     const int32_t limit = ds_.iterationLimit;
@@ -222,6 +234,8 @@ bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result
         ArrangeMainBars(in_.column.mainBars[0].bar, static_cast<int32_t>(in_.column.mainBars.GetSize()));
         DesignMainBar();
     }
+    // A tie the shear steps chose keeps within s0 as well.
+    if (!holdTieSpacing(t.tie1.name, false)) return false;
     if (!CHK_MEMBER(in_, res_)) return false;
     input.column.mainBars = in_.column.mainBars;
     input.column.ties.sameTies = in_.column.ties.sameTies;
