@@ -57,7 +57,8 @@ public:
     bool SetLoadCase(const DGNKR_URCO_FORCE& entry, const DGNKR_URCO_FACTOR& factors);
     void MakeGoverningForce(DGNKR_URCO_FORCE& entry, DGNKR_URCO_FACTOR& factors, int32_t iPM, int32_t iVX, int32_t iVY);
     // The governing entry of three cases (P-M, Vx, Vy) with its caption:
-    // shared by the columns that read this force list.
+    // shared by the columns that read this force list. `entry` is not one of
+    // `forces`.
     static void CombineForces(const CArray<DGNKR_URCO_FORCE>& forces, bool allForces, int32_t iPM, int32_t iVX,
                               int32_t iVY, DGNKR_URCO_FORCE& entry);
 

@@ -158,9 +158,9 @@ bool CDgnCalc_KR_RCS_Column_USD::SelectGoverningLoadComb(DGNKR_URCO_FORCE& entry
 
 void CDgnCalc_KR_RCS_Column_USD::CombineForces(const CArray<DGNKR_URCO_FORCE>& forces, bool allForces, int32_t iPM,
                                                int32_t iVX, int32_t iVY, DGNKR_URCO_FORCE& entry) {
-    const DGNKR_URCO_FORCE pm = forces[iPM];
-    const DGNKR_URCO_FORCE vx = forces[iVX];
-    const DGNKR_URCO_FORCE vy = forces[iVY];
+    const DGNKR_URCO_FORCE& pm = forces[iPM];
+    const DGNKR_URCO_FORCE& vx = forces[iVX];
+    const DGNKR_URCO_FORCE& vy = forces[iVY];
     if (iPM == iVX && iVX == iVY) {
         entry.name = pm.name;
         entry.desc = pm.desc;

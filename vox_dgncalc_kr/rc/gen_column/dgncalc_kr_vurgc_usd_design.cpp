@@ -180,7 +180,10 @@ bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result
     // The tie spacing is held to s0 = min(16 db, 48 dt, least dimension)
     // (KDS 14 20 50 4.4.2(3)) for the main bars as they stand: sized anew
     // whenever the main bars change.
-    auto holdTieSpacing = [&](CString tieName, bool always) {  // a copy: tie1 is rewritten
+    auto holdTieSpacing = [&](bool first) {
+        // The tie's own name is copied: Get_RebarInfo rewrites the tie.
+        const CString tieName = first ? ds_.ties[0].name : CString(t.tie1.name);
+        const bool always = first;
         const double s0 = std::min({16.0 * barDia_, 48.0 * t.tie1.dia, LeastDimension()});
         if (!always && !(tieSpacing_ > s0)) return true;
         // The list's narrowest spacing may still be too wide: then s0 itself,
@@ -194,7 +197,7 @@ bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result
         tieSpacing_ = t.tie1.space;
         return true;
     };
-    if (!holdTieSpacing(ds_.ties[0].name, true)) return false;
+    if (!holdTieSpacing(true)) return false;
     if (in_.column.crossTieOn) {
         // The design drops cross-ties: only the two legs of the tie count.
         in_.column.crossLegsVux = 0;
@@ -206,7 +209,7 @@ bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result
     if (!SelectGoverningLoadComb(entry, factors)) return false;
     SetLoadCase(entry, factors);
     DesignMainBar();
-    if (!holdTieSpacing(t.tie1.name, false)) return false;
+    if (!holdTieSpacing(false)) return false;
     t.sameTies = true;
     CheckShear();
     const int32_t limit = ds_.iterationLimit;
@@ -235,7 +238,7 @@ bool CDgnCalc_KR_VURGC_USD::DGN_MEMBER(DGNKR_URGC& input, DGNKR_URGC_RES* result
         DesignMainBar();
     }
     // A tie the shear steps chose keeps within s0 as well.
-    if (!holdTieSpacing(t.tie1.name, false)) return false;
+    if (!holdTieSpacing(false)) return false;
     if (!CHK_MEMBER(in_, res_)) return false;
     input.column.mainBars = in_.column.mainBars;
     input.column.ties.sameTies = in_.column.ties.sameTies;
