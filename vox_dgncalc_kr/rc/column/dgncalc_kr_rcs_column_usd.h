@@ -135,6 +135,8 @@ public:
     bool IncreaseSection();
     void SetInitDataRebar();
     void ResetMainBarByMinRatio();
+    int32_t RoundedStartBarCount(int32_t n) const;
+    void ArrangeStartBars(DGNKR_URCO_MAINBAR& e, int32_t n, double g, double d, double c);
     bool IncreaseMainBar();
     bool IncreaseMainBar_Rect(int32_t total, int32_t depth);
     bool IncreaseMainBar_Circle(int32_t total, int32_t depth);

@@ -33,6 +33,13 @@ double FitSpacing(double limit, const CArray<double>& list) {
         if (list[i] <= limit + 1e-7 && list[i] > best) best = list[i];
     return best > 0.0 ? std::min(best, limit) : limit;
 }
+
+// Bars of centre distance `spacing` that fit on half a circle of diameter
+// `diameter` (the chord of each gap is the spacing); 0 when none fits.
+int32_t HalfCircleBarCount(double spacing, double diameter) {
+    const double arg = spacing / diameter;
+    return arg > 0.0 && arg < 1.0 ? ToCount(std::floor(kPi / (2.0 * std::asin(arg)))) : 0;
+}
 }  // namespace
 
 double CDgnCalc_KR_RCS_Column_USD::PMRatioOfTrial() const {
@@ -172,6 +179,36 @@ bool CDgnCalc_KR_RCS_Column_USD::ApplyMainBar(DGNKR_URCO_MAINBAR& e) {
 
 // ---- the first arrangements --------------------------------------------------------------
 
+// A starting count the layouts can take: even and at least 4 on a
+// rectangle, at least 6 on a circle, never below the count asked for.
+int32_t CDgnCalc_KR_RCS_Column_USD::RoundedStartBarCount(int32_t n) const {
+    int32_t allowed = n;
+    if (shapeCode_ == 0) {
+        if (allowed <= 4) allowed = 4;
+        if (allowed % 2 != 0) --allowed;
+    } else if (allowed <= 6) {
+        allowed = 6;
+    }
+    if (allowed < n) allowed += 2;
+    return allowed;
+}
+
+// n bars of diameter d with clear gap g and cover c laid out on the section:
+// the rectangle's faces, or the circle as far as its perimeter holds them.
+void CDgnCalc_KR_RCS_Column_USD::ArrangeStartBars(DGNKR_URCO_MAINBAR& e, int32_t n, double g, double d, double c) {
+    const double s = GetSpliceRatio_Column(spliceType_);
+    if (shapeCode_ == 0) {
+        int32_t t = n, nB = 2, nH = 2;
+        double nb, nh;
+        ArrangeRectBars(g, d, 1.0 + s, t, nB, nH, nb, nh);
+        e.count1 = t;
+        e.count2 = nH;
+    } else {
+        e.count1 = std::max(6, std::min(2 * HalfCircleBarCount(d * (1.0 + s) + g, b_ - 2 * c), n));
+        e.count2 = 2;
+    }
+}
+
 void CDgnCalc_KR_RCS_Column_USD::SetInitDataRebar() {
     const DgnDesignBarSize& first = ds_.mainBars[0];
     const double d = first.dia, ab = CDgnRebarTool::Get_RebarArea(first.name);
@@ -198,28 +235,8 @@ void CDgnCalc_KR_RCS_Column_USD::SetInitDataRebar() {
     }
     ReduceBarsForSpaceByMatl(big);
     n = std::min(n, static_cast<int32_t>(big.count1));
-    int32_t allowed = n;
-    if (shapeCode_ == 0) {
-        if (allowed <= 4) allowed = 4;
-        if (allowed % 2 != 0) --allowed;
-    } else if (allowed <= 6) {
-        allowed = 6;
-    }
-    if (allowed < n) allowed += 2;
-    n = allowed;
-    const double s = GetSpliceRatio_Column(spliceType_);
-    if (shapeCode_ == 0) {
-        int32_t t = n, nB = 2, nH = 2;
-        double nb, nh;
-        ArrangeRectBars(g, d, 1.0 + s, t, nB, nH, nb, nh);
-        e.count1 = t;
-        e.count2 = nH;
-    } else {
-        const double arg = (d * (1.0 + s) + g) / (b_ - 2 * c);
-        const int32_t nmax = arg > 0.0 && arg < 1.0 ? 2 * ToCount(std::floor(kPi / (2.0 * std::asin(arg)))) : 0;
-        e.count1 = std::max(6, std::min(nmax, n));
-        e.count2 = 2;
-    }
+    n = RoundedStartBarCount(n);
+    ArrangeStartBars(e, n, g, d, c);
     ReduceBarsForSpaceByMatl(e);
     ApplyMainBar(e);
     workBar_ = firstBar_;
@@ -231,31 +248,11 @@ void CDgnCalc_KR_RCS_Column_USD::ResetMainBarByMinRatio() {
     const double g = GetClearRebarSpaceForColumn(codeId_, d, 0, true);
     const double area = Pu > 0.0 ? Ag * rhoMin_ : std::fabs(Pu / allowPM_) / (0.8 * fy_);
     int32_t n = ToCount(std::ceil(area / ab));
-    int32_t allowed = n;
-    if (shapeCode_ == 0) {
-        if (allowed <= 4) allowed = 4;
-        if (allowed % 2 != 0) --allowed;
-    } else if (allowed <= 6) {
-        allowed = 6;
-    }
-    if (allowed < n) allowed += 2;
-    n = allowed;
+    n = RoundedStartBarCount(n);
     if (rhoMin_ > dgn::calcbase::SafeDivide(n * ab, Ag)) n += shapeCode_ == 0 ? 2 : 1;
     DGNKR_URCO_MAINBAR e = mainBars_.IsEmpty() ? DGNKR_URCO_MAINBAR{} : mainBars_[0];
     e.bar.name = first.name;
-    const double s = GetSpliceRatio_Column(spliceType_), c = e.cover;
-    if (shapeCode_ == 0) {
-        int32_t t = n, nB = 2, nH = 2;
-        double nb, nh;
-        ArrangeRectBars(g, d, 1.0 + s, t, nB, nH, nb, nh);
-        e.count1 = t;
-        e.count2 = nH;
-    } else {
-        const double arg = (d * (1.0 + s) + g) / (b_ - 2 * c);
-        const int32_t nmax = arg > 0.0 && arg < 1.0 ? 2 * ToCount(std::floor(kPi / (2.0 * std::asin(arg)))) : 0;
-        e.count1 = std::max(6, std::min(nmax, n));
-        e.count2 = 2;
-    }
+    ArrangeStartBars(e, n, g, d, e.cover);
     ApplyMainBar(e);
     workBar_ = firstBar_;
 }
@@ -802,8 +799,7 @@ bool CDgnCalc_KR_RCS_Column_USD::GetNextBarPairs(double ratio, double rhoMax, do
               ToCount(std::floor((h_ - 2 * cover_ - (f - 1) * d) / sp));
         if (cnt < 2) answer = false;
     } else if (kind_ >= 3 && kind_ <= 6) {
-        const double arg = sp / b_;
-        cnt = arg > 0.0 && arg < 1.0 ? ToCount(std::floor(kPi / (2.0 * std::asin(arg)))) : 0;
+        cnt = HalfCircleBarCount(sp, b_);
         if (cnt < 3) answer = false;
     }
     p = std::min(p, cnt);
@@ -883,8 +879,7 @@ void CDgnCalc_KR_RCS_Column_USD::DesignOptimumMainBar() {
                 const int32_t t = 2 * p;
                 need = f * d + sc;
                 const double r2 = 2.0 * (b_ / 2 - dc);
-                const double arg = need / r2;
-                const int32_t nmax = arg > 0.0 && arg < 1.0 ? 2 * ToCount(std::floor(kPi / (2.0 * std::asin(arg)))) : 0;
+                const int32_t nmax = 2 * HalfCircleBarCount(need, r2);
                 chord = r2 * std::sin(kPi / t);
                 const int32_t t2 = std::min(nmax, t);
                 const double as = t2 * ab, rho = as / Ag;
