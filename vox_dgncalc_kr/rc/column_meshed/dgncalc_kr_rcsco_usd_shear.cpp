@@ -56,7 +56,7 @@ bool CDgnCalc_KR_RcsCO_USD::Check_Shear(const DGNKR_URCO_LCOM& comb, DGNKR_URCO_
     r.shearY[4] = oy.ratio;
     r.shearYFlag = oy.dense != 0;
     r.values1528[0] = oy.generalRounded;
-    r.shear1232[0] = rc::IsKnownCode(m_nDgnCode) && m_nDgnCode != 116 ? 0.75 : 0.0;
+    r.shear1232[0] = rc::IsKnownCode(m_nDgnCode) && rc::EditionOf(m_nDgnCode) != rc::Edition::KCI2003 ? 0.75 : 0.0;
     const bool xGoverns = ox.ratio > oy.ratio;
     r.shear1232[1] = xGoverns ? ox.phiVn : oy.phiVn;
     r.shear1232[2] = IsCircle() ? CalcSRSS(ox.ratio, oy.ratio) : (xGoverns ? ox.ratio : oy.ratio);

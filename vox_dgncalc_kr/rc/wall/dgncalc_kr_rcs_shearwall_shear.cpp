@@ -12,8 +12,15 @@ namespace rc = dgn::calcbase::rc;
 using rc::kZero;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+// The wall rules of KCI 2007 and 2012 and KDS 14 20 (2016): the editions
+// before the 2021 ratios.
+bool Before2021(int32_t code) {
+    const rc::Edition e = rc::EditionOf(code);
+    return e == rc::Edition::KCI2007 || e == rc::Edition::KCI2012 || e == rc::Edition::KDS2016;
 }
+
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
 
 // ---- slenderness -------------------------------------------------------------
 
@@ -154,22 +161,20 @@ double CDgnCalc_KR_RCS_ShearWall_USD::MinRatioShear(double) const {
 }
 
 double CDgnCalc_KR_RCS_ShearWall_USD::MinRatioVertical(double fy, double db) const {
-    if (code_ == 121 || code_ == 124 || code_ == 131 || code_ == 133)
-        return (fy - 400.0 >= -kZero && db - 15.9 <= kZero) ? 0.0012 : 0.0015;
-    if (code_ == 132 || code_ == 134) return MinRatioShear(fy);
+    if (Before2021(code_)) return (fy - 400.0 >= -kZero && db - 15.9 <= kZero) ? 0.0012 : 0.0015;
+    if (rc::EditionOf(code_) == rc::Edition::KDS2021) return MinRatioShear(fy);
     return 0.0025;
 }
 
 double CDgnCalc_KR_RCS_ShearWall_USD::MinRatioHorizontal(double fy, double db) const {
-    if (code_ == 121 || code_ == 124 || code_ == 131 || code_ == 133)
-        return (fy - 400.0 >= -kZero && db - 15.9 <= kZero) ? 0.002 : 0.0025;
-    if (code_ == 132 || code_ == 134) return MinRatioShear(fy);
+    if (Before2021(code_)) return (fy - 400.0 >= -kZero && db - 15.9 <= kZero) ? 0.002 : 0.0025;
+    if (rc::EditionOf(code_) == rc::Edition::KDS2021) return MinRatioShear(fy);
     return 0.0025;
 }
 
 double CDgnCalc_KR_RCS_ShearWall_USD::MaxFysShear() const {
-    if (code_ == 121 || code_ == 124 || code_ == 131 || code_ == 133) return 500.0;
-    if (code_ == 132 || code_ == 134) return 600.0;
+    if (Before2021(code_)) return 500.0;
+    if (rc::EditionOf(code_) == rc::Edition::KDS2021) return 600.0;
     return 400.0;
 }
 
@@ -400,7 +405,7 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckBoundary() {
             reqL = static_cast<uint32_t>(std::max(0, rc::ToCount(ashL / ahoop_))) + 1u;
             reqT = static_cast<uint32_t>(std::max(0, rc::ToCount(ashT / ahoop_))) + 1u;
         }
-        const double m = (code_ == 124 || (code_ >= 131 && code_ <= 134)) ? 1.0 / 3.0 : 0.25;
+        const double m = rc::IsFrom2012(code_) ? 1.0 / 3.0 : 0.25;
         spacingLimit = std::min(m * std::min(t_, lb), 6.0 * db);
         spacingLimit = std::min(spacingLimit, 150.0);
         spacingLimit = std::min(spacingLimit, 100.0 + std::max(350.0 - bc, 0.0) / 3.0);

@@ -28,7 +28,7 @@ void CDgnCalc_KR_RCS_ShearWall_USD::Set_CurvedWallData(DGNKR_URSW_CURV* record) 
 }
 
 double CDgnCalc_KR_RCS_ShearWall_USD::Phic() const {
-    if (code_ == 116) return 0.7;
+    if (rc::EditionOf(code_) == rc::Edition::KCI2003) return 0.7;
     return IsWallCode(code_) ? 0.65 : 0.0;
 }
 
