@@ -38,8 +38,8 @@ void FillRcColumn(DGNKR_URCO& in, const RcColumnSample& s) {
     in.ties.tie2 = in.ties.tie1;
 }
 
-void AddRcColumnForce(DGNKR_URCO& in, double pu, double mux, double muy, double vux, double vuy, double cmx, double cmy,
-                      double betad, const char16_t* name) {
+void AddColumnForce(CArray<DGNKR_URCO_FORCE>& forces, CArray<DGNKR_URCO_FACTOR>& factors, double pu, double mux,
+                    double muy, double vux, double vuy, double cmx, double cmy, double betad, const char16_t* name) {
     DGNKR_URCO_FORCE f;
     f.selected = true;
     f.name = name;
@@ -51,12 +51,17 @@ void AddRcColumnForce(DGNKR_URCO& in, double pu, double mux, double muy, double 
     f.puVy = pu;
     f.vuy = vuy;
     f.samePu = true;
-    in.forces.Add(f);
+    forces.Add(f);
     DGNKR_URCO_FACTOR k;
     k.cmX = cmx;
     k.cmY = cmy;
     k.ratio3 = betad;
-    in.factors.Add(k);
+    factors.Add(k);
+}
+
+void AddRcColumnForce(DGNKR_URCO& in, double pu, double mux, double muy, double vux, double vuy, double cmx, double cmy,
+                      double betad, const char16_t* name) {
+    AddColumnForce(in.forces, in.factors, pu, mux, muy, vux, vuy, cmx, cmy, betad, name);
 }
 
 void FillRcColumnBench(DGNKR_URCO& in) {

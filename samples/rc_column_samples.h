@@ -24,6 +24,10 @@ struct RcColumnSample {
 void FillRcColumn(DGNKR_URCO& in, const RcColumnSample& colSample = RcColumnSample());
 // Appends a force entry with its factors (the same axial force for both
 // shears).
+// One force entry (Pu with both shears, 'selected', same Pu) and its
+// factors appended to a column's lists.
+void AddColumnForce(CArray<DGNKR_URCO_FORCE>& forces, CArray<DGNKR_URCO_FACTOR>& factors, double pu, double mux,
+                    double muy, double vux, double vuy, double cmx, double cmy, double betad, const char16_t* name);
 void AddRcColumnForce(DGNKR_URCO& in, double pu, double mux, double muy, double vux = 0, double vuy = 0,
                       double cmx = 1.0, double cmy = 1.0, double betad = 0.0, const char16_t* name = u"LCB1");
 // The benchmark's column: 600 x 600, 12-D25, 20 load cases compared.

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "samples/rc_column_samples.h"
+
 namespace vox::samples {
 
 namespace {
@@ -82,23 +84,7 @@ void FillRcGenColumnL(DGNKR_URGC& in, const RcGenColumnSample& s) {
 
 void AddRcGenColumnForce(DGNKR_URGC& in, double pu, double mux, double muy, double vux, double vuy, double cmx,
                          double cmy, double betad, const char16_t* name) {
-    DGNKR_URCO_FORCE f;
-    f.selected = true;
-    f.name = name;
-    f.pu = pu;
-    f.mux = mux;
-    f.muy = muy;
-    f.puVx = pu;
-    f.vux = vux;
-    f.puVy = pu;
-    f.vuy = vuy;
-    f.samePu = true;
-    in.column.forces.Add(f);
-    DGNKR_URCO_FACTOR k;
-    k.cmX = cmx;
-    k.cmY = cmy;
-    k.ratio3 = betad;
-    in.column.factors.Add(k);
+    AddColumnForce(in.column.forces, in.column.factors, pu, mux, muy, vux, vuy, cmx, cmy, betad, name);
 }
 
 void FillRcGenColumnBench(DGNKR_URGC& in) {
