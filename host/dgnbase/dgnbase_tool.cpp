@@ -91,13 +91,18 @@ bool CDgnBase_Tool::Calc_SectRegular(const CString& shape, const double* d, DGN_
     return true;
 }
 
-int32_t CDgnBase_Tool::Get_SectShapeIndex(const CString& shape) const {
+std::u16string CDgnBase_Tool::ShapeKey(const CString& shape) {
     std::u16string n;
     for (char16_t c : shape.View()) {
         if (c == u' ' || c == u'\t') continue;
         if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
         n.push_back(c);
     }
+    return n;
+}
+
+int32_t CDgnBase_Tool::Get_SectShapeIndex(const CString& shape) const {
+    const std::u16string n = ShapeKey(shape);
     static constexpr const char16_t* kNames[] = {u"L", u"C", u"H", u"T", u"B", u"P", u"SR", u"SB", u"2L", u"2C"};
     for (int32_t i = 0; i < 10; ++i)
         if (n == kNames[i]) return i;

@@ -1,6 +1,7 @@
 #pragma once
 // Section tools of the design base library.
 #include <cstdint>
+#include <string>
 
 #include "host/def/dgn_def_types.h"
 #include "records/host/rec_gsec_records.h"
@@ -55,6 +56,8 @@ public:
     // 5 "P", 6 "SR", 7 "SB", 8 "2L", 9 "2C" (case and spaces ignored); -1
     // for any other name.
     int32_t Get_SectShapeIndex(const CString& shape) const;
+    // A shape name as both readers compare it: blanks dropped, upper case.
+    static std::u16string ShapeKey(const CString& shape);
     // Rearranges a steel section's eight dimension values, in place, from
     // the shape's own order into the regular order H, B1, tw, tf1, B2, tf2,
     // r (and the gap of a double angle or channel as the eighth), filling

@@ -66,12 +66,7 @@ bool CDgnBase_Tool::Get_SectionPolygonData(const CString& shape, const double* d
     outer.RemoveAll();
     inner.RemoveAll();
     if (!d || !std::isfinite(ox) || !std::isfinite(oy)) return false;
-    std::u16string n;
-    for (char16_t c : shape.View()) {
-        if (c == u' ' || c == u'\t') continue;
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-        n.push_back(c);
-    }
+    const std::u16string n = ShapeKey(shape);
     // A circle of more sides than kMaxCircleSides is no closer to the exact
     // strengths (the chord error is already below 1e-5 of the area) and only
     // costs time; a huge count from outside would hang.
