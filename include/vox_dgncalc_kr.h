@@ -282,6 +282,16 @@ VOX_DGNCALC_KR_API double GetAncBoltFy(const void* standard, const void* grade, 
    code it refuses (the result reset), else 1. */
 VOX_DGNCALC_KR_API int32_t CalcSnowLoad(void* in, void* res, uint64_t inSize, uint64_t resSize, int32_t loadCode,
                                         bool* ok);
+/* Earth pressure on a wall: DGNKR_SOIL_INP (296) / DGNKR_SOIL_RES (728).
+   The static pressure by segments of the wall and the floor reactions, and,
+   with the seismic switch, the seismic pressure (coefficient method or the
+   response displacement method for one or two layers) and the seismic
+   pressure combined with the static one (docs/loads.md). Lengths in mm, unit
+   weights and subgrade coefficients in N/mm3, Vs in mm/s, S in g, pressures
+   in N/mm2. 1 on a size mismatch; 0 with a message and the result reset for
+   an input it refuses; else 1. The load code is handed on. */
+VOX_DGNCALC_KR_API int32_t CalcSoilPressure(void* in, void* res, uint64_t inSize, uint64_t resSize, int32_t loadCode,
+                                            bool* ok);
 
 #ifdef __cplusplus
 }
