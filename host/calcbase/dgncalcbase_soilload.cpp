@@ -12,7 +12,9 @@ namespace earth = dgn::calcbase::earth;
 namespace {
 constexpr double kTol = 1e-7;
 constexpr double kMaxDepth = 1.0e5;  // mm
-constexpr int64_t kMaxRows = 10000;
+// Levels, layers and user loads each: the segments they cut stay a few
+// thousand, so that a call stays well under a second.
+constexpr int64_t kMaxRows = 1000;
 // The unit weight of fresh water, N/mm3 (9.81 kN/m3).
 constexpr double kWaterUnitWeight = 9.81e-6;
 

@@ -187,6 +187,6 @@ TEST(StaticEarth, RefusesBadInput) {
     in.levels.RemoveAll();
     dgn::calcbase::BeginRefusals();
     EXPECT_FALSE(calc.CALC_LOAD(in, r));
-    EXPECT_EQ(cap.messages.back(), "Input refused: wall level count = 0; admitted 1 to 10000.");
+    EXPECT_EQ(cap.messages.back(), "Input refused: wall level count = 0; admitted 1 to 1000.");
 }
 }  // namespace

@@ -17,6 +17,9 @@ using namespace vox::limits;
 namespace {
 constexpr double kTol = 1e-7;
 constexpr double kPi = std::numbers::pi;
+// Levels and layers each, as the static part admits them: the depth points
+// stay a few thousand.
+constexpr int64_t kMaxSeismicRows = 1000;
 
 // a / b with the methods' guard: b below 1e-7 in magnitude divides by 1e-7,
 // and gives 0 when a is below it too.
@@ -104,12 +107,16 @@ bool IsSoundSeismicInput(const DGNKR_SOIL_INP& in) {
         return dgn::calcbase::Refuse(what);
     }
     if (!Within("seismic pressure factor c", in.unitWeight, 1e-3, 10.0)) return false;
-    if (!Count("wall level count", in.levels.GetSize()) ||
+    if (!Count("wall level count", in.levels.GetSize(), kMaxSeismicRows) ||
         !Require(in.levels.GetSize() > 0, "the wall has no level: its height is unknown"))
         return false;
-    for (int64_t i = 0; i < in.levels.GetSize(); ++i)
+    double height = 0.0;
+    for (int64_t i = 0; i < in.levels.GetSize(); ++i) {
         if (!Within("story height of the wall (mm)", in.levels[i], 1.0, kMaxLength)) return false;
-    if (!Count("soil layer count", in.layers.GetSize()) ||
+        height += in.levels[i];
+    }
+    if (!Within("wall height, the sum of the story heights (mm)", height, 1.0, kMaxLength)) return false;
+    if (!Count("soil layer count", in.layers.GetSize(), kMaxSeismicRows) ||
         !Require(in.layers.GetSize() > 0, "no soil layer is given for the seismic earth pressure"))
         return false;
     for (int64_t i = 0; i < in.layers.GetSize(); ++i) {
