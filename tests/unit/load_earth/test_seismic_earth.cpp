@@ -304,4 +304,58 @@ TEST(SeismicEarth, ExportResetAndRefusals) {
     EXPECT_EQ(CalcSoilPressure(&good, &r, sizeof good, 240, 5, &ok), 1);
     EXPECT_FALSE(ok);
 }
+
+// The largest admitted input: 1000 stories and 1000 layers of 100 mm, 1000
+// user loads, the two-layer method with a step of 10 mm (some 10 000 depth
+// points): the call ends, and every row is a finite number.
+TEST(SeismicEarth, LargestAdmittedInputEnds) {
+    DGNKR_SOIL_INP in = vox::samples::EarthBackfill(2);
+    in.layers.RemoveAll();
+    in.levels.RemoveAll();
+    for (int i = 0; i < 1000; ++i) {
+        in.levels.Add(100.0);
+        in.layers.Add(SoilLayer(u"layer", 100.0, 30.0 + (i % 5), 18e-6, 2.0e5 + 100.0 * i));
+        DGNSOIL_USER_FORC f;
+        f.values[0] = 100.0 * i + 50.0;
+        f.values[1] = 1e-5;
+        in.userForces.Add(f);
+    }
+    in.seisHeight = 100000.0;
+    in.val192 = 50000.0;
+    in.useValue248 = true;
+    in.val248 = 10.0;
+    const DGNKR_SOIL_RES r = Soil(in);
+    EXPECT_GT(r.seis1.dist.pressures.GetSize(), 9000);
+    EXPECT_EQ(r.pressures.GetSize(), 2000);
+}
+
+// Subgrade coefficients and displacements taken from the layers (bytes 156
+// and 10): two layers of 10 m with k 2e-5 and 4e-5 N/mm3 and u 5 and 2 mm;
+// one layer group (method 1): every row carries its layer's values, the
+// boundary at 10 m the upper layer's; p = c du k = 1.0 x 5 x 2e-5 = 1e-4
+// N/mm2 above, 1.0 x 2 x 4e-5 = 8e-5 below, the second pressure x 1/2.
+TEST(SeismicEarth, ValuesFromTheLayers) {
+    DGNKR_SOIL_INP in = UniformSite(1);
+    in.layers.RemoveAll();
+    in.layers.Add(SoilLayer(u"upper", 10000.0, 30.0, 18e-6, 2.0e5));
+    in.layers.Add(SoilLayer(u"lower", 10000.0, 30.0, 18e-6, 2.0e5));
+    in.layers[0].values[3] = 2e-5;
+    in.layers[0].values[6] = 5.0;
+    in.layers[1].values[3] = 4e-5;
+    in.layers[1].values[6] = 2.0;
+    in.flag156 = true;
+    in.soilFlags[2] = true;
+    const DGNKR_SOIL_RES r = Soil(in);
+    const CArray<DGNKR_EQSOIL_RES_SEIS_PRES>& rows = r.seis1.dist.pressures;
+    ASSERT_GT(rows.GetSize(), 3);
+    EXPECT_EQ(r.seis1.dist.values[19], 0.0);  // no table look-up
+    for (int64_t i = 0; i < rows.GetSize(); ++i) {
+        const double* v = rows[i].values;
+        const bool upper = v[0] <= 10000.0;
+        EXPECT_EQ(v[1], upper ? 5.0 : 2.0) << v[0];
+        EXPECT_EQ(v[3], upper ? 2e-5 : 4e-5) << v[0];
+        EXPECT_NEAR(v[4], upper ? 1e-4 : 8e-5, 1e-18) << v[0];
+        EXPECT_NEAR(v[5], upper ? 5e-5 : 4e-5, 1e-18) << v[0];
+    }
+}
 }  // namespace
