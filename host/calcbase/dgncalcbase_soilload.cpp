@@ -71,8 +71,10 @@ bool CDgnCalcBaseSoilLoad::IsSound(const DGNSOIL_LOAD_INP& in) {
         if (!Within("wall friction angle delta (degrees)", in.values[4], 0.0, 45.0) ||
             !Within("backfill slope beta (degrees)", in.values[5], 0.0, 60.0))
             return false;
+        double ka = 0.0;
         for (int64_t i = 0; i < in.layers.GetSize(); ++i)
-            if (in.values[5] > Phi(in.layers[i]) + kTol)
+            if (in.values[5] > Phi(in.layers[i]) + kTol ||
+                !earth::CoulombKa(Phi(in.layers[i]), in.values[4], std::min(in.values[5], Phi(in.layers[i])), ka))
                 return dgn::calcbase::Refuse(
                     "backfill slope beta above the friction angle phi' of a layer: no Coulomb wedge is in balance");
     }
@@ -113,8 +115,9 @@ double CDgnCalcBaseSoilLoad::Coefficient(const DGNSOIL_LOAD_INP& in, int64_t lay
     const double phi = Phi(in.layers[layer]);
     if (!in.flags[0]) return earth::AtRestK0(phi);
     if (!in.flags[1]) return earth::RankineKa(phi);
+    // beta within the tolerance above phi' reads as phi'.
     double ka = 0.0;
-    earth::CoulombKa(phi, in.values[4], in.values[5], ka);
+    earth::CoulombKa(phi, in.values[4], std::min(in.values[5], phi), ka);
     return ka;
 }
 

@@ -10,6 +10,8 @@ constexpr double kTol = 1e-7;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 bool Angle(double a) { return a >= 0.0 && a <= 90.0; }
+// Wall friction and backfill slope: below 90 degrees, where their cosines vanish.
+bool Incline(double a) { return a >= 0.0 && a < 90.0; }
 
 // Linear in S between the columns 0.1, 0.2 and 0.3 (a value within 1e-7 of a
 // column or beyond the ends takes that column).
@@ -48,22 +50,26 @@ double RankineKp(double phi) noexcept {
 
 bool CoulombKa(double phi, double delta, double beta, double& ka) noexcept {
     ka = 0.0;
-    if (!Angle(phi) || !Angle(delta) || !Angle(beta) || beta > phi || phi + delta >= 90.0) return false;
+    if (!Angle(phi) || !Incline(delta) || !Incline(beta) || beta > phi) return false;
     const double p = phi * kDeg, d = delta * kDeg, b = beta * kDeg;
     const double root = std::sqrt(std::sin(p + d) * std::sin(p - b) / (std::cos(d) * std::cos(b)));
     const double den = std::cos(d) * (1.0 + root) * (1.0 + root);
-    ka = std::cos(p) * std::cos(p) / den;
-    return std::isfinite(ka);
+    const double k = std::cos(p) * std::cos(p) / den;
+    if (!std::isfinite(k)) return false;
+    ka = k;
+    return true;
 }
 
 bool CoulombKp(double phi, double delta, double beta, double& kp) noexcept {
     kp = 0.0;
-    if (!Angle(phi) || !Angle(delta) || !Angle(beta) || phi + delta >= 90.0 || phi + beta >= 90.0) return false;
+    if (!Angle(phi) || !Incline(delta) || !Incline(beta)) return false;
     const double p = phi * kDeg, d = delta * kDeg, b = beta * kDeg;
     const double root = std::sqrt(std::sin(p + d) * std::sin(p + b) / (std::cos(d) * std::cos(b)));
     if (root >= 1.0 - kTol) return false;
-    kp = std::cos(p) * std::cos(p) / (std::cos(d) * (1.0 - root) * (1.0 - root));
-    return std::isfinite(kp);
+    const double k = std::cos(p) * std::cos(p) / (std::cos(d) * (1.0 - root) * (1.0 - root));
+    if (!std::isfinite(k)) return false;
+    kp = k;
+    return true;
 }
 
 double ActivePressure(double ka, double sv, double c) noexcept {
@@ -76,14 +82,16 @@ double PassivePressure(double kp, double sv, double c) noexcept {
 
 bool MononobeOkabeKae(double phi, double delta, double beta, double kh, double kv, double& kae) noexcept {
     kae = 0.0;
-    if (!Angle(phi) || !Angle(delta) || !Angle(beta) || !(kh >= 0.0) || !(kv < 1.0) || kh > 10.0) return false;
+    if (!Angle(phi) || !Incline(delta) || !Incline(beta) || !(kh >= 0.0) || !(kv < 1.0) || kh > 10.0) return false;
     const double psi = std::atan(kh / (1.0 - kv));
     const double p = phi * kDeg, d = delta * kDeg, b = beta * kDeg;
     if (p - b - psi < 0.0 || d + psi >= std::numbers::pi / 2.0) return false;
     const double root = std::sqrt(std::sin(p + d) * std::sin(p - b - psi) / (std::cos(d + psi) * std::cos(b)));
     const double c = std::cos(p - psi);
-    kae = c * c / (std::cos(psi) * std::cos(d + psi) * (1.0 + root) * (1.0 + root));
-    return std::isfinite(kae);
+    const double k = c * c / (std::cos(psi) * std::cos(d + psi) * (1.0 + root) * (1.0 + root));
+    if (!std::isfinite(k)) return false;
+    kae = k;
+    return true;
 }
 
 bool SeismicIncrement(double phi, double delta, double beta, double kh, double kv, double& dk) noexcept {

@@ -30,7 +30,8 @@ HOST_API double RankineKp(double phi) noexcept;
 //   Kp = cos^2 phi / (cos delta (1 - sqrt(sin(phi + delta) sin(phi + beta) /
 //        (cos delta cos beta)))^2).
 // False (and 0) where the wedge has no solution: beta above phi for Ka, a
-// root term of 1 or more for Kp, or an angle outside 0 to 90.
+// root term of 1 or more for Kp, phi outside 0 to 90 or delta or beta
+// outside 0 to below 90.
 HOST_API bool CoulombKa(double phi, double delta, double beta, double& ka) noexcept;
 HOST_API bool CoulombKp(double phi, double delta, double beta, double& kp) noexcept;
 // Lateral pressures from the vertical effective stress sv and the cohesion

@@ -61,6 +61,10 @@ TEST(EarthCoefficients, RankineCoulombAtRest) {
     double ka = 0.0;
     ASSERT_TRUE(earth::CoulombKa(30.0, 20.0, 0.0, ka));
     EXPECT_NEAR(ka, 0.297314, 1e-6);
+    // phi + delta beyond 90 degrees still has its wedge: phi 50, delta 45:
+    // cos^2 50 / (cos 45 (1 + sqrt(sin 95 sin 50 / cos 45))^2) = 0.140564.
+    ASSERT_TRUE(earth::CoulombKa(50.0, 45.0, 0.0, ka));
+    EXPECT_NEAR(ka, 0.140564, 1e-6);
     EXPECT_FALSE(earth::CoulombKa(30.0, 0.0, 31.0, ka));  // beta above phi
     EXPECT_EQ(ka, 0.0);
     // Cohesion: Ka sv - 2 c sqrt Ka, never below 0; passive + 2 c sqrt Kp.

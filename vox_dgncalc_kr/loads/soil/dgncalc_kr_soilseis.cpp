@@ -132,7 +132,7 @@ bool IsSoundSeismicInput(const DGNKR_SOIL_INP& in) {
     }
     if (!Within("start level of the wall top (mm)", CDgnCalc_KR_SoilSeis::StartLevel(in), -kMaxLength, kMaxLength) ||
         !Within("depth below the last level (mm)", in.depthOffset, -kMaxLength, kMaxLength) ||
-        !Within("wall bottom level (mm)", in.depth, -kMaxLength, kMaxLength) ||
+        (in.userDepth && !Within("wall bottom level (mm)", in.depth, -kMaxLength, kMaxLength)) ||
         !Within("second-pressure ratio numerator", in.ratioNum, -kMaxFactor, kMaxFactor) ||
         !Within("second-pressure ratio denominator", in.ratioDen, -kMaxFactor, kMaxFactor))
         return false;
