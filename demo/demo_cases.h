@@ -44,4 +44,6 @@ void DemoCurvedWall(void* module);
 void DemoConnectionLayouts(void* module);
 // Cladding wind pressures in every edition (demo/load_wind_demo.cpp).
 void DemoCladdingWind(void* module);
+// Roof snow loads and the static and seismic earth pressure (demo/load_snow_earth_demo.cpp).
+void DemoSnowAndEarth(void* module);
 }  // namespace demo

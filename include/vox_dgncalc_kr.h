@@ -275,6 +275,23 @@ VOX_DGNCALC_KR_API double Get_AnchorCoordinate_MinSpace(void* anchors, uint64_t 
 VOX_DGNCALC_KR_API double GetAncBoltAse(const void* standard, const void* size, int32_t code);
 VOX_DGNCALC_KR_API double GetAncBoltFu(const void* standard, const void* grade, int32_t code, double d);
 VOX_DGNCALC_KR_API double GetAncBoltFy(const void* standard, const void* grade, int32_t code, double d);
+/* Roof snow load: DGNKR_SNOW (72) / DGNKR_SNOW_RES (104). The load code
+   chooses the edition: 2 KBC 2009, 3 and 4 KBC 2016, 5 KDS 41 12 (2021).
+   Sg in N/mm2 (0.5 kN/m2 is 0.0005), the slope in degrees; the loads of the
+   result in N/mm2. 1 on a size mismatch, 0 with a message for an input or a
+   code it refuses (the result reset), else 1. */
+VOX_DGNCALC_KR_API int32_t CalcSnowLoad(void* in, void* res, uint64_t inSize, uint64_t resSize, int32_t loadCode,
+                                        bool* ok);
+/* Earth pressure on a wall: DGNKR_SOIL_INP (296) / DGNKR_SOIL_RES (728).
+   The static pressure by segments of the wall and the floor reactions, and,
+   with the seismic switch, the seismic pressure (coefficient method or the
+   response displacement method for one or two layers) and the seismic
+   pressure combined with the static one (docs/loads.md). Lengths in mm, unit
+   weights and subgrade coefficients in N/mm3, Vs in mm/s, S in g, pressures
+   in N/mm2. 1 on a size mismatch; 0 with a message and the result reset for
+   an input it refuses; else 1. The load code is handed on. */
+VOX_DGNCALC_KR_API int32_t CalcSoilPressure(void* in, void* res, uint64_t inSize, uint64_t resSize, int32_t loadCode,
+                                            bool* ok);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,83 @@
+#include "host/calcbase/code_rules/load_snow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dgn::calcbase::snow {
+namespace {
+constexpr double kTol = 1e-7;
+}  // namespace
+
+bool EditionOfLoadCode(int32_t loadCode, Edition& edition) noexcept {
+    switch (loadCode) {
+    case 2: edition = Edition::Kbc2009; return true;
+    case 3:
+    case 4: edition = Edition::Kbc2016; return true;
+    case 5: edition = Edition::Kds2021; return true;
+    default: return false;
+    }
+}
+
+bool ImportanceFactor(const char16_t* category, double& is) noexcept {
+    is = 0.0;
+    if (!category) return false;
+    switch (category[0]) {
+    case u'특':
+    case u'S': is = 1.2; return true;
+    case u'1': is = 1.1; return true;
+    case u'2': is = 1.0; return true;
+    case u'3': is = 0.8; return true;
+    default: return false;
+    }
+}
+
+double ThermalFactor(bool heated) noexcept { return heated ? 1.0 : 1.2; }
+
+double FlatRoofLoad(double cb, double ce, double ct, double is, double sg) noexcept { return cb * ce * ct * is * sg; }
+
+double MinimumLoad(double is, double sg) noexcept { return is * std::min(sg, 1.0); }
+
+bool MinimumApplies(int32_t shape, double slope) noexcept {
+    if (shape == 0) return slope < 15.0 + kTol;
+    if (shape == 1) return slope < 10.0;
+    return false;
+}
+
+double SlopeFactor(int32_t shape, double slope, bool heated) noexcept {
+    if (shape >= 2 && shape <= 4) return 1.0;
+    const double start = heated ? 30.0 : 45.0;
+    if (slope < start - kTol) return 1.0;
+    if (slope <= 70.0) return 1.0 - (slope - start) / (70.0 - start);
+    return 0.0;
+}
+
+double UnbalancedFactor(int32_t shape) noexcept {
+    switch (shape) {
+    case 0: return 1.5;
+    case 1: return 2.0;
+    case 2:
+    case 3:
+    case 4: return 3.0;
+    default: return 0.0;
+    }
+}
+
+double RainSurcharge(Edition e, double sg, bool asked) noexcept {
+    return e == Edition::Kbc2016 && asked && sg <= 1.0 + kTol ? 0.25 : 0.0;
+}
+
+DesignLoad GoverningLoad(int32_t shape, double slope, const RoofLoads& l) noexcept {
+    if (shape >= 2 && shape <= 4) return {l.unbalanced, true};
+    if (shape != 0 && shape != 1) return {};
+    const bool gable = shape == 0;
+    // The band in which the leeward side carries the drift: 15 to 70 degrees
+    // on a gable, 10 to 60 on a curved roof.
+    const double lo = gable ? 15.0 : 10.0;
+    const double hi = gable ? 70.0 + kTol : 60.0;
+    if (std::fabs(slope) < kTol) return {l.flat + l.surcharge, false};
+    if (slope > lo && slope < hi) return {l.unbalanced, true};
+    if (MinimumApplies(shape, slope)) return {l.afterMin, false};
+    return {l.sloped + l.surcharge, false};
+}
+
+}  // namespace dgn::calcbase::snow

@@ -1,0 +1,175 @@
+// Roof snow loads through the export, against hand calculations from KBC
+// 2009, KBC 2016 and KDS 41 12 00 (their clauses in
+// host/calcbase/code_rules/load_snow.h). Loads in kN/m2 in the comments, in
+// N/mm2 in the record (x 1e-3).
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "host/calcbase/code_rules/load_snow.h"
+#include "include/vox_dgncalc_kr.h"
+#include "samples/load_snow_samples.h"
+#include "support/message_capture.h"
+
+namespace {
+namespace snow = dgn::calcbase::snow;
+using vox::samples::SnowRoof;
+
+DGNKR_SNOW_RES Snow(DGNKR_SNOW in, int32_t code, int32_t expect = 1) {
+    DGNKR_SNOW_RES r;
+    bool ok = false;
+    EXPECT_EQ(CalcSnowLoad(&in, &r, sizeof in, sizeof r, code, &ok), expect);
+    EXPECT_TRUE(ok);
+    return r;
+}
+
+// The sample roof: Sf = Cb Ce Ct Is Sg = 0.7 x 1.0 x 1.0 x 1.0 x 0.5 = 0.35;
+// the minimum Is min(Sg, 1) = 0.5 applies to a gable at 15 degrees, so the
+// design load is 0.5 kN/m2 = 0.0005 N/mm2; Cs 1, unbalanced 1.5 x 0.35 =
+// 0.525 (not governing at 15 degrees).
+TEST(SnowLoad, SampleRoof) {
+    for (int32_t code : {2, 3, 4, 5}) {
+        DGNKR_SNOW_RES r = Snow(SnowRoof(), code);
+        EXPECT_EQ(r.basicFactor, 1.0);
+        EXPECT_EQ(r.importanceFactor, 1.0);
+        EXPECT_NEAR(r.basicLoad, 0.35e-3, 1e-15);
+        EXPECT_NEAR(r.minLoad, 0.5e-3, 1e-15);
+        EXPECT_NEAR(r.lowRoofLoad, 0.5e-3, 1e-15);
+        EXPECT_EQ(r.slopeFactor, 1.0);
+        EXPECT_NEAR(r.slopedLoad, 0.35e-3, 1e-15);
+        EXPECT_EQ(r.roofKindFactor, 1.5);
+        EXPECT_NEAR(r.roofKindLoad, 0.525e-3, 1e-15);
+        EXPECT_NEAR(r.designLoad, 0.0005, 1e-15);
+        EXPECT_FALSE(r.designIsRoofKind);
+        EXPECT_FALSE(r.surchargeApplies);
+    }
+}
+
+// Cs: unheated 1 - (57.5 - 45)/25 = 0.5; heated 1 - (50 - 30)/40 = 0.5; 0
+// beyond 70; 1 for the shapes 2 to 4 at any slope.
+TEST(SnowLoad, SlopeFactorBands) {
+    struct Case {
+        int32_t shape;
+        double slope;
+        bool heated;
+        double cs;
+    };
+    const Case cases[] = {{0, 57.5, false, 0.5}, {0, 50.0, true, 0.5},  {0, 75.0, true, 0.0}, {1, 75.0, false, 0.0},
+                          {0, 30.0, true, 1.0},  {0, 45.0, false, 1.0}, {0, 70.0, true, 0.0}, {3, 80.0, false, 1.0}};
+    for (const Case& c : cases) EXPECT_NEAR(snow::SlopeFactor(c.shape, c.slope, c.heated), c.cs, 1e-12) << c.slope;
+}
+
+// The gable's bands with the surcharge asked under KBC 2016 (Sg 0.5 <= 1.0,
+// surcharge 0.25): 0 degrees Sf + 0.25 = 0.6; 5 degrees max(0.5, 0.35) = 0.5
+// without the surcharge; 15 degrees 0.5; 15.1 degrees the unbalanced load
+// 1.5 x 0.35 = 0.525; unheated at 75 degrees Cs = 0, so the surcharge alone.
+TEST(SnowLoad, GableBands) {
+    struct Case {
+        double slope;
+        bool heated;
+        double design;  // kN/m2
+        bool unbalanced;
+    };
+    const Case cases[] = {{0.0, true, 0.60, false},
+                          {5.0, true, 0.50, false},
+                          {15.0, true, 0.50, false},
+                          {15.1, true, 0.525, true},
+                          {75.0, false, 0.25, false}};
+    for (const Case& c : cases) {
+        DGNKR_SNOW in = SnowRoof();
+        in.snowFlags[2] = true;
+        in.roofSlope = c.slope;
+        in.roofOption = c.heated ? 1 : 0;
+        DGNKR_SNOW_RES r = Snow(in, 3);
+        EXPECT_NEAR(r.designLoad, c.design * 1e-3, 1e-15) << c.slope;
+        EXPECT_EQ(static_cast<bool>(r.designIsRoofKind), c.unbalanced) << c.slope;
+        EXPECT_TRUE(r.surchargeApplies);
+    }
+}
+
+// The surcharge: KBC 2016 (codes 3 and 4) only, Sg at most 1.0 kN/m2.
+TEST(SnowLoad, SurchargeOnlyUnderKbc2016) {
+    EXPECT_EQ(snow::RainSurcharge(snow::Edition::Kbc2016, 1.0, true), 0.25);
+    EXPECT_EQ(snow::RainSurcharge(snow::Edition::Kbc2016, 1.1, true), 0.0);
+    EXPECT_EQ(snow::RainSurcharge(snow::Edition::Kbc2016, 0.5, false), 0.0);
+    DGNKR_SNOW in = SnowRoof();
+    in.snowFlags[2] = true;
+    in.groundSnow = 0.001;  // 1.0 kN/m2
+    for (int32_t code : {3, 4}) {
+        DGNKR_SNOW_RES r = Snow(in, code);
+        EXPECT_TRUE(r.surchargeApplies);
+        EXPECT_NEAR(r.surcharge, 0.00025, 1e-18);
+    }
+    for (int32_t code : {2, 5}) {
+        DGNKR_SNOW_RES r = Snow(in, code);
+        EXPECT_FALSE(r.surchargeApplies);
+        EXPECT_EQ(r.surcharge, 0.0);
+    }
+    in.groundSnow = 0.0011;
+    EXPECT_EQ(Snow(in, 3).surcharge, 0.0);
+}
+
+// Shapes 2 to 4 take the unbalanced load 3.0 Cs Cb Ct Is Sg at any slope;
+// the curved roof (shape 1) between 10 and 60 degrees 2.0 Cs Cb Ct Is Sg.
+// "특" reads as "S" (1.2), unheated Ct 1.2: 3.0 x 0.7 x 1.2 x 1.2 x 0.5 =
+// 1.512; the curved roof at 30 degrees, heated, "1": 2.0 x 0.7 x 1.1 x 0.5
+// = 0.77; at 10 degrees it is Ss = 0.7 x 1.1 x 0.5 = 0.385.
+TEST(SnowLoad, UnbalancedShapesAndImportance) {
+    DGNKR_SNOW in = SnowRoof();
+    in.roofKind = 4;
+    in.roofOption = 0;
+    in.importanceClass = u"특";
+    DGNKR_SNOW_RES r = Snow(in, 5);
+    EXPECT_EQ(r.importanceFactor, 1.2);
+    EXPECT_EQ(r.basicFactor, 1.2);
+    EXPECT_NEAR(r.designLoad, 1.512e-3, 1e-15);
+    EXPECT_TRUE(r.designIsRoofKind);
+    in = SnowRoof();
+    in.roofKind = 1;
+    in.roofSlope = 30.0;
+    in.importanceClass = u"1";
+    r = Snow(in, 2);
+    EXPECT_NEAR(r.designLoad, 0.77e-3, 1e-15);
+    EXPECT_TRUE(r.designIsRoofKind);
+    in.roofSlope = 10.0;
+    r = Snow(in, 2);
+    EXPECT_NEAR(r.designLoad, 0.385e-3, 1e-15);
+    EXPECT_FALSE(r.designIsRoofKind);
+    double is = 0.0;
+    EXPECT_TRUE(snow::ImportanceFactor(u"3", is));
+    EXPECT_EQ(is, 0.8);
+}
+
+TEST(SnowLoad, RefusalsNameTheField) {
+    MessageCapture cap;
+    DGNKR_SNOW in = SnowRoof();
+    in.groundSnow = 500.0;  // kN/m2 written into the N/mm2 field
+    DGNKR_SNOW_RES r = Snow(in, 3, 0);
+    EXPECT_EQ(cap.messages.back(), "Input refused: ground snow load Sg (N/mm2) = 500; admitted 0 to 0.02.");
+    EXPECT_EQ(r.designLoad, 0.0);
+    in = SnowRoof();
+    in.importanceClass = u"4";
+    Snow(in, 3, 0);
+    EXPECT_EQ(cap.messages.back(),
+              "Input refused: importance category \"4\" is none of \"특\", \"S\", \"1\", \"2\", \"3\".");
+    in = SnowRoof();
+    in.roofKind = 5;
+    Snow(in, 3, 0);
+    EXPECT_EQ(cap.messages.back(), "Input refused: roof shape = 5; admitted 0 to 4.");
+    in = SnowRoof();
+    in.snowFactor2 = 0.0;
+    Snow(in, 3, 0);
+    EXPECT_EQ(cap.messages.back(), "Input refused: exposure factor Ce = 0; admitted 0.01 to 10.");
+    in = SnowRoof();
+    in.roofSlope = std::numeric_limits<double>::quiet_NaN();
+    Snow(in, 3, 0);
+    EXPECT_EQ(cap.messages.back(), "Input refused: roof slope (degrees) = nan; admitted 0 to 90.");
+    Snow(SnowRoof(), 7, 0);
+    EXPECT_EQ(cap.messages.back(), "Input refused: snow load code = 7 is not one this calculation knows.");
+    // A record of another size: the version message, 1, and the flag cleared.
+    DGNKR_SNOW good = SnowRoof();
+    bool ok = true;
+    EXPECT_EQ(CalcSnowLoad(&good, &r, sizeof good, sizeof r + 1, 3, &ok), 1);
+    EXPECT_FALSE(ok);
+}
+}  // namespace
