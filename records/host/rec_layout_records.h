@@ -39,6 +39,15 @@ struct BAR_COORDINATE {
 };
 static_assert(sizeof(BAR_COORDINATE) == 16 && offsetof(BAR_COORDINATE, y) == 8);
 
+// One main bar of a column section as the bar layout tools produce it (x, y)
+// and the P-M analyses complete it at the current neutral-axis angle: depth
+// below the extreme compression fibre, strain (shortening positive) and force
+// (compression positive).
+struct DGNRCS_BAR_DATA {
+    double area = 0, dia = 0, depth = 0, x = 0, y = 0, strain = 0, force = 0;
+    bool flag = false;
+};
+
 // One rib plate of a base plate: start and end in plan.
 struct DGN_RIBPLATE_D {
     double startX = 0.0;   // 0

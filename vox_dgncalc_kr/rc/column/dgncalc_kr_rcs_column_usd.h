@@ -11,6 +11,7 @@
 #include "host/calcbase/dgncalcbase_rc_column.h"
 #include "host/calcbase/design_settings.h"
 #include "records/host/rec_column_bar_records.h"
+#include "records/host/rec_layout_records.h"
 #include "records/rc_column_records.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_design.h"
 
@@ -22,12 +23,6 @@ struct _DGNCALC_KR_PMM_RES;
 struct _TULO_RC_COL_FORCE_KR;
 struct _TULO_RC_COL_CHK_RES_KR;
 class CDgnCalcBase_3DPM_Tool;
-
-// One main bar of the section at the current neutral-axis angle.
-struct DGNRCS_BAR_DATA {
-    double area = 0, dia = 0, depth = 0, x = 0, y = 0, strain = 0, force = 0;
-    bool flag = false;
-};
 
 class CDgnCalc_KR_RCS_Column_USD : public CDgnCalcBase_RC_Column_Base_USD_LSD, public CDgnCalc_KR_RCS_Design {
 public:
