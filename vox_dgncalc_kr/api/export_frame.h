@@ -106,7 +106,9 @@ bool FiniteOutcome(bool ran, Res& res) {
     if (!ran) return false;
     if (RealsFinite(res)) return true;
     ResetResult(res);
-    return false;
+    // Values at the edge of the doubles can pass every range and still
+    // overflow on the way: the host learns why it gets no result.
+    return dgn::calcbase::Refuse("the input leads the calculation to a value that is not a finite number");
 }
 
 // Shape W: the calculation runs on a working copy of the input.
@@ -152,7 +154,9 @@ int32_t ShapeD(void* input, void* result, uint64_t inSize, uint64_t resSize, boo
         if (NonFiniteCount(caller) > NonFiniteCount(before)) {
             CopyInput(caller, before);
             ResetResult(res);
-            ran = false;
+            return dgn::calcbase::Refuse("the input leads the design to a value that is not a finite number")
+                       ? family.entryTrue
+                       : family.entryFalse;
         }
         return FiniteOutcome(ran, res) ? family.entryTrue : family.entryFalse;
     });

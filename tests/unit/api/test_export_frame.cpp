@@ -185,6 +185,7 @@ TEST(ExportFrameGate, AResultThatIsNotFiniteIsNoSuccess) {
     DGNKR_DEVSPL in;
     DGNKR_DEVSPL_RES res;
     bool ok = false;
+    MessageCapture box;
     int32_t r = vox::api::ShapeW<DGNKR_DEVSPL, DGNKR_DEVSPL_RES>(
         &in, &res, sizeof in, sizeof res, &ok, vox::api::kFamilyA, [](DGNKR_DEVSPL&, DGNKR_DEVSPL_RES& out) {
             out.ldSimple = 300.0;
@@ -195,6 +196,9 @@ TEST(ExportFrameGate, AResultThatIsNotFiniteIsNoSuccess) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(res.ldSimple, 0.0);  // reset, not half a result
     EXPECT_EQ(res.ldh, 0.0);
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(box.messages[0],
+              "Input refused: the input leads the calculation to a value that is not a finite number.");
 }
 
 TEST(ExportFrameGate, ADesignNeverLeavesANonFiniteValueInTheCallersInput) {
@@ -202,6 +206,7 @@ TEST(ExportFrameGate, ADesignNeverLeavesANonFiniteValueInTheCallersInput) {
     in.db = 22.0;
     DGNKR_DEVSPL_RES res;
     bool ok = false;
+    MessageCapture box;
     int32_t r = vox::api::ShapeD<DGNKR_DEVSPL, DGNKR_DEVSPL_RES>(
         &in, &res, sizeof in, sizeof res, &ok, vox::api::kFamilyA, [](DGNKR_DEVSPL& caller, DGNKR_DEVSPL_RES& out) {
             caller.db = std::numeric_limits<double>::quiet_NaN();
@@ -213,6 +218,8 @@ TEST(ExportFrameGate, ADesignNeverLeavesANonFiniteValueInTheCallersInput) {
     EXPECT_EQ(in.db, 22.0);  // the caller's input as it was
     EXPECT_EQ(in.cover, 0.0);
     EXPECT_EQ(res.ldSimple, 0.0);
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(box.messages[0], "Input refused: the input leads the design to a value that is not a finite number.");
 }
 
 }  // namespace

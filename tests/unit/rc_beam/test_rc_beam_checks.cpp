@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "beam_fixture.h"
+#include "support/message_capture.h"
 #include "vox_dgncalc_kr/rc/beam/dgncalc_kr_rcs_beam_usd.h"
 
 using beam_test::MakeBeam;
@@ -80,13 +81,18 @@ TEST(RcBeamShear, SectionTooSmallAndPilotiCap) {
     EXPECT_DOUBLE_EQ(res.sect[0].shear.sMax, 200.0);  // d/2 = 320 capped at 200 (Vs below 2 Vc: no halving)
 }
 
-TEST(RcBeamShear, UnknownCodeFailsAfterTheMomentChecks) {
+// An id outside the code map has no shear rule: refused before any check, so
+// that a false answer never carries half a result.
+TEST(RcBeamShear, UnknownCodeIsRefusedBeforeAnyCheck) {
     DGNKR_URBE in;
     MakeBeam(in, 135);
     DGNKR_URBE_RES res;
+    MessageCapture box;
     EXPECT_FALSE(Check(in, res));
-    EXPECT_GT(res.sect[0].unitPos.moment.mn, 0.0);
+    EXPECT_DOUBLE_EQ(res.sect[0].unitPos.moment.mn, 0.0);
     EXPECT_DOUBLE_EQ(res.sect[0].shear.phiVn, 0.0);
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(box.messages[0], "Input refused: design code id = 135 is not one this calculation knows.");
 }
 
 // Clear cover to the main bar: 60 - 22.2/2 - 10 (to the stirrup) + 10 = 48.9;

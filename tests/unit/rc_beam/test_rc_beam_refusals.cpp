@@ -51,4 +51,60 @@ TEST(RcBeamRefusals, SayTheFieldTheValueAndTheRange) {
     }
 }
 
+// What the check finds it cannot run on, after the ranges: an edition outside
+// the code map, a face without bar area (either face is the tension face under
+// one sign of the moment) and a bar outside the depth (d = h - dist <= 0).
+TEST(RcBeamRefusals, TheCheckSaysWhatItCannotRunOn) {
+    struct Case {
+        const char* text;
+        int32_t code;
+        void (*spoil)(DGNKR_URBE&);
+    };
+    const Case cases[] = {
+        {"Input refused: design code id = 999 is not one this calculation knows.", 999, [](DGNKR_URBE&) {}},
+        {"Input refused: position 1 top bars: the face holds no bar of positive diameter, count and area.", 132,
+         [](DGNKR_URBE& in) { in.sect[0].rebar.topBars.RemoveAll(); }},
+        {"Input refused: position 2 bottom bars: the face holds no bar of positive diameter, count and area.", 132,
+         [](DGNKR_URBE& in) { in.sect[1].rebar.botBars[0].area = 0; }},
+        {"Input refused: position 1 top bar 1 lies at or beyond the beam depth.", 132,
+         [](DGNKR_URBE& in) { in.sect[0].rebar.topBars[0].dist = in.section.h; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DGNKR_URBE in;
+        beam_test::MakeBeam(in, c.code, 2);
+        c.spoil(in);
+        DGNKR_URBE_RES res;
+        bool ok = false;
+        MessageCapture box;
+        EXPECT_EQ(RC_Beam_Check(&in, &res, sizeof in, sizeof res, &ok), 0);
+        ASSERT_EQ(box.messages.size(), 1u);
+        EXPECT_EQ(box.messages[0], c.text);
+    }
+}
+
+TEST(RcBeamRefusals, TheDesignRefusesAnUnknownDesignType) {
+    struct Case {
+        const char* text;
+        void (*spoil)(DGNKR_URBE&);
+    };
+    const Case cases[] = {
+        {"Input refused: beam design type = 5 is not one this calculation knows.",
+         [](DGNKR_URBE& in) { in.dgnCtrl.dgnType = 5; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DGNKR_URBE in;
+        beam_test::MakeBeam(in, 132, 2);
+        vox::samples::SetRcBeamDesignLists(in);
+        c.spoil(in);
+        DGNKR_URBE_RES res;
+        bool ok = false;
+        MessageCapture box;
+        EXPECT_EQ(RC_Beam_Design(&in, &res, sizeof in, sizeof res, &ok), 0);
+        ASSERT_EQ(box.messages.size(), 1u);
+        EXPECT_EQ(box.messages[0], c.text);
+    }
+}
+
 }  // namespace

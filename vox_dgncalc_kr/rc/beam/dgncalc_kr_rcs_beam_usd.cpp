@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "host/calcbase/code_rules/rc_flexure.h"
 #include "host/calcbase/design_flag_saver.h"
+#include "host/calcbase/input_refusal.h"
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/rc_code_rules.h"
 #include "vox_dgncalc_kr/rc/beam/dgncalc_kr_rcs_beam_usd_input.h"
@@ -35,12 +37,35 @@ bool CDgnCalc_KR_RCS_Beam_USD::IsCheckableInput(const DGNKR_URBE& in) const {
     auto finite = [](double v) { return std::isfinite(v); };
     if (!finite(s.b) || !finite(s.h) || !(s.b > 0) || !(s.h > 0) || !finite(s.coverTop) || !finite(s.coverBot) ||
         !finite(in.material.fck) || !finite(in.material.fy) || !finite(in.material.fys))
-        return false;
-    if (s.tShape && (!finite(s.bf) || !finite(s.hf))) return false;
+        return dgn::calcbase::Refuse("the beam section or its materials are not numbers");
+    if (s.tShape && (!finite(s.bf) || !finite(s.hf)))
+        return dgn::calcbase::Refuse("the flange of the T section is not a number");
+    // The strength, shear and spacing rules are those of an edition of the
+    // code map: an id outside it has none.
+    if (!dgn::calcbase::rc::IsKnownCode(GetDgnCode(in)))
+        return dgn::calcbase::RefuseId("design code id", GetDgnCode(in));
     for (int32_t pos = 0; pos < 3; ++pos) {
         if (!IsSectCheckPosition(in.sectType, pos)) continue;
         const DGNKR_URBE_REBAR& r = in.sect[pos].rebar;
-        if (r.topBars.IsEmpty() || r.botBars.IsEmpty()) return false;
+        // Either face is the tension face under one sign of the moment, and
+        // the spacing rules read the diameter of its first bar.
+        for (const RebarList* face : {&r.topBars, &r.botBars}) {
+            char what[128];
+            const char* name = face == &r.topBars ? "top" : "bottom";
+            if (face->IsEmpty() || !(Get_TotalRebarArea(*face) > kZero) || !((*face)[0].dia > kZero)) {
+                std::snprintf(what, sizeof what,
+                              "position %d %s bars: the face holds no bar of positive diameter, count and area",
+                              static_cast<int>(pos + 1), name);
+                return dgn::calcbase::Refuse(what);
+            }
+            // The effective depth is measured from the far face to the bars.
+            for (int64_t i = 0; i < face->GetSize(); ++i) {
+                if ((*face)[i].dist < s.h) continue;
+                std::snprintf(what, sizeof what, "position %d %s bar %d lies at or beyond the beam depth",
+                              static_cast<int>(pos + 1), name, static_cast<int>(i + 1));
+                return dgn::calcbase::Refuse(what);
+            }
+        }
     }
     return true;
 }
@@ -461,7 +486,10 @@ bool CDgnCalc_KR_RCS_Beam_USD::CalcCrackMomentForRhoMin(int32_t side, const DGNK
 
 bool CDgnCalc_KR_RCS_Beam_USD::CheckMomentTShape(int32_t side, double rho, double fy, const DGNKR_URBE& in,
                                                  const DGNKR_URBE_SECT& sect, DGNKR_URBE_RES_MOMENT& mo) {
-    if (std::fabs(rho) < kZero) return false;
+    // A ratio this small leaves the T section's neutral-axis search nothing to
+    // balance: bars of almost no area under a very wide flange.
+    if (std::fabs(rho) < kZero)
+        return dgn::calcbase::RefuseValue("tension steel ratio of the T section", rho, kZero, 1.0);
     const int32_t code = GetDgnCode(in);
     const DGNRCS_STRESS_STRAIN_PARAM m = GetConcParam(in);
     double as = Get_TotalRebarArea(TensionBars(side, sect));

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/calcbase/design_settings.h"
+#include "host/calcbase/input_refusal.h"
 #include "host/calcbase/ratio.h"
 #include "records/dgn_ids.h"
 #include "vox_dgncalc_kr/rc/beam/dgncalc_kr_rcs_beam_usd.h"
@@ -56,13 +57,16 @@ void CDgnCalc_KR_RCS_Beam_USD::NoteLoop(int32_t count) {
 }
 
 bool CDgnCalc_KR_RCS_Beam_USD::DesignListsReady(const DGNKR_URBE& in) const {
-    if (dgnSet_.mainBars.IsEmpty() || dgnSet_.stirrups.IsEmpty() || dgnSet_.stirrupSpaces.empty()) return false;
-    if (in.lintelWall) return !dgnSet_.barSpaces.empty();
+    using dgn::calcbase::Refuse;
+    if (dgnSet_.mainBars.IsEmpty()) return Refuse("the design's main-bar list is empty");
+    if (dgnSet_.stirrups.IsEmpty()) return Refuse("the design's stirrup list is empty");
+    if (dgnSet_.stirrupSpaces.empty()) return Refuse("the design's stirrup-spacing list is empty");
+    if (in.lintelWall) return !dgnSet_.barSpaces.empty() || Refuse("the design's bar-spacing list is empty");
     // The starting bars replace the caller's, but the cover correction of the
     // first steps reads the caller's first entry of each face.
     for (int32_t pos = 0; pos < 3; ++pos)
         if (Checked(in.sectType, pos) && (in.sect[pos].rebar.topBars.IsEmpty() || in.sect[pos].rebar.botBars.IsEmpty()))
-            return false;
+            return Refuse("a designed position has no top or no bottom bar to start from");
     return true;
 }
 

@@ -126,6 +126,9 @@ bool IsSoundBeamInput(const DGNKR_URBE& in, bool design) {
         return false;
     if (!Finite("design option", in.option) || !SoundDeflection(in)) return false;
     if (!design) return true;
+    // The two design types: bars for the section, or the section for the bars.
+    if (in.dgnCtrl.dgnType != 0 && in.dgnCtrl.dgnType != 1)
+        return dgn::calcbase::RefuseId("beam design type", in.dgnCtrl.dgnType);
     const DGNVOX_DGN_OPTION_TARGETRATIO_SYSTEM& t = in.option.targetRatio[kOptionRC];
     for (double r : t.ratio)
         if (!Factor("design target ratio", r)) return false;

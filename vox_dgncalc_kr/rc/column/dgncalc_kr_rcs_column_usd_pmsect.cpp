@@ -3,6 +3,7 @@
 // check one force at a time against its 3-D P-M surface here.
 #include <cmath>
 
+#include "host/calcbase/input_refusal.h"
 #include "host/calcbase/dgncalcbase_3dpm_tool.h"
 #include "host/calcbase/ratio.h"
 #include "host/dgnbase/dgnbase_tool.h"
@@ -185,7 +186,9 @@ bool CDgnCalc_KR_RCS_Column_USD::Set_PMSectGeneral(DGNKR_URSW_PMCV_INP& s, bool 
     BarsOfRecord(s, bars);
     // The engine integrates the polygons itself; a section it cannot
     // take (no area, no strength) cannot be checked.
-    if (!Set_GenSection(polygons, bars, pmFck_, pmFy_, pmEs_)) return false;
+    if (!Set_GenSection(polygons, bars, pmFck_, pmFy_, pmEs_))
+        return dgn::calcbase::Refuse(
+            "the column section's outline encloses no area, or its strengths are not positive");
     if (block3) {
         CDgnCalcBase_Section_Tool::Get_RotateSectData(1, pmCx_, pmCy_, s.angleCount, s.sliceCount, polygons, bars,
                                                       rotSect_, false);

@@ -37,6 +37,10 @@ bool SoundFactors(const DGNKR_URFS& in) {
 }  // namespace
 
 bool IsSoundFlatSlabInput(const DGNKR_URFS& in) {
+    // The critical section of punching follows the column's place in the slab.
+    const int32_t p = in.position;
+    if (p != kFlatSlabInterior && p != kFlatSlabEdge && p != kFlatSlabCorner)
+        return dgn::calcbase::RefuseId("column position in the flat slab", p);
     if (!Finite("design option", in.option) || !Fck("concrete fck (MPa)", in.fck) || !Fy("stud fyt (MPa)", in.fyt) ||
         !Finite("first carried block", in.aux1) || !Finite("second carried block", in.aux2))
         return false;

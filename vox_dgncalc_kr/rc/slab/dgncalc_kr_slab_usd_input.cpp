@@ -112,6 +112,8 @@ bool SoundDesignSettings(const DGNKR_SLAB& in) {
 }  // namespace
 
 bool IsSoundSlabInput(const DGNKR_SLAB& in, bool design) {
+    // One-way, two-way or neither: each has its own minimum thickness.
+    if (in.slabType < 0 || in.slabType > 2) return dgn::calcbase::RefuseId("slab type", in.slabType);
     if (!Finite("design option", in.option) || !(Material(in.material) || Material("slab material", in.material)) ||
         !Finite("slab material", in.material))
         return false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "host/calcbase/input_refusal.h"
 #include "host/calcbase/dgncalcbase_design.h"
 #include "host/calcbase/steel_section_tool.h"
 #include "platform/afx.h"
@@ -97,7 +98,7 @@ bool CDgnCalc_KR_Steel_BeamColumn_LSD::DGN_MEMBER(DGNKR_USSG& input, DGNKR_USSG_
     else if (in_.seisMemberRole == 1) list = in_.option.sectionListA.sections2;
     SortingByArea(dgn_ids::DGNMEMB_STL_MEMBER, list);
     const int64_t n = list.GetSize();
-    if (n < 1) return false;
+    if (n < 1) return dgn::calcbase::Refuse("the design's section list for the member's seismic role is empty");
     // A candidate is written into the caller's section: each must be one
     // that the check would take.
     for (int64_t i = 0; i < n; ++i)

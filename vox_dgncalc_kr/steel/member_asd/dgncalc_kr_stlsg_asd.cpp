@@ -33,6 +33,11 @@ void CDgnCalc_KR_StlSG_ASD::Reset_CaseData() {
     webCase_ = 0;
 }
 
+bool CDgnCalc_KR_StlSG_ASD::ReportCaseDataFailure() const {
+    if (!materialFailed_) AfxMessageBox(CString(kCaseDataMessage));
+    return false;
+}
+
 bool CDgnCalc_KR_StlSG_ASD::CHK_MEMBER(DGNKR_USSG& input, DGNKR_USSG_RES_ASD& result) {
     res_ = &result;
     result.Initialize();
@@ -57,7 +62,7 @@ bool CDgnCalc_KR_StlSG_ASD::CHK_MEMBER(DGNKR_USSG& input, DGNKR_USSG_RES_ASD& re
     // steps would run on reset values and report nothing as a pass. The
     // material lookup names what it did not find itself.
     if (!Set_CaseData(input_, result.govCase)) {
-        if (!materialFailed_) AfxMessageBox(CString(kCaseDataMessage));
+        ReportCaseDataFailure();
         const int32_t gov = result.govCase;
         result.Initialize();
         result.govCase = gov;

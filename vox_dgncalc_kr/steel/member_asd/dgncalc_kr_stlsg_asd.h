@@ -25,6 +25,9 @@ public:
     // ---- steps shared by both entries
     void Reset_CaseData();
     bool Set_CaseData(DGNKR_USSG& input, int32_t caseIndex);
+    // Says why a case could not be loaded (the material lookup names its own
+    // failure) and answers false.
+    bool ReportCaseDataFailure() const;
     bool Search_GoverningCase();
     bool Check_Member();
 

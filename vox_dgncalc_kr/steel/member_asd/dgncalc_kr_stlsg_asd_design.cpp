@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/calcbase/input_refusal.h"
 #include "platform/afx.h"
 
 #include "records/dgn_ids.h"
@@ -76,7 +77,7 @@ bool CDgnCalc_KR_StlSG_ASD::Try_Candidate(const DGNSTL_SECTION& candidate, DGNKR
         Reset_CaseData();
         input_.section = candidate;
         section_ = SectionData{};
-        if (!Set_CaseData(input_, 0)) return false;
+        if (!Set_CaseData(input_, 0)) return ReportCaseDataFailure();
         Set_AxialTargetRatio(v.P);
         if (!Check_Member()) return false;
         Set_DesignTrial(candidate, *res_, trial);
@@ -98,7 +99,8 @@ bool CDgnCalc_KR_StlSG_ASD::DGN_MEMBER(DGNKR_USSG& input, DGNKR_USSG_RES_ASD& re
     CArray<DGNSTL_SECTION> list;
     if (input_.seisMemberRole == 0) list = input_.option.sectionListA.sections;
     else if (input_.seisMemberRole == 1) list = input_.option.sectionListA.sections2;
-    if (list.GetSize() < 1) return false;
+    if (list.GetSize() < 1)
+        return dgn::calcbase::Refuse("the design's section list for the member's seismic role is empty");
     // A candidate is written back into the caller's input: refuse the list
     // when one of them is not a section.
     for (int64_t i = 0; i < list.GetSize(); ++i)
@@ -129,7 +131,7 @@ bool CDgnCalc_KR_StlSG_ASD::DGN_MEMBER(DGNKR_USSG& input, DGNKR_USSG_RES_ASD& re
     result.govCase = gov;
     input_.section = list[chosen];
     section_ = SectionData{};
-    if (!Set_CaseData(input_, gov)) return false;
+    if (!Set_CaseData(input_, gov)) return ReportCaseDataFailure();
     if (!Check_Member()) return false;
     input.section = list[chosen];
 

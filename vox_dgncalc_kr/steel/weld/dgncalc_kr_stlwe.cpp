@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/calcbase/code_rules/steel_connections.h"
+#include "host/calcbase/input_refusal.h"
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/steel_section_tool.h"
 #include "host/dgnbase/dgnbase_tool.h"
@@ -16,6 +17,7 @@
 
 namespace {
 namespace st = dgn::calcbase::steel;
+using dgn::calcbase::Refuse;
 constexpr double kTol = dgn::calcbase::kZeroTolerance;
 
 // |stress / Fw|; with no allowable stress 0 for no stress and 99.99 otherwise.
@@ -70,12 +72,13 @@ bool CDgnCalc_KR_StlWE::CHK_MEMBER(const DGNKR_USWE& input, DGNKR_USWE_RES* resu
     Set_Option(work_.option, 1);
     Set_Preference(work_.preference);
     SetSectionData(work_);
-    if (!IsValidSection() || !SetMaterialData() || !CalcLegSizeLimits() || !CalcWeldInfo()) return false;
+    if (!PrepareWeld()) return false;
     SearchGoverningForce();
     SetWeldForce();
-    if (!SetEccentricForce() || !CalcWeldStress() || !CheckWeldStress()) return false;
+    if (!SetEccentricForce() || !CalcWeldStress() || !CheckWeldStress())
+        return Refuse("the weld group's properties give no stress under the forces");
     SetStiffenerForce();
-    return CheckColumn();
+    return CheckColumn() || Refuse("the column section's dimensions do not make a section of its shape");
 }
 
 void CDgnCalc_KR_StlWE::SetSectionData(const DGNKR_USWE& in) {
@@ -184,6 +187,16 @@ bool CDgnCalc_KR_StlWE::CalcLegSizeLimits() {
         return true;
     default: return false;
     }
+}
+
+// A step that fails names what it could not use, unless a deeper one
+// already said (the first refusal of a call is the one shown).
+bool CDgnCalc_KR_StlWE::PrepareWeld() {
+    if (!IsValidSection()) return Refuse("the welded sections' shapes or dimensions are not ones the weld takes");
+    if (!SetMaterialData()) return Refuse("the welded parts' materials are not in the material table");
+    if (!CalcLegSizeLimits()) return Refuse("the weld's kind and the parts' thicknesses give no leg-size limits");
+    if (!CalcWeldInfo()) return Refuse("the weld's kind and the sections give no weld line");
+    return true;
 }
 
 bool CDgnCalc_KR_StlWE::CalcWeldInfo() {

@@ -33,6 +33,7 @@ public:
     bool SetMaterialData();
     bool CalcLegSizeLimits();
     bool CalcWeldInfo();
+    bool PrepareWeld();
     void SearchGoverningForce();
     void SetWeldForce();
     void SetStiffenerForce();

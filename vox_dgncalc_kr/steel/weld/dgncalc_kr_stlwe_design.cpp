@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/calcbase/input_refusal.h"
 #include "platform/afx.h"
 #include "records/dgn_ids.h"
 #include "vox_dgncalc_kr/steel/weld/dgncalc_kr_stlwe.h"
+
+using dgn::calcbase::Refuse;
 
 // The least of the run's steel targets (the steel target-ratio block of the
 // option record).
@@ -29,13 +32,14 @@ bool CDgnCalc_KR_StlWE::DGN_MEMBER(DGNKR_USWE& input, DGNKR_USWE_RES* result) {
     Set_Preference(work_.preference);
     Set_DesignData(dgn_ids::DGNMEMB_STL_WELD, CString(), 0);
     SetSectionData(work_);
-    if (!IsValidSection() || !SetMaterialData() || !CalcLegSizeLimits() || !CalcWeldInfo()) return false;
+    if (!PrepareWeld()) return false;
     SearchGoverningForce();
-    if (!DesignLegSize() || !DesignStiffener()) return false;
+    if (!DesignLegSize()) return Refuse("the leg-size design found no leg the weld can take");
+    if (!DesignStiffener()) return Refuse("the stiffener design found no plate in its list");
     SetWeldForce();
-    if (!CalcLegSizeLimits() || !CheckWeld()) return false;
+    if (!CalcLegSizeLimits() || !CheckWeld()) return Refuse("the designed weld could not be checked");
     SetStiffenerForce();
-    if (!CheckColumn()) return false;
+    if (!CheckColumn()) return Refuse("the column section's dimensions do not make a section of its shape");
 
     // The designed connection, checked in full.
     const DGNKR_USWE designed = work_;
