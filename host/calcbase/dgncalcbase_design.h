@@ -39,6 +39,10 @@ public:
     // or a value that is not finite, leaves the value.
     static double GetMultiple(double value, double step) noexcept;
     static double Get_g();
+    // Shear modulus G = E / (2 (1 + nu)), MPa, for modulus e and Poisson's
+    // ratio nu; code is carried for the host's call form. 0 for an E that is
+    // not positive or a nu outside (-1, 0.5].
+    static double Get_Gs(double e, double nu, int32_t code) noexcept;
 
     // Orders design candidates from the smallest to the largest area, their
     // properties by the section tool from the option's section database (a
