@@ -44,4 +44,6 @@ void DemoCurvedWall(void* module);
 void DemoConnectionLayouts(void* module);
 // Cladding wind pressures in every edition (demo/load_wind_demo.cpp).
 void DemoCladdingWind(void* module);
+// Cold-formed beam-column, its design and effective section (demo/cold_formed_demo.cpp).
+void DemoColdFormed(void* module);
 }  // namespace demo

@@ -28,7 +28,7 @@ DGNKR_CFSD ColdFormed() {
     in.kx = 1.0;
     in.ky = 1.0;
     in.force.f[0] = -20.0e3;
-    in.force.f[1] = 5.0e6;
+    in.force.f[1] = 4.0e6;
     in.force.f[2] = 0.4e6;
     in.force.f[3] = 1.0e3;
     in.force.f[4] = 10.0e3;

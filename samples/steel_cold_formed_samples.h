@@ -1,7 +1,7 @@
 #pragma once
 // A valid cold-formed member: a lipped channel C 200 x 75 x 20 x 2.3 (inside
 // bend radius 2.3 mm) of SSC275, KDS 41 31 00 (41) for the material, as a
-// beam-column: P = -20 kN (compression), Mx = 5 kN m, My = 0.4 kN m (lips
+// beam-column: P = -20 kN (compression), Mx = 4 kN m, My = 0.4 kN m (lips
 // in compression), V1 = 1 kN, V2 = 10 kN; Lx = 3 m, Ly = 1.5 m, K = 1,
 // Cb = 1, Cm and CTF 0.85.
 #include "records/steel_special_records.h"
