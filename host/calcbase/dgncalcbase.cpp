@@ -138,6 +138,8 @@ double CDgnCalcBase_Design::Get_Gs(double e, double nu, int32_t /*code*/) noexce
     return e / (2.0 * (1.0 + nu));
 }
 
+T_DGN_UNIT_INDEX CDgnCalcBase_Design::GetCodeUnit(int32_t /*code*/) noexcept { return T_DGN_UNIT_INDEX{}; }
+
 double CDgnCalcBase_Design::GetMultiple(double value, double step) noexcept {
     constexpr double kZero = 1e-7;
     if (!std::isfinite(value) || !std::isfinite(step) || !(step > kZero)) return value;

@@ -142,7 +142,8 @@ EdgeStiffener LippedFlange(int32_t /*code*/, const ChannelGeometry& g, double f,
     s.wt = t > 0 ? g.b / t : 0.0;
     s.Is = Cube(g.c) * t / 12;
     const bool hasLip = std::fabs(g.c) >= kZero;
-    s.caseI = s.wt - s.S / 3 < kZero;
+    // No stress (or none that leaves S finite): nothing buckles, case I.
+    s.caseI = !(s.S > 0) || !std::isfinite(s.S) || s.wt - s.S / 3 < kZero;
     if (s.caseI) {
         s.k = hasLip ? 4.0 : 0.43;
         s.ratioI = 1.0 / tolerance;
@@ -164,7 +165,13 @@ StressGradientElement GradientElement(int32_t code, double w, double t, double f
                                       double k0, double cutoff) noexcept {
     StressGradientElement s;
     s.comp = comp;
-    s.psi = std::fabs(f1) > 0 ? f2 / f1 : 0.0;
+    if (!(f1 > 0)) {
+        // No compression on the flat: fully effective.
+        s.rho = 1.0;
+        s.be = w;
+        return s;
+    }
+    s.psi = f2 / f1;
     s.k = k0 > 0 ? k0 : 4 + 2 * Cube(1 - s.psi) + 2 * (1 - s.psi);
     const double wt = t > 0 ? w / t : 0.0;
     s.lambda = PlateSlenderness(code, s.k, wt, f1, e);

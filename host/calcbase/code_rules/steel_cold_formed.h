@@ -102,6 +102,7 @@ inline constexpr double kLambdaLimit = 0.673;
 //     D/w > 0.8:          `tolerance` (beyond the clause: the flange counts
 //                         as practically unstiffened, never a negative k)
 //   A k that comes out at or below 0 is `tolerance` too.
+//   A stress that is not positive buckles nothing: case I.
 struct EdgeStiffener {
     bool caseI = false;
     double S = 0, wt = 0, Is = 0, Ia = 0, n = 0, dw = 0, k = 0;
@@ -115,7 +116,8 @@ HOST_API EdgeStiffener LippedFlange(int32_t code, const ChannelGeometry& g, doub
 // tension), psi = f2/f1, k = 4 + 2 (1 - psi)^3 + 2 (1 - psi) (k0 > 0 takes
 // that k instead, the unstiffened flange of 0.43), lambda from f1, rho with
 // the cutoff, be = rho w, b1 = be/(3 - psi), b2 = be - b1, or be/2 when
-// psi <= -0.236. `comp` is the compressed length of the flat.
+// psi <= -0.236. `comp` is the compressed length of the flat. An f1 that is
+// not positive leaves the flat fully effective.
 struct StressGradientElement {
     double psi = 0, k = 0, lambda = 0, rho = 0, be = 0, b1 = 0, b2 = 0, comp = 0;
     // b1 + b2 fall short of the compressed part: part of it is ineffective.

@@ -196,6 +196,10 @@ TEST(SteelColdFormed, LippedFlangeInItsThreeCases) {
     EXPECT_EQ(one.k, 4.0);
     EXPECT_NEAR(one.ratioI, 1.0 / kTol, 1e-3);
     EXPECT_EQ(cf::LippedFlange(kCode, cf::Geometry(kCode, 200, 25, 0, 2.3, 2.3), kFy, kE, kTol).k, 0.43);
+    // No stress: case I, every term finite.
+    const cf::EdgeStiffener none = cf::LippedFlange(kCode, Sample(120, 20), 0.0, kE, kTol);
+    EXPECT_TRUE(none.caseI);
+    EXPECT_EQ(none.Ia, 0.0);
 }
 
 TEST(SteelColdFormed, LipRatioBoundariesOfTheBucklingCoefficient) {
@@ -229,6 +233,11 @@ TEST(SteelColdFormed, WebUnderAStressGradient) {
     // w/t 300 is above the gradient cutoff of 200: rho = 0.01.
     EXPECT_NEAR(slender.rho, 0.01, 1e-12);
     EXPECT_TRUE(slender.reduced);
+    // No compression on the flat: fully effective.
+    const auto tension = cf::GradientElement(kCode, 190.8, 2.3, 0.0, -275.0, -3.0, kE, 0.0, 200.0);
+    EXPECT_EQ(tension.rho, 1.0);
+    EXPECT_EQ(tension.be, 190.8);
+    EXPECT_FALSE(tension.reduced);
 }
 
 TEST(SteelColdFormed, ColumnCurveAndItsSafetyFactor) {

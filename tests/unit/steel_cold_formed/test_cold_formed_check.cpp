@@ -89,6 +89,7 @@ TEST(ColdFormedCheck, ZeroLengthsAreBracedNeverADivision) {
     DGNKR_CFSD_RES r;
     ASSERT_TRUE(RunCheck(in, r));
     EXPECT_EQ(r.axialFn.dFe, 0.0);
+    EXPECT_NEAR(r.axialFn.dG, 210000.0 / 2.6, 1e-9);  // G = E / (2 (1 + 0.3))
     EXPECT_NEAR(r.axialFn.dOmegaC, 5.0 / 3.0, 1e-12);
     EXPECT_NEAR(r.axialFn.dPa, r.axialFy.dPa, 1e-9);
     // Mc = My: the buckling strength is not below the section strength.
