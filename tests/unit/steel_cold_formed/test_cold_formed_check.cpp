@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "host/calcbase/ratio.h"
@@ -215,6 +216,48 @@ TEST(ColdFormedCheck, PlainChannelCappedByTheUnlippedLimit) {
     const double limit = std::numbers::pi * std::numbers::pi * 210000.0 * a / (25.7 * wt * wt);
     EXPECT_NEAR(r.axialFn.dPnLimit, limit, 1e-6);
     EXPECT_NEAR(r.axialFn.dPn, std::min(r.axialFn.dPn1, limit), 1e-9);
+}
+
+TEST(ColdFormedCheck, InteractionAmplifiesByTheGivenCm) {
+    // The sample (P = -20 kN, rP above 0.15): s1 = rP + Cm rMx/alpha_x + Cm rMy/alpha_y
+    // with Cm = 0.85 (the input's coefficient) and alpha = 1 - Omega_c |P| / PE,
+    // PEx = pi^2 E Ix / (Kx Lx)^2, PEy = pi^2 E Iy / (Ky Ly)^2.
+    DGNKR_CFSD in = vox::samples::ColdFormed();
+    DGNKR_CFSD_RES r;
+    ASSERT_TRUE(RunCheck(in, r));
+    const double pi2 = std::numbers::pi * std::numbers::pi, e = 210000.0;
+    const double pex = pi2 * e * r.geom.dIx / (3000.0 * 3000.0), pey = pi2 * e * r.geom.dIy / (1500.0 * 1500.0);
+    const double omega = r.axialFn.dOmegaC;
+    const double ax = 1 - omega * 20.0e3 / pex, ay = 1 - omega * 20.0e3 / pey;
+    const double* v = r.strength.values88;
+    ASSERT_GT(v[S::kRatioP], 0.15);
+    EXPECT_NEAR(r.combined.dSum1, v[S::kRatioP] + 0.85 * v[S::kRatioMx] / ax + 0.85 * v[S::kRatioMy] / ay, 1e-12);
+    EXPECT_NEAR(v[S::kRatioComb], std::max(r.combined.dSum1, r.combined.dSum2), 1e-12);
+    // A Cm of 0 (not given) is 1.0.
+    in.coef = 0.0;
+    ASSERT_TRUE(RunCheck(in, r));
+    EXPECT_NEAR(r.combined.dSum1, v[S::kRatioP] + v[S::kRatioMx] / ax + v[S::kRatioMy] / ay, 1e-12);
+}
+
+TEST(ColdFormedCheck, CbGivenOrFromTheService) {
+    DGNKR_CFSD in = vox::samples::ColdFormed();
+    in.cb = 2.3;
+    DGNKR_CFSD_RES r;
+    ASSERT_TRUE(RunCheck(in, r));
+    EXPECT_EQ(r.strength.values88[S::kCb], 2.3);
+    // Cb 0 asks the service: moments 0, M/4, M/2, 3M/4, M along the member give
+    // 12.5 M / (2.5 M + 3 M/4 + 4 M/2 + 3 (3M/4)) = 12.5 / 7.5 = 1.6667.
+    in.cb = 0.0;
+    const double m = 4.0e6;
+    for (int i = 0; i < 5; ++i) in.force.m[i] = m * i / 4.0;
+    ASSERT_TRUE(RunCheck(in, r));
+    EXPECT_NEAR(r.strength.values88[S::kCb], 12.5 / 7.5, 1e-12);
+    // M, 0, 0, 0, -M: 12.5 M / 2.5 M = 5, which the service holds to 3.0 and
+    // the rule to 2.3.
+    const double curve[5] = {m, 0.0, 0.0, 0.0, -m};
+    for (int i = 0; i < 5; ++i) in.force.m[i] = curve[i];
+    ASSERT_TRUE(RunCheck(in, r));
+    EXPECT_EQ(r.strength.values88[S::kCb], 2.3);
 }
 
 }  // namespace
