@@ -171,6 +171,16 @@ TEST(ColdFormedCheck, BuiltUpMinorAxisTakesTheTablesSy) {
     EXPECT_EQ(r.geom.dShearM, 0.0);
     EXPECT_EQ(r.geom.dX0, 0.0);
     EXPECT_EQ(r.geom.dBeta, 1.0);
+    // "bw" in lower case is not "BW": the built-up properties, with one
+    // channel's m reported.
+    in.builtUpKind = u"bw";
+    ASSERT_TRUE(RunCheck(in, r));
+    EXPECT_GT(r.geom.dShearM, 30.0);
+    EXPECT_EQ(r.geom.dX0, 0.0);
+    // The code's units are N and mm for every id.
+    const T_DGN_UNIT_INDEX unit = CDgnCalcBase_Design::GetCodeUnit(41);
+    EXPECT_EQ(unit.force, 1);
+    EXPECT_EQ(unit.length, 1);
 }
 
 TEST(ColdFormedCheck, SlenderWebLosesItsIneffectivePartAndFailsItsLimit) {
