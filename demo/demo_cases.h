@@ -46,4 +46,6 @@ void DemoConnectionLayouts(void* module);
 void DemoCladdingWind(void* module);
 // Roof snow loads and the static and seismic earth pressure (demo/load_snow_earth_demo.cpp).
 void DemoSnowAndEarth(void* module);
+// Cold-formed beam-column, its design and effective section (demo/cold_formed_demo.cpp).
+void DemoColdFormed(void* module);
 }  // namespace demo

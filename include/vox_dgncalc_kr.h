@@ -293,6 +293,13 @@ VOX_DGNCALC_KR_API int32_t CalcSnowLoad(void* in, void* res, uint64_t inSize, ui
 VOX_DGNCALC_KR_API int32_t CalcSoilPressure(void* in, void* res, uint64_t inSize, uint64_t resSize, int32_t loadCode,
                                             bool* ok);
 
+/* Cold-formed steel member (a channel bent from sheet, alone or two to four
+   channels): DGNKR_CFSD / DGNKR_CFSD_RES (2096, 3744). 1 on a size mismatch,
+   0 when the check or design cannot be made. The design writes the chosen
+   section into the input. */
+VOX_DGNCALC_KR_API int32_t Steel_ColdFormed_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t Steel_ColdFormed_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

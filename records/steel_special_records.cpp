@@ -14,32 +14,24 @@ DGNKR_USCG_DESIGN::DGNKR_USCG_DESIGN() {
 
 // ---- cold-formed member ----------------------------------------------------
 
-void DGNKR_CFSD_RES_EFF::Reset() {
-    ZeroBytes(this, 0, offsetof(DGNKR_CFSD_RES_EFF, elements));
-    elements.RemoveAll();
-    total = DGNKR_CFSD_RES_EFF_ELEM{};
-    ZeroBytes(this, offsetof(DGNKR_CFSD_RES_EFF, values288), sizeof(DGNKR_CFSD_RES_EFF));
-}
-
-void DGNKR_CFSD_RES_SHEAR::Reset() {
-    ZeroBytes(this, 0, offsetof(DGNKR_CFSD_RES_SHEAR, elements));
-    elements.RemoveAll();
-    total = DGNKR_CFSD_RES_EFF_ELEM{};
-    ZeroBytes(this, offsetof(DGNKR_CFSD_RES_SHEAR, values232), sizeof(DGNKR_CFSD_RES_SHEAR));
-}
-
 void DGNKR_CFSD_RES::Initialize() {
     ResetProperty(prop);
-    ZeroValues(values280);
-    flexA.Reset();
-    flexB.Reset();
-    ZeroBytes(this, offsetof(DGNKR_CFSD_RES, values1352), offsetof(DGNKR_CFSD_RES, effA));
-    effA.Reset();
-    effB.Reset();
-    ZeroValues(values2352);
-    shearA.Reset();
-    shearB.Reset();
-    ZeroBytes(this, offsetof(DGNKR_CFSD_RES, values3232), offsetof(DGNKR_CFSD_RES, strength));
+    dEs = dFy = dMatlValue = 0.0;
+    geom = DGNKR_CFSD_RES_GEOM{};
+    axialFn = DGNKR_CFSD_RES_AXIAL{};
+    axialFy = DGNKR_CFSD_RES_AXIAL{};
+    tension = DGNKR_CFSD_RES_TENSION{};
+    // The element tables free their rows: a reset result holds no row of an
+    // earlier run.
+    flexX = DGNKR_CFSD_RES_FLEXX{};
+    flexXLtb = DGNKR_CFSD_RES_FLEXX{};
+    flexXSum = DGNKR_CFSD_RES_FLEXSUM{};
+    flexY = DGNKR_CFSD_RES_FLEXY{};
+    flexYLtb = DGNKR_CFSD_RES_FLEXY{};
+    flexYSum = DGNKR_CFSD_RES_FLEXSUM{};
+    shearV1 = DGNKR_CFSD_RES_SHEARV1{};
+    shearV2 = DGNKR_CFSD_RES_SHEARV2{};
+    combined = DGNKR_CFSD_RES_COMBINED{};
     strength.Reset();
     trials.RemoveAll();
 }
@@ -181,6 +173,6 @@ DGNKR_USWO::DGNKR_USWO() {
 
 DGNKR_CFSD::DGNKR_CFSD() {
     ZeroBytes(this, offsetof(DGNKR_CFSD, memberCount), offsetof(DGNKR_CFSD, builtUpKind));
-    ZeroBytes(this, offsetof(DGNKR_CFSD, int1896), offsetof(DGNKR_CFSD, force));
-    ZeroValues(values2072);
+    ZeroBytes(this, offsetof(DGNKR_CFSD, usage), offsetof(DGNKR_CFSD, force));
+    coef = ctf = cb = 0.0;
 }

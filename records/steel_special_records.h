@@ -90,129 +90,296 @@ static_assert(offsetof(DGNKR_CFSD_RES_EFF_ELEM, length) == 8 && offsetof(DGNKR_C
               offsetof(DGNKR_CFSD_RES_EFF_ELEM, lengthDist2) == 32 &&
               offsetof(DGNKR_CFSD_RES_EFF_ELEM, ownInertia) == 40);
 
-// Flexure part of one axis (432 bytes).
-struct DGNKR_CFSD_RES_FLEX {
-    double values0[10];  // 0 .. 72
-    int32_t int80;       // 80
-    uint8_t pad84[4];
-    double values88[2];  // 88, 96
-    vox::pbool flag104;  // 104
-    uint8_t pad105[7];
-    double values112[2];  // 112, 120
-    vox::pbool flag128;   // 128
-    uint8_t pad129[7];
-    double values136[6];  // 136 .. 176
-    vox::pbool flag184;   // 184
-    uint8_t pad185[7];
-    double values192[2];  // 192, 200
-    vox::pbool flag208;   // 208
-    uint8_t pad209[7];
-    double values216[7];  // 216 .. 264
-    int32_t int272;       // 272
-    uint8_t pad276[4];
-    double values280[2];  // 280, 288
-    vox::pbool flag296;   // 296
-    uint8_t pad297[7];
-    double values304[2];  // 304, 312
-    vox::pbool flag320;   // 320
-    uint8_t pad321[7];
-    double values328[13];  // 328 .. 424
-
-    DGNKR_CFSD_RES_FLEX() { Reset(); }
-    void Reset() noexcept { vox::steel_records::ZeroBlock(*this); }
+// An element under uniform compression (80 bytes): a web or a lip. The
+// two values at 56 and 64 are the web's k and rho, or the lip's Is/Ia and k.
+struct DGNKR_CFSD_RES_ELEM {
+    int32_t nCase = 0;  // 0
+    uint8_t pad4[4] = {};
+    double dWt = 0.0;          // 8: flat-width ratio
+    double dWtMax = 0.0;       // 16: its limit
+    vox::pbool bWtOk = false;  // 24
+    uint8_t pad25[7] = {};
+    double dLambda = 0.0;     // 32
+    double dLambdaLim = 0.0;  // 40: 0.673
+    vox::pbool bUse = false;  // 48
+    uint8_t pad49[7] = {};
+    double dValue56 = 0.0;  // 56: web k, lip Is/Ia
+    double dValue64 = 0.0;  // 64: web rho, lip k
+    double dWidth = 0.0;    // 72: effective width
 };
-static_assert(sizeof(DGNKR_CFSD_RES_FLEX) == 432);
-static_assert(offsetof(DGNKR_CFSD_RES_FLEX, int80) == 80 && offsetof(DGNKR_CFSD_RES_FLEX, values88) == 88 &&
-              offsetof(DGNKR_CFSD_RES_FLEX, flag104) == 104 && offsetof(DGNKR_CFSD_RES_FLEX, values112) == 112 &&
-              offsetof(DGNKR_CFSD_RES_FLEX, flag128) == 128 && offsetof(DGNKR_CFSD_RES_FLEX, values136) == 136 &&
-              offsetof(DGNKR_CFSD_RES_FLEX, flag184) == 184 && offsetof(DGNKR_CFSD_RES_FLEX, values192) == 192 &&
-              offsetof(DGNKR_CFSD_RES_FLEX, flag208) == 208 && offsetof(DGNKR_CFSD_RES_FLEX, values216) == 216 &&
-              offsetof(DGNKR_CFSD_RES_FLEX, int272) == 272 && offsetof(DGNKR_CFSD_RES_FLEX, values280) == 280 &&
-              offsetof(DGNKR_CFSD_RES_FLEX, flag296) == 296 && offsetof(DGNKR_CFSD_RES_FLEX, values304) == 304 &&
-              offsetof(DGNKR_CFSD_RES_FLEX, flag320) == 320 && offsetof(DGNKR_CFSD_RES_FLEX, values328) == 328);
+static_assert(sizeof(DGNKR_CFSD_RES_ELEM) == 80);
+static_assert(offsetof(DGNKR_CFSD_RES_ELEM, dWt) == 8 && offsetof(DGNKR_CFSD_RES_ELEM, bWtOk) == 24 &&
+              offsetof(DGNKR_CFSD_RES_ELEM, dLambda) == 32 && offsetof(DGNKR_CFSD_RES_ELEM, bUse) == 48 &&
+              offsetof(DGNKR_CFSD_RES_ELEM, dValue56) == 56 && offsetof(DGNKR_CFSD_RES_ELEM, dWidth) == 72);
 
-// Effective-section part of one axis (464 bytes).
-struct DGNKR_CFSD_RES_EFF {
-    double values0[3];  // 0 .. 16
-    vox::pbool flag24;  // 24
-    uint8_t pad25[7];
-    double values32[2];  // 32, 40
-    vox::pbool flag48;   // 48
-    uint8_t pad49[7];
-    double values56[9];  // 56 .. 120
-    vox::pbool flag128;  // 128
-    uint8_t pad129[7];
-    double values136[2];  // 136, 144
-    vox::pbool flag152;   // 152
-    uint8_t pad153[7];
-    double values160[5];                       // 160 .. 192
-    CArray<DGNKR_CFSD_RES_EFF_ELEM> elements;  // 200
-    DGNKR_CFSD_RES_EFF_ELEM total;             // 240
-    double values288[2];                       // 288, 296
-    vox::pbool flag304;                        // 304
-    uint8_t pad305[7];
-    double values312[2];  // 312, 320
-    vox::pbool flag328;   // 328
-    uint8_t pad329[7];
-    double values336[2];  // 336, 344
-    vox::pbool flag352;   // 352
-    uint8_t pad353[7];
-    int32_t int360;  // 360
-    uint8_t pad364[4];
-    double values368[12];  // 368 .. 456
-
-    DGNKR_CFSD_RES_EFF() { Reset(); }
-    void Reset();
+// A flange with an edge lip in an axially loaded member (112 bytes).
+struct DGNKR_CFSD_RES_STIFF {
+    int32_t nCase = 0;  // 0: 1 when the flange is reduced
+    uint8_t pad4[4] = {};
+    double dWt = 0.0;          // 8
+    double dWtS3 = 0.0;        // 16: S/3
+    vox::pbool bWtOk = false;  // 24
+    uint8_t pad25[7] = {};
+    double dLambda = 0.0;     // 32
+    double dLambdaLim = 0.0;  // 40
+    vox::pbool bUse = false;  // 48
+    uint8_t pad49[7] = {};
+    double dS = 0.0;      // 56
+    double dIa = 0.0;     // 64
+    double dIs = 0.0;     // 72
+    double dN = 0.0;      // 80
+    double dK = 0.0;      // 88
+    double dRho = 0.0;    // 96
+    double dWidth = 0.0;  // 104
 };
-static_assert(sizeof(DGNKR_CFSD_RES_EFF) == 464);
-static_assert(offsetof(DGNKR_CFSD_RES_EFF, flag24) == 24 && offsetof(DGNKR_CFSD_RES_EFF, values32) == 32 &&
-              offsetof(DGNKR_CFSD_RES_EFF, flag48) == 48 && offsetof(DGNKR_CFSD_RES_EFF, values56) == 56 &&
-              offsetof(DGNKR_CFSD_RES_EFF, flag128) == 128 && offsetof(DGNKR_CFSD_RES_EFF, values136) == 136 &&
-              offsetof(DGNKR_CFSD_RES_EFF, flag152) == 152 && offsetof(DGNKR_CFSD_RES_EFF, values160) == 160 &&
-              offsetof(DGNKR_CFSD_RES_EFF, elements) == 200 && offsetof(DGNKR_CFSD_RES_EFF, total) == 240 &&
-              offsetof(DGNKR_CFSD_RES_EFF, values288) == 288 && offsetof(DGNKR_CFSD_RES_EFF, flag304) == 304 &&
-              offsetof(DGNKR_CFSD_RES_EFF, values312) == 312 && offsetof(DGNKR_CFSD_RES_EFF, flag328) == 328 &&
-              offsetof(DGNKR_CFSD_RES_EFF, values336) == 336 && offsetof(DGNKR_CFSD_RES_EFF, flag352) == 352 &&
-              offsetof(DGNKR_CFSD_RES_EFF, int360) == 360 && offsetof(DGNKR_CFSD_RES_EFF, values368) == 368);
+static_assert(sizeof(DGNKR_CFSD_RES_STIFF) == 112);
+static_assert(offsetof(DGNKR_CFSD_RES_STIFF, bWtOk) == 24 && offsetof(DGNKR_CFSD_RES_STIFF, bUse) == 48 &&
+              offsetof(DGNKR_CFSD_RES_STIFF, dS) == 56 && offsetof(DGNKR_CFSD_RES_STIFF, dWidth) == 104);
 
-// Shear part of one axis (408 bytes).
-struct DGNKR_CFSD_RES_SHEAR {
-    double values0[8];  // 0 .. 56
-    vox::pbool flag64;  // 64
-    uint8_t pad65[7];
-    double values72[2];  // 72, 80
-    vox::pbool flag88;   // 88
-    uint8_t pad89[7];
-    vox::pbool flag96;  // 96
-    uint8_t pad97[7];
-    double values104[5];                       // 104 .. 136
-    CArray<DGNKR_CFSD_RES_EFF_ELEM> elements;  // 144
-    DGNKR_CFSD_RES_EFF_ELEM total;             // 184
-    double values232[2];                       // 232, 240
-    vox::pbool flag248;                        // 248
-    uint8_t pad249[7];
-    double values256[2];  // 256, 264
-    vox::pbool flag272;   // 272
-    uint8_t pad273[7];
-    double values280[2];  // 280, 288
-    vox::pbool flag296;   // 296
-    uint8_t pad297[7];
-    int32_t int304;  // 304
-    uint8_t pad308[4];
-    double values312[12];  // 312 .. 400
-
-    DGNKR_CFSD_RES_SHEAR() { Reset(); }
-    void Reset();
+// The compression flange and its lip in a member bent about x (200 bytes).
+struct DGNKR_CFSD_RES_FLANGE {
+    double dCb = 0.0;          // 0
+    double dWt = 0.0;          // 8
+    double dWtMax = 0.0;       // 16
+    vox::pbool bWtOk = false;  // 24
+    uint8_t pad25[7] = {};
+    double dLambda = 0.0;     // 32
+    double dLambdaLim = 0.0;  // 40
+    vox::pbool bUse = false;  // 48
+    uint8_t pad49[7] = {};
+    double dS = 0.0;              // 56
+    double dIa = 0.0;             // 64
+    double dIs = 0.0;             // 72
+    double dDw = 0.0;             // 80
+    double dK = 0.0;              // 88
+    double dWidth = 0.0;          // 96
+    double dRho = 0.0;            // 104
+    double dLipWt = 0.0;          // 112
+    double dLipWtMax = 0.0;       // 120
+    vox::pbool bLipWtOk = false;  // 128
+    uint8_t pad129[7] = {};
+    double dLipLambda = 0.0;   // 136
+    double dLambdaLim2 = 0.0;  // 144
+    vox::pbool bUse2 = false;  // 152
+    uint8_t pad153[7] = {};
+    double dLipK = 0.0;      // 160
+    double dValue168 = 0.0;  // 168: left 0
+    double dYcg = 0.0;       // 176
+    double dLipRho = 0.0;    // 184
+    double dRatioI = 0.0;    // 192
 };
-static_assert(sizeof(DGNKR_CFSD_RES_SHEAR) == 408);
-static_assert(offsetof(DGNKR_CFSD_RES_SHEAR, flag64) == 64 && offsetof(DGNKR_CFSD_RES_SHEAR, values72) == 72 &&
-              offsetof(DGNKR_CFSD_RES_SHEAR, flag88) == 88 && offsetof(DGNKR_CFSD_RES_SHEAR, flag96) == 96 &&
-              offsetof(DGNKR_CFSD_RES_SHEAR, values104) == 104 && offsetof(DGNKR_CFSD_RES_SHEAR, elements) == 144 &&
-              offsetof(DGNKR_CFSD_RES_SHEAR, total) == 184 && offsetof(DGNKR_CFSD_RES_SHEAR, values232) == 232 &&
-              offsetof(DGNKR_CFSD_RES_SHEAR, flag248) == 248 && offsetof(DGNKR_CFSD_RES_SHEAR, values256) == 256 &&
-              offsetof(DGNKR_CFSD_RES_SHEAR, flag272) == 272 && offsetof(DGNKR_CFSD_RES_SHEAR, values280) == 280 &&
-              offsetof(DGNKR_CFSD_RES_SHEAR, flag296) == 296 && offsetof(DGNKR_CFSD_RES_SHEAR, int304) == 304 &&
-              offsetof(DGNKR_CFSD_RES_SHEAR, values312) == 312);
+static_assert(sizeof(DGNKR_CFSD_RES_FLANGE) == 200);
+static_assert(offsetof(DGNKR_CFSD_RES_FLANGE, bWtOk) == 24 && offsetof(DGNKR_CFSD_RES_FLANGE, dS) == 56 &&
+              offsetof(DGNKR_CFSD_RES_FLANGE, bLipWtOk) == 128 && offsetof(DGNKR_CFSD_RES_FLANGE, bUse2) == 152 &&
+              offsetof(DGNKR_CFSD_RES_FLANGE, dLipK) == 160 && offsetof(DGNKR_CFSD_RES_FLANGE, dRatioI) == 192);
+
+// An element under a stress gradient (144 bytes).
+struct DGNKR_CFSD_RES_GRAD {
+    double dWt = 0.0;          // 0
+    double dWtMax = 0.0;       // 8
+    vox::pbool bWtOk = false;  // 16
+    uint8_t pad17[7] = {};
+    double dLambda = 0.0;     // 24
+    double dLambdaLim = 0.0;  // 32
+    vox::pbool bUse = false;  // 40
+    uint8_t pad41[7] = {};
+    double dPsi = 0.0;         // 48
+    double dPsiLim = 0.0;      // 56
+    vox::pbool bUse2 = false;  // 64
+    uint8_t pad65[7] = {};
+    int32_t nCase = 0;  // 72: 1 neutral axis nearer the far fibre, else 2
+    uint8_t pad76[4] = {};
+    double dF1 = 0.0;     // 80
+    double dF2 = 0.0;     // 88
+    double dK = 0.0;      // 96
+    double dComp = 0.0;   // 104
+    double dRho = 0.0;    // 112
+    double dB1 = 0.0;     // 120
+    double dB2 = 0.0;     // 128
+    double dWidth = 0.0;  // 136
+};
+static_assert(sizeof(DGNKR_CFSD_RES_GRAD) == 144);
+static_assert(offsetof(DGNKR_CFSD_RES_GRAD, bWtOk) == 16 && offsetof(DGNKR_CFSD_RES_GRAD, bUse) == 40 &&
+              offsetof(DGNKR_CFSD_RES_GRAD, bUse2) == 64 && offsetof(DGNKR_CFSD_RES_GRAD, nCase) == 72 &&
+              offsetof(DGNKR_CFSD_RES_GRAD, dF1) == 80 && offsetof(DGNKR_CFSD_RES_GRAD, dWidth) == 136);
+
+// An element table (88 bytes): the rows, then their total row.
+struct DGNKR_CFSD_RES_TABLE {
+    CArray<DGNKR_CFSD_RES_EFF_ELEM> elements;  // 0
+    DGNKR_CFSD_RES_EFF_ELEM total;             // 40
+};
+static_assert(sizeof(DGNKR_CFSD_RES_TABLE) == 88 && offsetof(DGNKR_CFSD_RES_TABLE, total) == 40);
+
+// Axial strength at one stress (432 bytes).
+struct DGNKR_CFSD_RES_AXIAL {
+    double dG = 0.0;              // 0
+    double dSigEx = 0.0;          // 8
+    double dSigEy = 0.0;          // 16
+    double dSigT = 0.0;           // 24
+    double dSigFlex = 0.0;        // 32
+    double dSigTfo = 0.0;         // 40
+    double dFe = 0.0;             // 48
+    double dValue56 = 0.0;        // 56: left 0
+    double dLambdaC = 0.0;        // 64
+    double dOmegaC = 0.0;         // 72
+    DGNKR_CFSD_RES_ELEM web;      // 80
+    DGNKR_CFSD_RES_STIFF flange;  // 160
+    DGNKR_CFSD_RES_ELEM lip;      // 272
+    double dFactor = 0.0;         // 352
+    double dWebWidth = 0.0;       // 360
+    double dFlangeWidth = 0.0;    // 368
+    double dLipWidth = 0.0;       // 376
+    double dAe = 0.0;             // 384
+    double dPn1 = 0.0;            // 392
+    double dPnLimit = 0.0;        // 400
+    double dPn = 0.0;             // 408
+    double dPa = 0.0;             // 416
+    double dRatio = 0.0;          // 424
+};
+static_assert(sizeof(DGNKR_CFSD_RES_AXIAL) == 432);
+static_assert(offsetof(DGNKR_CFSD_RES_AXIAL, web) == 80 && offsetof(DGNKR_CFSD_RES_AXIAL, flange) == 160 &&
+              offsetof(DGNKR_CFSD_RES_AXIAL, lip) == 272 && offsetof(DGNKR_CFSD_RES_AXIAL, dFactor) == 352 &&
+              offsetof(DGNKR_CFSD_RES_AXIAL, dRatio) == 424);
+
+// Tension and slenderness (72 bytes).
+struct DGNKR_CFSD_RES_TENSION {
+    double dSlender = 0.0;          // 0
+    double dSlenderMax = 0.0;       // 8
+    vox::pbool bSlenderOk = false;  // 16
+    uint8_t pad17[7] = {};
+    double dFactor = 0.0;  // 24
+    double dOmegaT = 0.0;  // 32
+    double dTn = 0.0;      // 40
+    double dTa = 0.0;      // 48
+    double dTa2 = 0.0;     // 56
+    double dRatio = 0.0;   // 64
+};
+static_assert(sizeof(DGNKR_CFSD_RES_TENSION) == 72 && offsetof(DGNKR_CFSD_RES_TENSION, dFactor) == 24);
+
+// Major-axis bending at one stress (464 bytes).
+struct DGNKR_CFSD_RES_FLEXX {
+    DGNKR_CFSD_RES_FLANGE flange;  // 0
+    DGNKR_CFSD_RES_TABLE table;    // 200
+    DGNKR_CFSD_RES_GRAD web;       // 288
+    double dI = 0.0;               // 432: I' of the line elements
+    double dIe = 0.0;              // 440
+    double dSe = 0.0;              // 448
+    double dMn = 0.0;              // 456
+};
+static_assert(sizeof(DGNKR_CFSD_RES_FLEXX) == 464);
+static_assert(offsetof(DGNKR_CFSD_RES_FLEXX, table) == 200 && offsetof(DGNKR_CFSD_RES_FLEXX, web) == 288 &&
+              offsetof(DGNKR_CFSD_RES_FLEXX, dI) == 432);
+
+// Minor-axis bending at one stress (408 bytes).
+struct DGNKR_CFSD_RES_FLEXY {
+    double dCs = 0.0;          // 0
+    double dSf = 0.0;          // 8
+    double dMy = 0.0;          // 16
+    double dMe = 0.0;          // 24
+    double dMc = 0.0;          // 32
+    double dFc = 0.0;          // 40
+    double dWt = 0.0;          // 48
+    double dWtMax = 0.0;       // 56
+    vox::pbool bWtOk = false;  // 64
+    uint8_t pad65[7] = {};
+    double dLambda = 0.0;     // 72
+    double dLambdaLim = 0.0;  // 80
+    vox::pbool bUse = false;  // 88
+    uint8_t pad89[7] = {};
+    vox::pbool bWebComp = false;  // 96
+    uint8_t pad97[7] = {};
+    double dK = 0.0;             // 104
+    double dXcg = 0.0;           // 112
+    double dF = 0.0;             // 120
+    double dRho = 0.0;           // 128
+    double dWidth = 0.0;         // 136
+    DGNKR_CFSD_RES_TABLE table;  // 144
+    DGNKR_CFSD_RES_GRAD flange;  // 232
+    double dI = 0.0;             // 376
+    double dIe = 0.0;            // 384
+    double dSe = 0.0;            // 392
+    double dMn = 0.0;            // 400
+};
+static_assert(sizeof(DGNKR_CFSD_RES_FLEXY) == 408);
+static_assert(offsetof(DGNKR_CFSD_RES_FLEXY, bWtOk) == 64 && offsetof(DGNKR_CFSD_RES_FLEXY, bUse) == 88 &&
+              offsetof(DGNKR_CFSD_RES_FLEXY, bWebComp) == 96 && offsetof(DGNKR_CFSD_RES_FLEXY, dK) == 104 &&
+              offsetof(DGNKR_CFSD_RES_FLEXY, table) == 144 && offsetof(DGNKR_CFSD_RES_FLEXY, flange) == 232 &&
+              offsetof(DGNKR_CFSD_RES_FLEXY, dI) == 376);
+
+// Section geometry by the linear method (23 doubles).
+struct DGNKR_CFSD_RES_GEOM {
+    double dRc = 0.0;          // 0: centre-line bend radius r
+    double dWebFlat = 0.0;     // 8: a
+    double dWebMid = 0.0;      // 16: a'
+    double dFlangeFlat = 0.0;  // 24: b
+    double dFlangeMid = 0.0;   // 32: b'
+    double dLipFlat = 0.0;     // 40: c
+    double dLipMid = 0.0;      // 48: c'
+    double dCornerLen = 0.0;   // 56: u
+    double dAlpha = 0.0;       // 64
+    double dArea = 0.0;        // 72
+    double dIx = 0.0;          // 80
+    double dXbar = 0.0;        // 88
+    double dIy = 0.0;          // 96
+    double dShearM = 0.0;      // 104: m
+    double dX0 = 0.0;          // 112
+    double dJ = 0.0;           // 120
+    double dCw = 0.0;          // 128
+    double dBeta = 0.0;        // 136
+    double dBetaW = 0.0;       // 144
+    double dBetaF = 0.0;       // 152
+    double dBetaL = 0.0;       // 160
+    double dRx = 0.0;          // 168
+    double dRy = 0.0;          // 176
+};
+static_assert(sizeof(DGNKR_CFSD_RES_GEOM) == 184);
+
+// Summary of one bending axis (8 doubles); the first is Omega_b about x and
+// left 0 about y.
+struct DGNKR_CFSD_RES_FLEXSUM {
+    double dOmegaB = 0.0;        // 0
+    double dMnSection = 0.0;     // 8
+    double dMnLtb = 0.0;         // 16
+    double dMa = 0.0;            // 24
+    double dRatio = 0.0;         // 32
+    double dMnSection2 = 0.0;    // 40
+    double dMaSection = 0.0;     // 48
+    double dRatioSection = 0.0;  // 56
+};
+static_assert(sizeof(DGNKR_CFSD_RES_FLEXSUM) == 64);
+
+struct DGNKR_CFSD_RES_SHEARV1 {
+    double dVa = 0.0;       // 0
+    double dV = 0.0;        // 8
+    double dM = 0.0;        // 16: My
+    double dRatio = 0.0;    // 24
+    double dRatioVM = 0.0;  // 32
+};
+static_assert(sizeof(DGNKR_CFSD_RES_SHEARV1) == 40);
+
+struct DGNKR_CFSD_RES_SHEARV2 {
+    double dHt = 0.0;     // 0: a/t
+    double dHtLim = 0.0;  // 8
+    int32_t nOne = 0;     // 16
+    uint8_t pad20[4] = {};
+    double dKv = 0.0;       // 24
+    double dVa1 = 0.0;      // 32
+    double dVa2 = 0.0;      // 40
+    double dVa = 0.0;       // 48
+    double dV = 0.0;        // 56
+    double dM = 0.0;        // 64: Mx
+    double dRatio = 0.0;    // 72
+    double dRatioVM = 0.0;  // 80
+};
+static_assert(sizeof(DGNKR_CFSD_RES_SHEARV2) == 88);
+
+struct DGNKR_CFSD_RES_COMBINED {
+    double dRatioP = 0.0;     // 0
+    double dSum1 = 0.0;       // 8
+    double dSum2 = 0.0;       // 16
+    double dRatioComb = 0.0;  // 24
+};
+static_assert(sizeof(DGNKR_CFSD_RES_COMBINED) == 32);
 
 // Strength block (248 bytes), also the tail of each purlin check entry.
 struct DGNKR_CFSD_RES_STRENGTH {
@@ -225,30 +392,66 @@ struct DGNKR_CFSD_RES_STRENGTH {
 
     DGNKR_CFSD_RES_STRENGTH() { Reset(); }
     void Reset() noexcept { vox::steel_records::ZeroBlock(*this); }
+
+    // The summary's fields by meaning: values0[kWt...], flag80 bWtOk,
+    // values88[k...], flag240 bOk.
+    enum WtIndex : int {
+        kWtWeb,
+        kWtWebMax,
+        kWtFlange,
+        kWtFlangeMax,
+        kWtLip,
+        kWtLipMax,
+        kWtWebRatio,
+        kWtFlangeRatio,
+        kWtLipRatio,
+        kWtRatio
+    };
+    enum ValueIndex : int {
+        kP,
+        kPa,
+        kCb,
+        kMx,
+        kMax,
+        kMy,
+        kMay,
+        kV1,
+        kVa1,
+        kV2,
+        kVa2,
+        kRatioMx,
+        kRatioMy,
+        kRatioComb,
+        kRatioV1,
+        kRatioV2,
+        kRatioVM,
+        kRatioP,
+        kRatioMax
+    };
 };
 static_assert(sizeof(DGNKR_CFSD_RES_STRENGTH) == 248);
 static_assert(offsetof(DGNKR_CFSD_RES_STRENGTH, flag80) == 80 && offsetof(DGNKR_CFSD_RES_STRENGTH, values88) == 88 &&
               offsetof(DGNKR_CFSD_RES_STRENGTH, flag240) == 240);
 
 struct DGNKR_CFSD_RES {
-    DGNSTL_PROPERTY prop;       // 0: gross section
-    double values280[26];       // 280
-    DGNKR_CFSD_RES_FLEX flexA;  // 488
-    DGNKR_CFSD_RES_FLEX flexB;  // 920
-    double values1352[2];       // 1352, 1360
-    vox::pbool flag1368;        // 1368
-    uint8_t pad1369[7];
-    double values1376[6];         // 1376 .. 1416
-    DGNKR_CFSD_RES_EFF effA;      // 1424
-    DGNKR_CFSD_RES_EFF effB;      // 1888
-    double values2352[8];         // 2352
-    DGNKR_CFSD_RES_SHEAR shearA;  // 2416
-    DGNKR_CFSD_RES_SHEAR shearB;  // 2824
-    double values3232[15];        // 3232 .. 3344
-    vox::pbool flag3352;          // 3352
-    uint8_t pad3353[7];
-    double values3360[12];                 // 3360 .. 3448
-    DGNKR_CFSD_RES_STRENGTH strength;      // 3456
+    DGNSTL_PROPERTY prop;                  // 0: gross section
+    double dEs = 0.0;                      // 280
+    double dFy = 0.0;                      // 288
+    double dMatlValue = 0.0;               // 296: tensile strength, reported
+    DGNKR_CFSD_RES_GEOM geom;              // 304
+    DGNKR_CFSD_RES_AXIAL axialFn;          // 488: at the buckling stress
+    DGNKR_CFSD_RES_AXIAL axialFy;          // 920: at the yield stress
+    DGNKR_CFSD_RES_TENSION tension;        // 1352
+    DGNKR_CFSD_RES_FLEXX flexX;            // 1424: section strength
+    DGNKR_CFSD_RES_FLEXX flexXLtb;         // 1888: lateral-torsional buckling
+    DGNKR_CFSD_RES_FLEXSUM flexXSum;       // 2352
+    DGNKR_CFSD_RES_FLEXY flexY;            // 2416
+    DGNKR_CFSD_RES_FLEXY flexYLtb;         // 2824
+    DGNKR_CFSD_RES_FLEXSUM flexYSum;       // 3232
+    DGNKR_CFSD_RES_SHEARV1 shearV1;        // 3296
+    DGNKR_CFSD_RES_SHEARV2 shearV2;        // 3336
+    DGNKR_CFSD_RES_COMBINED combined;      // 3424
+    DGNKR_CFSD_RES_STRENGTH strength;      // 3456: the summary
     CArray<DGNKR_CFSD_RES_DESIGN> trials;  // 3704
 
     DGNKR_CFSD_RES() { Initialize(); }
@@ -256,13 +459,13 @@ struct DGNKR_CFSD_RES {
     static void ResetStrength(DGNKR_CFSD_RES_STRENGTH& block) noexcept { block.Reset(); }
 };
 static_assert(sizeof(DGNKR_CFSD_RES) == 3744);
-static_assert(offsetof(DGNKR_CFSD_RES, values280) == 280 && offsetof(DGNKR_CFSD_RES, flexA) == 488 &&
-              offsetof(DGNKR_CFSD_RES, flexB) == 920 && offsetof(DGNKR_CFSD_RES, values1352) == 1352 &&
-              offsetof(DGNKR_CFSD_RES, flag1368) == 1368 && offsetof(DGNKR_CFSD_RES, values1376) == 1376 &&
-              offsetof(DGNKR_CFSD_RES, effA) == 1424 && offsetof(DGNKR_CFSD_RES, effB) == 1888 &&
-              offsetof(DGNKR_CFSD_RES, values2352) == 2352 && offsetof(DGNKR_CFSD_RES, shearA) == 2416 &&
-              offsetof(DGNKR_CFSD_RES, shearB) == 2824 && offsetof(DGNKR_CFSD_RES, values3232) == 3232 &&
-              offsetof(DGNKR_CFSD_RES, flag3352) == 3352 && offsetof(DGNKR_CFSD_RES, values3360) == 3360 &&
+static_assert(offsetof(DGNKR_CFSD_RES, dEs) == 280 && offsetof(DGNKR_CFSD_RES, geom) == 304 &&
+              offsetof(DGNKR_CFSD_RES, axialFn) == 488 && offsetof(DGNKR_CFSD_RES, axialFy) == 920 &&
+              offsetof(DGNKR_CFSD_RES, tension) == 1352 && offsetof(DGNKR_CFSD_RES, flexX) == 1424 &&
+              offsetof(DGNKR_CFSD_RES, flexXLtb) == 1888 && offsetof(DGNKR_CFSD_RES, flexXSum) == 2352 &&
+              offsetof(DGNKR_CFSD_RES, flexY) == 2416 && offsetof(DGNKR_CFSD_RES, flexYLtb) == 2824 &&
+              offsetof(DGNKR_CFSD_RES, flexYSum) == 3232 && offsetof(DGNKR_CFSD_RES, shearV1) == 3296 &&
+              offsetof(DGNKR_CFSD_RES, shearV2) == 3336 && offsetof(DGNKR_CFSD_RES, combined) == 3424 &&
               offsetof(DGNKR_CFSD_RES, strength) == 3456 && offsetof(DGNKR_CFSD_RES, trials) == 3704);
 
 // ============================================================================
@@ -1058,29 +1261,32 @@ struct DGNKR_CFSD {
     DGNVOX_DGN_OPTION option;      // 0
     DGNVOX_PREFERENCE preference;  // 1440
     CString matlName;              // 1720
-    DGNSTL_SECTION section;        // 1728
-    int32_t memberCount;           // 1880: members of a built-up section
+    DGNSTL_SECTION section;        // 1728: its shape is the section code ("CC", "2CCI", ...)
+    int32_t memberCount;           // 1880: channels of the section, 1 to 4
     uint8_t pad1884[4];
-    CString builtUpKind;  // 1888: "BW" has rules of its own
-    int32_t int1896;      // 1896
-    vox::pbool flag1900;  // 1900
+    CString builtUpKind;  // 1888: "BW" boxes, "IS"/"IW" back to back, else empty
+    int32_t usage;        // 1896: the caller's kind of use (2 purlins and girts)
+    vox::pbool cbFlag;    // 1900: handed to the Cb service
     uint8_t pad1901[3];
-    double val1904;        // 1904
-    double lenA;           // 1912
-    double lenB;           // 1920: taken as at least 1e-7
-    double kB;             // 1928: applied to lenB in compression
-    double kA;             // 1936: applied to lenA in compression
-    DGNSTL_FORCE force;    // 1944: the design force case
-    double values2072[3];  // 2072 .. 2088
+    double length;       // 1904: member length, for the Cb service, mm
+    double ly;           // 1912: unbraced length about y, mm (0: braced)
+    double lx;           // 1920: unbraced length about x, mm (0: braced)
+    double kx;           // 1928: effective-length factor about x (compression)
+    double ky;           // 1936: effective-length factor about y (compression)
+    DGNSTL_FORCE force;  // 1944: P, Mx, My, V1 (along the flanges), V2 (along the web)
+    double coef;         // 2072: Cm of the interaction (0: 1.0)
+    double ctf;          // 2080: end-moment coefficient of minor-axis buckling (0: 1.0)
+    double cb;           // 2088: moment-gradient factor (0: computed)
 
     DGNKR_CFSD();
 };
 static_assert(sizeof(DGNKR_CFSD) == 2096);
 static_assert(offsetof(DGNKR_CFSD, matlName) == 1720 && offsetof(DGNKR_CFSD, section) == 1728 &&
               offsetof(DGNKR_CFSD, memberCount) == 1880 && offsetof(DGNKR_CFSD, builtUpKind) == 1888 &&
-              offsetof(DGNKR_CFSD, int1896) == 1896 && offsetof(DGNKR_CFSD, flag1900) == 1900 &&
-              offsetof(DGNKR_CFSD, val1904) == 1904 && offsetof(DGNKR_CFSD, lenA) == 1912 &&
-              offsetof(DGNKR_CFSD, lenB) == 1920 && offsetof(DGNKR_CFSD, kB) == 1928 &&
-              offsetof(DGNKR_CFSD, kA) == 1936 && offsetof(DGNKR_CFSD, force) == 1944 &&
-              offsetof(DGNKR_CFSD, values2072) == 2072);
+              offsetof(DGNKR_CFSD, usage) == 1896 && offsetof(DGNKR_CFSD, cbFlag) == 1900 &&
+              offsetof(DGNKR_CFSD, length) == 1904 && offsetof(DGNKR_CFSD, ly) == 1912 &&
+              offsetof(DGNKR_CFSD, lx) == 1920 && offsetof(DGNKR_CFSD, kx) == 1928 &&
+              offsetof(DGNKR_CFSD, ky) == 1936 && offsetof(DGNKR_CFSD, force) == 1944 &&
+              offsetof(DGNKR_CFSD, coef) == 2072 && offsetof(DGNKR_CFSD, ctf) == 2080 &&
+              offsetof(DGNKR_CFSD, cb) == 2088);
 static_assert(offsetof(DGNKR_CFSD, force) + offsetof(DGNSTL_FORCE, f) == 1968);

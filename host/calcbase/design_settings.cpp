@@ -145,6 +145,14 @@ DgnSteelDesignTargets DgnSteelDesignTargets::Read(const DGNVOX_DGN_OPTION* optio
     return t;
 }
 
+// ---- cold-formed member -------------------------------------------------
+DgnColdFormedSettings DgnColdFormedSettings::Read(const DGNVOX_DGN_OPTION* option) {
+    DgnColdFormedSettings s;
+    const DgnSteelDesignTargets t = DgnSteelDesignTargets::Read(option);
+    s.allowableRatio = std::min({t.axial, t.flexure, t.shear, t.combined});
+    return s;
+}
+
 // ---- RC wall design -------------------------------------------------------
 namespace {
 constexpr double kWallVertSpacings[] = {450, 400, 350, 300, 250, 200, 150, 100};

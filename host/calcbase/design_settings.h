@@ -96,6 +96,18 @@ struct HOST_API DgnSteelDesignTargets {
     static DgnSteelDesignTargets Read(const DGNVOX_DGN_OPTION* option);
 };
 
+// ---- cold-formed member -------------------------------------------------
+// The calculation base's tolerance (the plate-buckling coefficient of a lip
+// beyond D/w 0.8, the lip depth below which a channel counts as plain) and
+// the allowable design ratio of the cold-formed design: the least of the
+// run's four steel targets (docs/design-settings.md).
+struct HOST_API DgnColdFormedSettings {
+    double tolerance = 1e-7;
+    double allowableRatio = 1.0;
+
+    static DgnColdFormedSettings Read(const DGNVOX_DGN_OPTION* option);
+};
+
 // ---- RC wall design -------------------------------------------------------
 // The settings of a wall design run (docs/design-settings.md, "RC walls").
 struct HOST_API DgnWallDesignSettings {

@@ -133,6 +133,13 @@ void CDgnCalcBase_Design::Set_DesignData_Common(int32_t memberKind) { memberKind
 
 double CDgnCalcBase_Design::Divide(double a, double b) { return dgn::calcbase::SafeDivideBelow(a, b, 1e-10); }
 
+double CDgnCalcBase_Design::Get_Gs(double e, double nu, int32_t /*code*/) noexcept {
+    if (!(e > 0) || !(nu > -1.0) || !(nu <= 0.5)) return 0.0;
+    return e / (2.0 * (1.0 + nu));
+}
+
+T_DGN_UNIT_INDEX CDgnCalcBase_Design::GetCodeUnit(int32_t /*code*/) noexcept { return T_DGN_UNIT_INDEX{}; }
+
 double CDgnCalcBase_Design::GetMultiple(double value, double step) noexcept {
     constexpr double kZero = 1e-7;
     if (!std::isfinite(value) || !std::isfinite(step) || !(step > kZero)) return value;

@@ -8,6 +8,7 @@
 #include "host/calcbase/dgncalcbase_stl.h"
 #include "host/calcbase/dgnrebartool.h"
 #include "platform/cstring.h"
+#include "records/host/rec_base_records.h"
 
 struct DGNVOX_DGN_OPTION;
 struct DGNVOX_PREFERENCE;
@@ -39,6 +40,13 @@ public:
     // or a value that is not finite, leaves the value.
     static double GetMultiple(double value, double step) noexcept;
     static double Get_g();
+    // Shear modulus G = E / (2 (1 + nu)), MPa, for modulus e and Poisson's
+    // ratio nu; code is carried for the host's call form. 0 for an E that is
+    // not positive or a nu outside (-1, 0.5].
+    static double Get_Gs(double e, double nu, int32_t code) noexcept;
+    // The unit system a design code's formulas are written in: N and mm for
+    // every code of this library (the default T_DGN_UNIT_INDEX).
+    static T_DGN_UNIT_INDEX GetCodeUnit(int32_t code) noexcept;
 
     // Orders design candidates from the smallest to the largest area, their
     // properties by the section tool from the option's section database (a

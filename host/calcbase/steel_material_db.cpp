@@ -64,6 +64,22 @@ constexpr SteelGrade kGrades[] = {
     {u"STKR490", u"KS D 3568", 1, {{100, 325, 490}}},
     {u"STKN400", u"KS D 3632", 1, {{100, 235, 400}}},
     {u"STKN490", u"KS D 3632", 1, {{100, 325, 490}}},
+    // Cold-formed members. KS D 3530 light-gauge sections for general
+    // structure (SSC275 of the 2018 edition, SSC400 before it), bent from
+    // sheet up to 6 mm; hot-dip zinc-coated sheet of KS D 3506, on cold-rolled
+    // base (SGC, up to 3.2 mm) and hot-rolled base (SGH, up to 6 mm).
+    {u"SSC275", u"KS D 3530", 1, {{6.0, 275, 410}}},
+    {u"SSC400", u"KS D 3530", 1, {{6.0, 245, 400}}},
+    {u"SGC340", u"KS D 3506", 1, {{3.2, 245, 340}}},
+    {u"SGC400", u"KS D 3506", 1, {{3.2, 295, 400}}},
+    {u"SGC440", u"KS D 3506", 1, {{3.2, 335, 440}}},
+    {u"SGC490", u"KS D 3506", 1, {{3.2, 365, 490}}},
+    {u"SGC570", u"KS D 3506", 1, {{3.2, 560, 570}}},
+    {u"SGH340", u"KS D 3506", 1, {{6.0, 245, 340}}},
+    {u"SGH400", u"KS D 3506", 1, {{6.0, 295, 400}}},
+    {u"SGH440", u"KS D 3506", 1, {{6.0, 335, 440}}},
+    {u"SGH490", u"KS D 3506", 1, {{6.0, 365, 490}}},
+    {u"SGH540", u"KS D 3506", 1, {{6.0, 400, 540}}},
 };
 
 std::u16string Normalized(const CString& s) {

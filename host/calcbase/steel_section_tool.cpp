@@ -5,6 +5,7 @@
 #include <vector>
 #include <numbers>
 
+#include "host/calcbase/code_rules/steel_cold_formed.h"
 #include "host/calcbase/dgncalcbase_stl.h"
 #include "host/calcbase/steel_code_rules.h"
 #include "host/calcbase/steel_section_db.h"
@@ -381,6 +382,67 @@ bool RegularDimensions(const DGNSTL_SECTION& section, const CString& dbText, int
     return true;
 }
 
+int32_t ColdFormedChannelCount(const CString& shapeCode) noexcept {
+    const std::u16string n = CDgnBase_Tool::ShapeKey(shapeCode);
+    if (n == u"CC") return 1;
+    if (n == u"2CCI" || n == u"2CCB") return 2;
+    if (n == u"3CC") return 3;
+    if (n == u"4CC") return 4;
+    return 0;
+}
+
+bool ColdFormedProperties(const DGNSTL_SECTION& section, DGNSTL_PROPERTY& out) noexcept {
+    namespace cf = cold_formed;
+    const int32_t n = ColdFormedChannelCount(section.shape);
+    if (n == 0) return false;
+    const double H = section.dim[0], B = section.dim[1], D = section.dim[2], t = section.dim[3], R = section.dim[4];
+    for (double d : {H, B, D, t, R})
+        if (!std::isfinite(d)) return false;
+    if (!(t > 0) || R < 0 || !(H > 2 * (R + t)) || !(B > 2 * (R + t)) || D < 0 || (D > 0 && !(D > R + t))) return false;
+    const cf::ChannelGeometry g = cf::Geometry(0, H, B, D, t, R);
+    const cf::ChannelProperties one = cf::SingleChannel(0, g);
+    const double nn = static_cast<double>(n);
+    const double cx1 = one.xbar + t / 2;  // centroid from the web's outer face
+    double v[35] = {};
+    v[kPropA] = nn * one.A;
+    v[kPropIx] = nn * one.Ix;
+    v[kPropJ] = nn * one.J;
+    v[kPropCw] = nn * one.Cw;
+    double width = B, cx = cx1, iy = nn * one.Iy;
+    const std::u16string key = CDgnBase_Tool::ShapeKey(section.shape);
+    if (key == u"2CCI") {
+        width = 2 * B, cx = B, iy = 2 * (one.Iy + one.A * cx1 * cx1);
+    } else if (key == u"2CCB") {
+        width = 2 * B, cx = B, iy = 2 * (one.Iy + one.A * (B - cx1) * (B - cx1));
+    } else if (n == 1) {
+        v[kPropX0] = one.x0;
+    }
+    v[kPropIy] = iy;
+    v[kPropCx] = cx;
+    v[kPropCy] = H / 2;
+    v[kPropDepth] = H;
+    v[kPropWidth] = width;
+    v[kPropRx] = std::sqrt(v[kPropIx] / v[kPropA]);
+    v[kPropRy] = std::sqrt(iy / v[kPropA]);
+    v[kPropIu] = v[kPropIx];
+    v[kPropIv] = iy;
+    v[kPropRu] = v[kPropRx];
+    v[kPropRv] = v[kPropRy];
+    v[kPropRz] = std::min(v[kPropRx], v[kPropRy]);
+    v[kPropSxTop] = v[kPropSxBot] = v[kPropSx] = v[kPropIx] / (H / 2);
+    v[kPropSyLeft] = iy / cx;
+    v[kPropSyRight] = iy / (width - cx);
+    v[kPropSy] = std::min(v[kPropSyLeft], v[kPropSyRight]);
+    v[kPropAsx] = nn * 2 * g.b * t;
+    v[kPropAsy] = nn * g.a * t;
+    v[kPropPerimeter] = nn * 2 * (H + 2 * B + 2 * D);
+    v[kPropWeight] = v[kPropA] * kDensity * kG;
+    for (double x : v)
+        if (!std::isfinite(x)) return false;
+    for (int i = 0; i < 35; ++i) out.v[i] = v[i];
+    return true;
+}
+
 }  // namespace dgn::calcbase::steel
 
 using namespace dgn::calcbase::steel;
@@ -390,6 +452,7 @@ CDgnCalcBase_Tool_STL::~CDgnCalcBase_Tool_STL() = default;
 
 bool CDgnCalcBase_Tool_STL::CalcSectProperty(const DGNSTL_SECTION& section, const int& /*code*/,
                                              DGNSTL_PROPERTY& property, const CString& dbText) {
+    if (ColdFormedChannelCount(section.shape) > 0) return ColdFormedProperties(section, property);
     int32_t shape = -1;
     double d[8];
     if (!RegularDimensions(section, dbText, shape, d)) return false;
@@ -408,6 +471,11 @@ bool CDgnCalcBase_Tool_STL::CalcSectProperty(const DGNSTL_SECTION& section, cons
 bool CDgnCalcBase_Tool_STL::GetSectionSize(const DGNSTL_SECTION& section, double& h, double& b, double& tw, double& tf,
                                            double& r) {
     h = b = tw = tf = r = 0.0;
+    if (ColdFormedChannelCount(section.shape) > 0) {
+        // H, B, lip depth D, thickness t, inside bend radius R.
+        h = section.dim[0], b = section.dim[1], tw = section.dim[2], tf = section.dim[3], r = section.dim[4];
+        return true;
+    }
     int32_t shape = -1;
     double d[8];
     if (!RegularDimensions(section, CString(), shape, d)) return false;
@@ -449,6 +517,10 @@ void CDgnCalcBase_Tool_STL::SetSectionSize(DGNSTL_SECTION& section, double h, do
 }
 
 double CDgnCalcBase_Tool_STL::GetMaxThickness(const DGNSTL_SECTION& section) {
+    if (ColdFormedChannelCount(section.shape) > 0) {
+        const double t = section.dim[3];
+        return std::isfinite(t) ? t : 0.0;
+    }
     int32_t shape = -1;
     double d[8];
     if (!RegularDimensions(section, CString(), shape, d)) return 0.0;

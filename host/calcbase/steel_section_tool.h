@@ -76,6 +76,23 @@ HOST_API bool RegularDimensions(const DGNSTL_SECTION& section, const CString& db
 // positive and finite where the shape needs it or the plates do not fit.
 HOST_API bool PropertiesFromDimensions(int32_t shapeIndex, const double dims[8], bool rolled, DGNSTL_PROPERTY& out);
 
+// Cold-formed channel sections: "CC" one channel, "2CCI" two back to back,
+// "2CCB" two toe to toe (a box), "3CC" and "4CC" three and four channels
+// (compared without regard to case). Dimensions H, B, D (lip depth, 0 for
+// none), t, R (inside bend radius) in dim[0..4]. The number of channels of
+// a code, 0 for any other shape.
+HOST_API int32_t ColdFormedChannelCount(const CString& shapeCode) noexcept;
+// The property table of a cold-formed section by the linear method
+// (code_rules/steel_cold_formed.h), so that the table and the member check
+// agree: A, Ix, J and Cw n times one channel's; Iy of "2CCI" and "2CCB" about
+// the pair's own axis (each channel moved by its distance), of "3CC" and
+// "4CC" n times one channel's about its own axis (no transfer term: the
+// arrangement is not known, the table stays on the safe side); elastic moduli
+// at the farthest fibre. False when a dimension is not finite, t is not
+// positive, R is negative, H or B is not above 2 (R + t), or a lip is not
+// deeper than R + t.
+HOST_API bool ColdFormedProperties(const DGNSTL_SECTION& section, DGNSTL_PROPERTY& out) noexcept;
+
 }  // namespace dgn::calcbase::steel
 
 class HOST_API CDgnCalcBase_Tool_STL {

@@ -43,6 +43,8 @@ const std::vector<FuzzExport>& FuzzTable();
 std::vector<FuzzExport> ConnectionAndLoadEntries();
 // The roof snow load and the earth pressure (tests/fuzz/fuzz_table_loads.cpp).
 std::vector<FuzzExport> LoadGeneratorEntries();
+// The entries of the cold-formed member (tests/fuzz/fuzz_table_cold_formed.cpp).
+std::vector<FuzzExport> ColdFormedEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

@@ -36,16 +36,17 @@ DGNKR_CFSD_RES_EFF_ELEM Element(int32_t kind, double length, double dist) {
 
 void FillColdFormed(DGNKR_CFSD_RES& r) {
     r.prop.v[0] = 700.0;
-    r.values280[25] = 1.0;
-    r.flexB.int272 = 3;
-    r.flag1368 = true;
-    r.effA.elements.Add(Element(1, 50.0, 75.0));
-    r.effA.elements.Add(Element(DGNKR_CFSD_RES_EFF_ELEM::kTotalRow, 50.0, 75.0));
-    r.effA.total = Element(DGNKR_CFSD_RES_EFF_ELEM::kTotalRow, 50.0, 75.0);
-    r.effB.int360 = 1;
-    r.shearB.elements.Add(Element(2, 20.0, 5.0));
-    r.shearB.flag296 = true;
-    r.values3360[11] = 1.0;
+    r.geom.dRy = 1.0;
+    r.axialFy.flange.nCase = 3;
+    r.tension.bSlenderOk = true;
+    r.flexX.table.elements.Add(Element(1, 50.0, 75.0));
+    r.flexX.table.elements.Add(Element(DGNKR_CFSD_RES_EFF_ELEM::kTotalRow, 50.0, 75.0));
+    r.flexX.table.total = Element(DGNKR_CFSD_RES_EFF_ELEM::kTotalRow, 50.0, 75.0);
+    r.flexXLtb.web.nCase = 1;
+    r.flexYLtb.table.elements.Add(Element(2, 20.0, 5.0));
+    r.flexYLtb.flange.bUse2 = true;
+    r.shearV2.nOne = 1;
+    r.combined.dRatioComb = 1.0;
     r.strength.flag240 = true;
     DGNKR_CFSD_RES_DESIGN t;
     t.section = Section(u"C 150x65x20x3.2");
@@ -277,8 +278,8 @@ TEST(SteelSpecialRecords, CopiesAreIndependentOfTheirSource) {
     copy = src;
     ASSERT_EQ(copy.checks.GetSize(), 2);
     EXPECT_EQ(copy.checks[1].windPress.text16, u"1.2D+1.3W");
-    EXPECT_EQ(copy.cfRes.effA.elements[1].kind, 11);
-    EXPECT_EQ(copy.cfRes.effA.total.lengthDist2, 50.0 * 75.0 * 75.0);
+    EXPECT_EQ(copy.cfRes.flexX.table.elements[1].kind, 11);
+    EXPECT_EQ(copy.cfRes.flexX.table.total.lengthDist2, 50.0 * 75.0 * 75.0);
     EXPECT_EQ(copy.memberRes.trials[0].section.name, u"H 300x150x6.5/9");
     copy.checks[1].windPress.text16 = u"changed";
     copy.cfRes.trials[0].section.name = u"changed";
