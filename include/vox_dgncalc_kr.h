@@ -276,6 +276,13 @@ VOX_DGNCALC_KR_API double GetAncBoltAse(const void* standard, const void* size, 
 VOX_DGNCALC_KR_API double GetAncBoltFu(const void* standard, const void* grade, int32_t code, double d);
 VOX_DGNCALC_KR_API double GetAncBoltFy(const void* standard, const void* grade, int32_t code, double d);
 
+/* Member lists: the slab list (DGNKR_URSL 2120, DGNKR_URSL_RES 40) tabulates
+   strip strengths per bar pair and spacing; the beam list (DGNKR_URBL 2168,
+   DGNKR_URBL_RES 112) runs the RC beam check per bar arrangement. Checks on a
+   working copy; 1 on a size mismatch, else the calculation's verdict. */
+VOX_DGNCALC_KR_API int32_t RC_Slablist_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_Beamlist_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif
