@@ -44,4 +44,6 @@ void DemoCurvedWall(void* module);
 void DemoConnectionLayouts(void* module);
 // Cladding wind pressures in every edition (demo/load_wind_demo.cpp).
 void DemoCladdingWind(void* module);
+// Slab list and beam list tables (demo/rc_lists_demo.cpp).
+void DemoMemberLists(void* module);
 }  // namespace demo

@@ -282,6 +282,10 @@ VOX_DGNCALC_KR_API double GetAncBoltFy(const void* standard, const void* grade, 
    working copy; 1 on a size mismatch, else the calculation's verdict. */
 VOX_DGNCALC_KR_API int32_t RC_Slablist_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_Beamlist_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* Corbel (DGNKR_URCB 2168, DGNKR_URCB_RES 480): the check on a working copy;
+   the design writes the chosen depth, width, bars and plate into the input. */
+VOX_DGNCALC_KR_API int32_t RC_Corbel_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_Corbel_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

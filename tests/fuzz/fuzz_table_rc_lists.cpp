@@ -5,6 +5,7 @@
 
 #include "fuzz/fuzz_table.h"
 #include "include/vox_dgncalc_kr.h"
+#include "samples/rc_corbel_samples.h"
 #include "samples/rc_list_samples.h"
 
 namespace vox::fuzz {
@@ -41,6 +42,29 @@ DGNKR_URBL BeamListByWidth() {
     return in;
 }
 
+template <int32_t Code>
+DGNKR_URCB Corbel() {
+    DGNKR_URCB in;
+    vox::samples::FillCorbelSample(in, Code);
+    return in;
+}
+
+DGNKR_URCB CorbelLightweightSpacing() {
+    DGNKR_URCB in = Corbel<132>();
+    in.material.byte153 = 1;
+    in.material.value154 = 0.85;
+    in.mu = 1.0;
+    in.switches.sw[dgn_switch::kCorbelSpacingByMatl] = true;
+    return in;
+}
+
+template <int32_t Code>
+DGNKR_URCB CorbelDesign() {
+    DGNKR_URCB in;
+    vox::samples::FillCorbelDesignStart(in, Code);
+    return in;
+}
+
 }  // namespace
 
 std::vector<FuzzExport> RcListAndCorbelEntries() {
@@ -49,6 +73,10 @@ std::vector<FuzzExport> RcListAndCorbelEntries() {
                                           {SlabList<121>, SlabList<134>, SlabListSpacingCheck}),
         Entry<DGNKR_URBL, DGNKR_URBL_RES>("RC_Beamlist_Check", RC_Beamlist_Check, 300,
                                           {BeamList<121, 0>, BeamList<132, 2>, BeamListByWidth}),
+        Entry<DGNKR_URCB, DGNKR_URCB_RES>("RC_Corbel_Check", RC_Corbel_Check, 3000,
+                                          {Corbel<124>, Corbel<116>, CorbelLightweightSpacing}),
+        DesignEntry<DGNKR_URCB, DGNKR_URCB_RES>("RC_Corbel_Design", RC_Corbel_Design, 3000,
+                                                {CorbelDesign<124>, CorbelDesign<134>, Corbel<121>}),
     };
 }
 
