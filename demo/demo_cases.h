@@ -46,4 +46,6 @@ void DemoConnectionLayouts(void* module);
 void DemoCladdingWind(void* module);
 // Slab list and beam list tables (demo/rc_lists_demo.cpp).
 void DemoMemberLists(void* module);
+// Corbel check and design (demo/rc_corbel_demo.cpp).
+void DemoCorbel(void* module);
 }  // namespace demo

@@ -42,6 +42,7 @@ bool StepBar(const CDgnRebarTool& tool, const CArray<DgnDesignBarSize>& list, DG
 
 bool CDgnCalc_KR_RCS_Corbel_USD::DGN_MEMBER(DGNKR_URCB& in, DGNKR_URCB_RES* res) {
     if (!Start(in, res, true)) return false;
+    Set_WorkData();
     if (settings_.designSize) InitialSection();
     if (!StartingBars()) return false;
     if (!DesignPasses()) return false;
