@@ -63,7 +63,7 @@ void BeamListTable(void* module) {
                     double(m.rho), double(m.epsT), double(m.epsTMin));
     }
     for (int64_t l = 0; l < res.shears.GetSize(); ++l) {
-        std::printf("  %lld layer(s) of four: phi Vn (kN) at", static_cast<long long>(l + 1));
+        std::printf("  %lld layer(s) of four: phi Vn (kN) at", static_cast<long long>(l) + 1);
         for (int64_t k = 0; k < res.shears[l].rows.GetSize(); ++k) {
             const DGNKR_URBL_RES_VN& v = res.shears[l].rows[k];
             std::printf(" %s %.0f;", v.caption.ToUtf8().c_str(), double(v.phiVn) / 1e3);

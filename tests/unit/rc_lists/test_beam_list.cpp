@@ -238,3 +238,31 @@ TEST(BeamList, ExportResetsTheResult) {
     EXPECT_EQ(res.head[0], 0.0);
     EXPECT_EQ(res.moments.GetSize(), 8);
 }
+
+// The layer gap by code: max(25, db, 4/3 x 25) = 33.3 mm for D22; the layers
+// then stand 22.2 + 33.3 apart. The spacing check by material judges the
+// stirrups too: D10 at 30 (clear 20.5) is below max(25, db), at 100 it is not.
+TEST(BeamList, GapByCodeAndStirrupVerdict) {
+    BeamListRun r;
+    r.in.barGapByCode = true;
+    r.in.layerCount = 1;
+    dgn::calcbase::BeginRefusals();
+    CDgnCalc_KR_RCS_Beamlist_USD calc(121);
+    ASSERT_TRUE(calc.CHK_MEMBER(r.in, &r.res));
+    EXPECT_NEAR(calc.ClearGap(), 100.0 / 3.0, 1e-12);
+
+    DGN_BARSPACE_MATL_INP in;
+    in.Initialize();
+    in.dgnCode = 121;
+    in.hasStirrup = true;
+    in.mainBar = vox::samples::RcBar(u"D22", 4, 40);
+    in.mainBar.space = 100;
+    in.stirrup = vox::samples::RcBar(u"D10", 2, 0, 30);
+    DGN_BARSPACE_MATL_RES out;
+    ASSERT_TRUE(calc.CheckSpaceByMatl(in, out));
+    EXPECT_TRUE(out.ok);
+    EXPECT_FALSE(out.stirrupOk);
+    in.stirrup.space = 100;
+    ASSERT_TRUE(calc.CheckSpaceByMatl(in, out));
+    EXPECT_TRUE(out.stirrupOk);
+}

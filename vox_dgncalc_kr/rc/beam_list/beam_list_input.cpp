@@ -31,7 +31,7 @@ bool SoundSpacings(const DGNKR_URBL& in) {
     if (!Count("beam list stirrup spacings", list.GetSize())) return false;
     char f[64];
     for (int64_t i = 0; i < list.GetSize(); ++i) {
-        std::snprintf(f, sizeof f, "beam list stirrup spacing %lld (mm)", static_cast<long long>(i + 1));
+        std::snprintf(f, sizeof f, "beam list stirrup spacing %lld (mm)", static_cast<long long>(i) + 1);
         if (!Within(f, list[i], 1.0, kMaxLength)) return false;
     }
     return true;

@@ -12,9 +12,9 @@ bool SoundStrips(const DGNKR_URSL& in) {
     char f[96];
     for (int64_t i = 0; i < in.thickList.GetSize(); ++i) {
         const DGNKR_URSL_THICK_INFO& t = in.thickList[i];
-        std::snprintf(f, sizeof f, "slab list strip %lld thickness (mm)", static_cast<long long>(i + 1));
+        std::snprintf(f, sizeof f, "slab list strip %lld thickness (mm)", static_cast<long long>(i) + 1);
         if (!MemberSize(f, t.thickness)) return false;
-        std::snprintf(f, sizeof f, "slab list strip %lld cover (mm)", static_cast<long long>(i + 1));
+        std::snprintf(f, sizeof f, "slab list strip %lld cover (mm)", static_cast<long long>(i) + 1);
         if (!Within(f, t.cover, 0.0, t.thickness)) return false;
     }
     return true;
@@ -25,7 +25,7 @@ bool SoundSpacings(const DGNKR_URSL& in) {
     if (!Count("slab list spacings", in.bars.spacings.GetSize())) return false;
     char f[64];
     for (int64_t i = 0; i < in.bars.spacings.GetSize(); ++i) {
-        std::snprintf(f, sizeof f, "slab list spacing %lld (mm)", static_cast<long long>(i + 1));
+        std::snprintf(f, sizeof f, "slab list spacing %lld (mm)", static_cast<long long>(i) + 1);
         if (!Within(f, in.bars.spacings[i], 1.0, kMaxLength)) return false;
     }
     return true;
