@@ -206,6 +206,12 @@ TEST(BeamList, Refusals) {
          },
          nullptr},
         {[](DGNKR_URBL& in) { in.width = 80; }, "Input refused: the beam list covers reach through the section."},
+        // Four layers of D22 25 apart: 40 + 3 x 47.2 = 181.6 mm, past 120 - 40.
+        {[](DGNKR_URBL& in) {
+             in.height = 120;
+             in.layerCount = 4;
+         },
+         "Input refused: the beam list's 4 layers reach 181.6 mm from the bottom face, past the top bars at 80.0 mm."},
         {[](DGNKR_URBL& in) { in.option.codes[kOptionRC].id = 5; },
          "Input refused: design-code id = 5 is not one this calculation knows."},
         {[](DGNKR_URBL& in) { in.material.fck = NAN; },

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "host/calcbase/design_settings.h"
 #include "host/calcbase/input_refusal.h"
@@ -114,8 +115,17 @@ void CDgnCalc_KR_RCS_Beamlist_USD::CalcMaxBarNoPerLayer() {
 bool CDgnCalc_KR_RCS_Beamlist_USD::SoundBarsPerLayer() const {
     const int32_t fits = Get_MaxBarNoPerLayer(Code(), width_ - 2.0 * BarEdge(), mainBar_.dia, spliceType_);
     if (fits < 1) return dgn::calcbase::Refuse("the beam list width holds no main bar within its covers");
-    if (barsPerLayer_ >= 1 && barsPerLayer_ <= fits) return true;
-    return dgn::calcbase::RefuseCount("beam list bars per layer", barsPerLayer_, 1, fits);
+    if (barsPerLayer_ < 1 || barsPerLayer_ > fits)
+        return dgn::calcbase::RefuseCount("beam list bars per layer", barsPerLayer_, 1, fits);
+    // The deepest tension layer stays below the top bars' centre line: a
+    // layer beyond it lies outside the section's reinforced depth.
+    const double deepest = BarEdge() + (layers_ - 1) * (mainBar_.dia + clearGap_);
+    if (deepest < depth_ - BarEdge()) return true;
+    char what[200];
+    std::snprintf(what, sizeof what,
+                  "the beam list's %d layers reach %.1f mm from the bottom face, past the top bars at %.1f mm", layers_,
+                  deepest, depth_ - BarEdge());
+    return dgn::calcbase::Refuse(what);
 }
 
 int64_t CDgnCalc_KR_RCS_Beamlist_USD::BeamCheckCount(int32_t layers, int64_t perLayer, int32_t compMode,
