@@ -63,7 +63,7 @@ static_assert(offsetof(DGNKR_URBL, switches) + 20 == 1740);
 // check (byte offsets there in the comments).
 struct DGNKR_URBL_RES_MN {
     CString tensionCaption;        // 0: "%i-%s" bar count and bar name
-    CString compressionCaption;    // 8: empty without compression bars
+    CString compressionCaption;    // 8: "2-" and the bar name under rule 0 (the hanger bars)
     vox::pdouble epsT;             // 16: beam result byte 672
     vox::pdouble epsTMin;          // 24: minimum tensile strain for the steel
     vox::pdouble phi;              // 32: byte 664
