@@ -38,6 +38,10 @@ double MaxFrictionCoefficient(double lambda) noexcept {
     return FrictionCoefficient(FrictionSurface::Monolithic, lambda);
 }
 
+// KCI 2003/2007 7.6.5, KCI 2012 7.6.5, KDS 14 20 22 4.6.2: the yield strength
+// of shear-friction reinforcement within that of shear reinforcement.
+double ShearFrictionYield(int32_t code, double fy) noexcept { return MaxFysShear(code, fy, false); }
+
 // KCI 7.6.5(1), KDS 14 20 22 4.6.3(1): Vn = Avf fy mu, so Avf = Vu / (phi fy mu).
 double ShearFrictionSteel(double vu, double phi, double fy, double mu) noexcept {
     return SafeDivide(vu, phi * fy * mu);

@@ -21,6 +21,9 @@ HOST_API double FrictionCoefficient(FrictionSurface surface, double lambda) noex
 // The largest mu of any surface, 1.4 lambda (concrete cast monolithically).
 HOST_API double MaxFrictionCoefficient(double lambda) noexcept;
 
+// The yield strength shear-friction steel may count on: fy, not above the cap
+// of shear reinforcement (400 MPa to KCI 2007, 500 MPa from KCI 2012).
+HOST_API double ShearFrictionYield(int32_t code, double fy) noexcept;
 // Shear friction: Avf = Vu / (phi fy mu) (mm2) and Vn = Avf fy mu (N).
 HOST_API double ShearFrictionSteel(double vu, double phi, double fy, double mu) noexcept;
 HOST_API double ShearFrictionStrength(double avf, double fy, double mu) noexcept;

@@ -77,3 +77,12 @@ TEST(RcBrackets, Bearing) {
     EXPECT_NEAR(rc::BearingAreaRequired(124, 300e3, 0.65, 27), 20111, 0.5);
     EXPECT_DOUBLE_EQ(rc::BearingStrength(124, 27, 30000), 0.85 * 27 * 30000);
 }
+
+// The shear cap on the yield strength of shear-friction steel: 400 MPa to
+// KCI 2007, 500 MPa from KCI 2012 (SD500 and SD600 bars count 400 and 500).
+TEST(RcBrackets, ShearFrictionYield) {
+    EXPECT_DOUBLE_EQ(rc::ShearFrictionYield(121, 500), 400.0);
+    EXPECT_DOUBLE_EQ(rc::ShearFrictionYield(116, 300), 300.0);
+    EXPECT_DOUBLE_EQ(rc::ShearFrictionYield(124, 600), 500.0);
+    EXPECT_DOUBLE_EQ(rc::ShearFrictionYield(132, 400), 400.0);
+}

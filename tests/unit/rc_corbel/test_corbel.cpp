@@ -163,6 +163,20 @@ TEST(Corbel, Refusals) {
     }
 }
 
+// SD500 bars under KCI 2007: the friction steel counts 400 MPa, the flexure
+// and tension steel 500: Avf = 300e3 / (0.75 x 400 x 1.4) = 714.3, An =
+// 60e3 / (0.75 x 500) = 160.
+TEST(Corbel, ShearFrictionTakesTheShearCapOnFy) {
+    CorbelRun r;
+    vox::samples::FillCorbelSample(r.in, 121);
+    r.in.material.fy = 500;
+    r.Check();
+    ASSERT_TRUE(r.ok);
+    EXPECT_NEAR(r.res.avf, 300e3 / (0.75 * 400 * 1.4), 1e-9);
+    EXPECT_NEAR(r.res.an, 160.0, 1e-9);
+    EXPECT_NEAR(r.res.vnSteel, r.res.areaSum * 400 * 1.4, 1e-6);
+}
+
 // KCI 2003 takes the two limits of 2007; an id of another family is refused.
 TEST(Corbel, Kci2003TakesTheTwoLimitsOf2007) {
     CorbelRun r;

@@ -61,13 +61,14 @@ bool CDgnCalc_KR_RCS_Corbel_USD::RunCheck() {
 void CDgnCalc_KR_RCS_Corbel_USD::ResetWorkData() {
     if (result_) result_->Initialize();
     srFactor_ = DGNRCS_SRFACTOR{};
-    fck_ = fy_ = fys_ = b_ = h_ = d_ = a_ = vu_ = nucDesign_ = phi_ = bd_ = mu_ = cover_ = 0.0;
+    fck_ = fy_ = fys_ = fyFriction_ = b_ = h_ = d_ = a_ = vu_ = nucDesign_ = phi_ = bd_ = mu_ = cover_ = 0.0;
 }
 
 void CDgnCalc_KR_RCS_Corbel_USD::Set_WorkData() {
     const DGNRCS_MATERIAL& m = input_.material;
     fck_ = m.fck;
     fy_ = Get_MaxFy_Rebar(Code(), m.fy);
+    fyFriction_ = rc::ShearFrictionYield(Code(), fy_);
     fys_ = Get_MaxFys_Shear(Code(), m.fys, false);
     SetCorbelConcrete(m.byte153 != 0, GetLambda(m));
     h_ = input_.depth;
@@ -135,7 +136,7 @@ bool CDgnCalc_KR_RCS_Corbel_USD::Check_ShearFriction() {
     r.limitTerms[1] = lim.term2;
     r.limitTerms[2] = lim.term3;
     r.vnLimit = lim.limit;
-    r.vnSteel = rc::ShearFrictionStrength(r.areaSum, fy_, mu_);
+    r.vnSteel = rc::ShearFrictionStrength(r.areaSum, fyFriction_, mu_);
     r.phiVnLimit = phi_ * lim.limit;
     r.phiVn = phi_ * std::min<double>(r.vnSteel, lim.limit);
     r.shearRatio = Ratio(vu_, r.phiVn);
@@ -145,7 +146,7 @@ bool CDgnCalc_KR_RCS_Corbel_USD::Check_ShearFriction() {
 
 bool CDgnCalc_KR_RCS_Corbel_USD::Check_MinSteel() {
     DGNKR_URCB_RES& r = *result_;
-    r.avf = rc::ShearFrictionSteel(vu_, phi_, fy_, mu_);
+    r.avf = rc::ShearFrictionSteel(vu_, phi_, fyFriction_, mu_);
     const rc::BracketMainSteel as = rc::BracketMainSteelRequired(Code(), r.avf, r.af, r.an, fck_, fy_, b_, d_);
     r.asCandidates[0] = as.byShear;
     r.asCandidates[1] = as.byFlexure;

@@ -71,6 +71,7 @@ private:
     DGNKR_URCB_RES* result_ = nullptr;
     DGNRCS_SRFACTOR srFactor_{};
     double fck_ = 0, fy_ = 0, fys_ = 0;
+    double fyFriction_ = 0;  // fy of the shear-friction steel, within the shear cap
     double b_ = 0, h_ = 0, d_ = 0, a_ = 0;
     double vu_ = 0, nucDesign_ = 0, phi_ = 0, bd_ = 0, mu_ = 0, cover_ = 0;
     DgnCorbelDesignSettings settings_;
