@@ -48,4 +48,8 @@ void DemoCladdingWind(void* module);
 void DemoSnowAndEarth(void* module);
 // Cold-formed beam-column, its design and effective section (demo/cold_formed_demo.cpp).
 void DemoColdFormed(void* module);
+// Slab list and beam list tables (demo/rc_lists_demo.cpp).
+void DemoMemberLists(void* module);
+// Corbel check and design (demo/rc_corbel_demo.cpp).
+void DemoCorbel(void* module);
 }  // namespace demo

@@ -223,6 +223,8 @@ int main(int argc, char** argv) {
     demo::DemoCladdingWind(module);
     demo::DemoSnowAndEarth(module);
     demo::DemoColdFormed(module);
+    demo::DemoMemberLists(module);
+    demo::DemoCorbel(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

@@ -300,6 +300,17 @@ VOX_DGNCALC_KR_API int32_t CalcSoilPressure(void* in, void* res, uint64_t inSize
 VOX_DGNCALC_KR_API int32_t Steel_ColdFormed_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t Steel_ColdFormed_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* Member lists: the slab list (DGNKR_URSL 2120, DGNKR_URSL_RES 40) tabulates
+   strip strengths per bar pair and spacing; the beam list (DGNKR_URBL 2168,
+   DGNKR_URBL_RES 112) runs the RC beam check per bar arrangement. Checks on a
+   working copy; 1 on a size mismatch, else the calculation's verdict. */
+VOX_DGNCALC_KR_API int32_t RC_Slablist_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_Beamlist_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* Corbel (DGNKR_URCB 2168, DGNKR_URCB_RES 480): the check on a working copy;
+   the design writes the chosen depth, width, bars and plate into the input. */
+VOX_DGNCALC_KR_API int32_t RC_Corbel_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_Corbel_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

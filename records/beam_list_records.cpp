@@ -25,6 +25,6 @@ void DGNKR_URBL::Initialize() {
     pad1950[0] = pad1950[1] = 0;
     width = height = cover = 0.0;
     ResetPart();
-    lintelFlag = 0;
+    crackExposure = 0;
     for (auto& b : pad2164) b = 0;
 }

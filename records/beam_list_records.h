@@ -36,7 +36,7 @@ struct DGNKR_URBL {
     vox::pint32 compBarMode;  // 2144: 0 none, 1 up to bars per layer, 2 by compBarRatio
     uint8_t pad2148[4] = {};
     vox::pdouble compBarRatio;  // 2152
-    vox::pint32 lintelFlag;     // 2160 -> 3400
+    vox::pint32 crackExposure;  // 2160 -> 3400: exposure class of the crack-control spacing
     uint8_t pad2164[4] = {};
 
     // The constructor's last step is ResetPart.
@@ -56,14 +56,14 @@ static_assert(offsetof(DGNKR_URBL, preference) == 1440 && offsetof(DGNKR_URBL, s
               offsetof(DGNKR_URBL, layerCount) == 2120 && offsetof(DGNKR_URBL, barsPerLayerByWidth) == 2124 &&
               offsetof(DGNKR_URBL, barsPerLayer) == 2128 && offsetof(DGNKR_URBL, barGapByCode) == 2132 &&
               offsetof(DGNKR_URBL, barGap) == 2136 && offsetof(DGNKR_URBL, compBarMode) == 2144 &&
-              offsetof(DGNKR_URBL, compBarRatio) == 2152 && offsetof(DGNKR_URBL, lintelFlag) == 2160);
+              offsetof(DGNKR_URBL, compBarRatio) == 2152 && offsetof(DGNKR_URBL, crackExposure) == 2160);
 static_assert(offsetof(DGNKR_URBL, switches) + 20 == 1740);
 
 // One moment line. The values come from the first section result of the beam
 // check (byte offsets there in the comments).
 struct DGNKR_URBL_RES_MN {
     CString tensionCaption;        // 0: "%i-%s" bar count and bar name
-    CString compressionCaption;    // 8: empty without compression bars
+    CString compressionCaption;    // 8: "2-" and the bar name under rule 0 (the hanger bars)
     vox::pdouble epsT;             // 16: beam result byte 672
     vox::pdouble epsTMin;          // 24: minimum tensile strain for the steel
     vox::pdouble phi;              // 32: byte 664

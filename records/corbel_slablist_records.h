@@ -153,7 +153,7 @@ struct DGNKR_URSL {
     DGNKR_DGN_SWITCH switches;     // 1720: switch 21
     DGNRCS_MATERIAL material;      // 1744
     uint8_t pad1950[2] = {};
-    CArray<DGNKR_URSL_THICK_INFO> thickList;  // 1952: at least one entry expected
+    CArray<DGNKR_URSL_THICK_INFO> thickList;  // 1952: one per strip; none gives an empty table
     vox::pbool sameCover = false;             // 1992
     uint8_t pad1993[7] = {};
     DGNKR_URSL_BARS bars;   // 2000

@@ -173,8 +173,9 @@ static_assert(offsetof(DGN_BARSPACE_MATL_INP, membKind) == 4 && offsetof(DGN_BAR
 // Result of the host's bar-spacing check by material (117 bytes, the spacing
 // export's result size). `applies` says the rule is in force for the code and
 // the bars (with it clear the rest carries no verdict); `ok` is the verdict on
-// the spacing. The slab reads `applies` and the least centre spacing
-// `minSpace`; the beam's design reads `applies` and `ok`.
+// the main bar's spacing, `stirrupOk` that on the stirrups' spacing. The slab
+// reads `applies` and the least centre spacing `minSpace`; the beam's design
+// reads `applies` and `ok`; the lists read `applies`, `ok` and `stirrupOk`.
 struct DGN_BARSPACE_MATL_RES {
     vox::pbool applies = false;  // 0: the rule applies
     vox::pbool ok = false;       // 1: the spacing is acceptable
@@ -187,12 +188,13 @@ struct DGN_BARSPACE_MATL_RES {
     vox::pdouble values50[2];    // 50, 58
     vox::pbool flag66 = false;   // 66
     vox::pdouble values67[3];    // 67, 75, 83
-    vox::pbool flag91 = false;   // 91
+    // 91: the stirrups' clear spacing is acceptable
+    vox::pbool stirrupOk = false;
     vox::pdouble values92[3];    // 92, 100, 108
     vox::pbool flag116 = false;  // 116
 
     void Initialize() {
-        applies = ok = flag66 = flag91 = flag116 = false;
+        applies = ok = flag66 = stirrupOk = flag116 = false;
         space = clear = minClear = dia = minSpace = ratio = 0.0;
         for (auto& v : values50) v = 0.0;
         for (auto& v : values67) v = 0.0;
@@ -205,7 +207,7 @@ static_assert(offsetof(DGN_BARSPACE_MATL_RES, applies) == 0 && offsetof(DGN_BARS
               offsetof(DGN_BARSPACE_MATL_RES, minClear) == 18 && offsetof(DGN_BARSPACE_MATL_RES, dia) == 26 &&
               offsetof(DGN_BARSPACE_MATL_RES, minSpace) == 34 && offsetof(DGN_BARSPACE_MATL_RES, ratio) == 42 &&
               offsetof(DGN_BARSPACE_MATL_RES, values50) == 50 && offsetof(DGN_BARSPACE_MATL_RES, flag66) == 66 &&
-              offsetof(DGN_BARSPACE_MATL_RES, values67) == 67 && offsetof(DGN_BARSPACE_MATL_RES, flag91) == 91 &&
+              offsetof(DGN_BARSPACE_MATL_RES, values67) == 67 && offsetof(DGN_BARSPACE_MATL_RES, stirrupOk) == 91 &&
               offsetof(DGN_BARSPACE_MATL_RES, values92) == 92 && offsetof(DGN_BARSPACE_MATL_RES, flag116) == 116);
 
 #pragma pack(pop)

@@ -202,3 +202,32 @@ DgnWallDesignSettings DgnWallDesignSettings::Read(const DGNVOX_DGN_OPTION* optio
     SortWidestFirst(s.horzSpacings);
     return s;
 }
+
+// ---- member lists -----------------------------------------------------------
+CArray<double> BeamListStirrupSpacings(const DGNVOX_DGN_OPTION* option) {
+    CArray<double> list;
+    if (option && option->flagA) {
+        for (int64_t i = 0; i < option->valueListC.GetSize(); ++i) list.Add(option->valueListC[i]);
+        return list;
+    }
+    for (double s : {100.0, 125.0, 150.0, 175.0, 200.0, 250.0, 300.0, 350.0, 400.0, 450.0}) list.Add(s);
+    return list;
+}
+
+// ---- corbel design ------------------------------------------------------------
+DgnCorbelDesignSettings DgnCorbelDesignSettings::Read(const DGNVOX_DGN_OPTION* option,
+                                                      const DGNVOX_PREFERENCE* preference) {
+    const DgnDesignSettings run = DgnDesignSettings::Read(option, preference);
+    DgnCorbelDesignSettings s;
+    s.designRatioLimit = run.targetMoment;
+    s.designSize = run.enlarge;
+    s.useMaxWidth = run.widthLimit && run.maxWidth > 0;
+    s.useMaxDepth = run.depthLimit && run.maxDepth > 0;
+    s.maxWidth = run.maxWidth;
+    s.maxDepth = run.maxDepth;
+    s.sizeStep = run.sectionIncrement;
+    s.iterationLimit = run.iterationLimit;
+    s.mainBars = run.mainBars;
+    s.hoopBars = run.stirrups;
+    return s;
+}

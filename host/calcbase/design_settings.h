@@ -132,3 +132,26 @@ struct HOST_API DgnWallDesignSettings {
 
     static DgnWallDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
+
+// ---- member lists -----------------------------------------------------------
+// The beam list's trial stirrup spacings (mm), in the order tried: the
+// option's user list (valueListC at 1024) as it stands when its user-spacing
+// switch (flagA at 936) is set, else 100, 125, 150, 175, 200, 250, 300, 350,
+// 400 and 450 (docs/design-settings.md, "Member lists").
+HOST_API CArray<double> BeamListStirrupSpacings(const DGNVOX_DGN_OPTION* option);
+
+// ---- corbel design ------------------------------------------------------------
+// The corbel design's settings (docs/design-settings.md, "Corbel design"), from
+// the settings of the run (DgnDesignSettings::Read).
+struct HOST_API DgnCorbelDesignSettings {
+    double designRatioLimit = 1.0;  // the ratio the bar loops aim at (target moment ratio)
+    bool designSize = false;        // width and depth are designed (preference `enlarge`)
+    bool useMaxWidth = false, useMaxDepth = false;
+    double maxWidth = 0.0, maxDepth = 0.0;
+    double sizeStep = 50.0;  // mm
+    int32_t iterationLimit = 100;
+    CArray<DgnDesignBarSize> mainBars;  // the first is the starting bar
+    CArray<DgnDesignBarSize> hoopBars;  // likewise
+
+    static DgnCorbelDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};

@@ -1,11 +1,14 @@
 // RC factors of the design base.
 #include "host/calcbase/dgncalcbase_design.h"
+#include "host/calcbase/code_rules/rc_brackets.h"
 #include "host/calcbase/rc_code_rules.h"
 #include "records/rc_bar_records.h"
 
-// The material record carries no lightweight class: normal-weight concrete,
-// lambda = 1.0 (KDS 14 20 10 4.3.4: 0.75 all-lightweight, 0.85 sand-lightweight).
-double CDgnCalcBase_Design::GetLambda(const DGNRCS_MATERIAL&) const { return 1.0; }
+// The material's lightweight flag and factor, held to the values the code
+// allows (the code-rule library's rule).
+double CDgnCalcBase_Design::GetLambda(const DGNRCS_MATERIAL& m) const {
+    return dgn::calcbase::rc::LightweightLambda(m.byte153 != 0, m.value154);
+}
 
 double CDgnCalcBase_Design::GetDurationFactor(int32_t duration) const {
     return dgn::calcbase::rc::DurationFactor(duration);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/calcbase/code_rules/rc_detailing.h"
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/rc_code_rules.h"
 
@@ -223,6 +224,12 @@ bool CDgnCalcBaseRC::CheckSpaceByMatl(const DGN_BARSPACE_MATL_INP& in, DGN_BARSP
     out.ratio = dgn::calcbase::Ratio(need, clear > kZero ? clear : 0.0);
     // A single bar (no spacing given) has no pair to keep apart.
     out.ok = !applies || space < kZero || clear - need > -kZero;
+    // The stirrups of a filled stirrup entry, at their own spacing, against the
+    // same least clear spacing for their diameter (set without a stirrup).
+    const DGNRCS_REBAR& st = in.stirrup;
+    const bool stirrupGiven =
+        in.hasStirrup && std::isfinite(st.dia) && std::isfinite(st.space) && st.dia > kZero && st.space > kZero;
+    out.stirrupOk = !applies || !stirrupGiven || st.space - st.dia - rc::MinClearSpacing(in.dgnCode, st.dia) > -kZero;
     return true;
 }
 
@@ -286,6 +293,10 @@ int32_t CDgnCalcBase_RC_Beam_USD::Get_MaxBarNoPerLayer(int32_t code, double widt
                                                        int32_t arrangeType) const {
     return rc::MaxBarsPerLayer(code, width, dia, arrangeType);
 }
+double CDgnCalcBase_RC_Beam_USD::Get_ClearRebarGap_Beam(int32_t code, double dia, bool byAggregate) const {
+    return rc::BeamBarClearSpacing(code, dia, byAggregate ? rc::kAssumedMaxAggregate : 0.0);
+}
+
 double CDgnCalcBase_RC_Beam_USD::Get_LayerSpace_Beam(int32_t code, double dia) const {
     return rc::LayerSpacing(code, dia);
 }

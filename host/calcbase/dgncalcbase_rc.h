@@ -166,5 +166,9 @@ public:
     // `width` apart.
     int32_t Get_MaxBarNoPerLayer(int32_t code, double width, double dia, int32_t arrangeType) const;
     double Get_LayerSpace_Beam(int32_t code, double dia) const;
+    // Least clear gap of beam bars of diameter dia, in a layer and between
+    // layers: max(25, db), and with `byAggregate` also 4/3 of the largest
+    // aggregate, which the host takes as 25 mm (33.3 mm).
+    double Get_ClearRebarGap_Beam(int32_t code, double dia, bool byAggregate) const;
     int32_t Get_RebarNo(const RebarList& bars) const;
 };

@@ -82,6 +82,16 @@ public:
     static double Get_RebarArea(const DGNRCS_REBAR_SLAB& a, const DGNRCS_REBAR_SLAB& b, double width) noexcept;
     // The larger bar of a record's two bars.
     static const DGNRCS_REBAR& GetMaxBar(const DGNRCS_REBAR_SLAB& rec) noexcept;
+    // The text of a pair of slab bars as the tables print it: the first
+    // bar's name alone when both bars are of one size ("D13"), else both
+    // names joined by a plus ("D13+D16"), the bars as the record holds them.
+    static CString Get_RebarName_Slab(const DGNRCS_REBAR_SLAB& rec);
+    // The position of a size in the bar list the tool holds (its main-bar
+    // list, the database's sizes in rising order while that list is empty),
+    // -1 for a name the list does not hold; the list's length and its entry.
+    int32_t GetIndex_BarList(const CString& name) const;
+    int32_t GetCount_BarList() const;
+    CString GetName_BarList(int32_t index) const;
     // The size after `name` in a list (smallest first); empty when none.
     static CString GetNextRebarName(const std::vector<CString>& names, const CString& name);
     // Candidate records for a table bar and a mode from a size list: 1 and 5

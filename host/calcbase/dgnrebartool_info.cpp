@@ -74,6 +74,33 @@ bool CDgnRebarTool::Get_Rebar_Next(DGNRCS_REBAR& bar) const {
     return false;
 }
 
+int32_t CDgnRebarTool::GetIndex_BarList(const CString& name) const {
+    if (!mainBars_.IsEmpty()) {
+        for (int64_t i = 0; i < mainBars_.GetSize(); ++i)
+            if (mainBars_[i] == name) return static_cast<int32_t>(i);
+        return -1;
+    }
+    int32_t n = 0;
+    const RebarSize* all = dgn::calcbase::RebarSizes(&n);
+    for (int32_t i = 0; i < n; ++i)
+        if (name == CString(all[i].name)) return i;
+    return -1;
+}
+
+int32_t CDgnRebarTool::GetCount_BarList() const {
+    if (!mainBars_.IsEmpty()) return static_cast<int32_t>(mainBars_.GetSize());
+    int32_t n = 0;
+    dgn::calcbase::RebarSizes(&n);
+    return n;
+}
+
+CString CDgnRebarTool::GetName_BarList(int32_t index) const {
+    if (index < 0 || index >= GetCount_BarList()) return CString();
+    if (!mainBars_.IsEmpty()) return mainBars_[index];
+    int32_t n = 0;
+    return CString(dgn::calcbase::RebarSizes(&n)[index].name);
+}
+
 bool CDgnRebarTool::IsLastBarInList(const CString& name, int32_t list) const {
     const CArray<CString>& l = GetRebarList(list);
     if (l.IsEmpty()) return Get_RebarDia(name) == 50.8;

@@ -86,6 +86,11 @@ const DGNRCS_REBAR& CDgnRebarTool::GetMaxBar(const DGNRCS_REBAR_SLAB& r) noexcep
     return r.bar2.dia > r.bar1.dia ? r.bar2 : r.bar1;
 }
 
+CString CDgnRebarTool::Get_RebarName_Slab(const DGNRCS_REBAR_SLAB& r) {
+    if (r.bar2.name.IsEmpty() || r.bar1.name == r.bar2.name) return r.bar1.name;
+    return r.bar1.name + u"+" + r.bar2.name;
+}
+
 CString CDgnRebarTool::GetNextRebarName(const std::vector<CString>& names, const CString& name) {
     for (size_t i = 0; i + 1 < names.size(); ++i)
         if (names[i] == name) return names[i + 1];

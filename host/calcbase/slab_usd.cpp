@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/calcbase/code_rules/rc_detailing.h"
 #include "host/calcbase/code_rules/rc_shear.h"
 #include "host/calcbase/code_rules/rc_two_way_shear.h"
 #include "host/calcbase/dgncodefactortool.h"
@@ -45,19 +46,8 @@ double CDgnCalcBase_Slab_USD::Check_Crack(int32_t code, double cc, double fy, in
     return rc::CrackControlSpacing(code, cc, fy, exposure).sAllow;
 }
 
-// KCI 2003..2012 5.7.2, KDS 14 20 50 4.6.2: shrinkage and temperature steel.
-double CDgnCalcBase_Slab_USD::GetRhoMin(double fy, int32_t code) const {
-    if (!(fy > kTol)) return 0.002;
-    if (IsKds(code)) {
-        // 0.0020 up to 400 MPa, 0.0020 x 400 / fy above, not below 0.0014.
-        if (fy <= 400.0 + kTol) return 0.002;
-        return std::max(0.0014, 0.002 * 400.0 / fy);
-    }
-    // 0.0020 below SD400, 0.0018 at 400 MPa, 0.0018 x 400 / fy above, not below 0.0014.
-    if (fy < 400.0 - kTol) return 0.002;
-    if (fy <= 400.0 + kTol) return 0.0018;
-    return std::max(0.0014, 0.0018 * 400.0 / fy);
-}
+// The code-rule library's shrinkage and temperature steel ratio.
+double CDgnCalcBase_Slab_USD::GetRhoMin(double fy, int32_t code) const { return rc::SlabShrinkageSteelRatio(code, fy); }
 
 double CDgnCalcBase_Slab_USD::GetBarSpace(int32_t code, int32_t, double allowRatio, double h, double fck, double fy,
                                           double m, double d, double barArea) const {

@@ -45,6 +45,8 @@ std::vector<FuzzExport> ConnectionAndLoadEntries();
 std::vector<FuzzExport> LoadGeneratorEntries();
 // The entries of the cold-formed member (tests/fuzz/fuzz_table_cold_formed.cpp).
 std::vector<FuzzExport> ColdFormedEntries();
+// The entries of the member lists and the corbel (tests/fuzz/fuzz_table_rc_lists.cpp).
+std::vector<FuzzExport> RcListAndCorbelEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

@@ -17,6 +17,30 @@ double TieSpacingLimit(int32_t, double db, double dt, double leastDimension) noe
 // a 25 mm aggregate).
 double ColumnBarClearSpacing(int32_t code, double db) noexcept { return ColumnClearGap(code, db); }
 
+// KCI 2003/2007/2012 5.3.1(1) and (2), KDS 14 20 50 4.2.2(1) and (2): parallel
+// bars of a layer, and the layers of a beam, at least 25 mm, db and 4/3 of the
+// largest aggregate apart (clear).
+double BeamBarClearSpacing(int32_t, double db, double maxAggregate) noexcept {
+    const double byAggregate = maxAggregate > 0.0 ? 4.0 * maxAggregate / 3.0 : 0.0;
+    return std::max({25.0, db, byAggregate});
+}
+
+// KCI 2003/2007/2012 5.7.2: 0.0020 below SD400, 0.0018 at 400 MPa, 0.0018 x
+// 400 / fy above, not below 0.0014. KDS 14 20 50 4.6.2: 0.0020 up to 400 MPa,
+// 0.0020 x 400 / fy above, not below 0.0014. A grade that is not positive
+// takes 0.0020.
+double SlabShrinkageSteelRatio(int32_t code, double fy) noexcept {
+    constexpr double kTol = 1e-7;
+    if (!(fy > kTol)) return 0.002;
+    if (IsKds(code)) {
+        if (fy <= 400.0 + kTol) return 0.002;
+        return std::max(0.0014, 0.002 * 400.0 / fy);
+    }
+    if (fy < 400.0 - kTol) return 0.002;
+    if (fy <= 400.0 + kTol) return 0.0018;
+    return std::max(0.0014, 0.0018 * 400.0 / fy);
+}
+
 TieSpacingJudgement JudgeTieSpacing(double s, double detailLimit, double shearLimitX, double shearLimitY) noexcept {
     TieSpacingJudgement j;
     for (double lim : {shearLimitX, shearLimitY})

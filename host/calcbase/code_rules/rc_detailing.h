@@ -27,4 +27,18 @@ struct TieSpacingJudgement {
 HOST_API TieSpacingJudgement JudgeTieSpacing(double s, double detailLimit, double shearLimitX,
                                              double shearLimitY) noexcept;
 
+// ---- beams and slabs ---------------------------------------------------------
+
+// Least clear spacing of parallel bars of a beam layer, and the clear gap of
+// beam bar layers: max(25, db, 4/3 of the largest aggregate). An aggregate
+// size that is not positive counts as not given (max(25, db)).
+HOST_API double BeamBarClearSpacing(int32_t code, double db, double maxAggregate) noexcept;
+
+// Largest aggregate the clear spacings assume where the host names none (mm).
+inline constexpr double kAssumedMaxAggregate = 25.0;
+
+// Shrinkage and temperature steel ratio of a slab for the bar grade fy (MPa),
+// the minimum steel of a slab strip (rho W h, at most 1800 mm2 per metre).
+HOST_API double SlabShrinkageSteelRatio(int32_t code, double fy) noexcept;
+
 }  // namespace dgn::calcbase::rc

@@ -43,3 +43,33 @@ TEST(RcDetailing, TieSpacingJudgedAgainstTheTightestBindingLimit) {
     EXPECT_FALSE(fine.detailExceeded || fine.shearExceeded);
     EXPECT_FALSE(JudgeTieSpacing(355.2 + 5e-8, 355.2, 0.0, 0.0).detailExceeded);  // within 1e-7 mm
 }
+
+// KCI 5.3.1(1)(2), KDS 14 20 50 4.2.2(1)(2): max(25, db, 4/3 aggregate).
+TEST(RcDetailing, BeamBarClearSpacing) {
+    struct Case {
+        double db, aggregate, s;
+    };
+    const Case cases[] = {
+        {22.2, 0.0, 25.0},          // 25 mm governs without an aggregate
+        {28.6, 0.0, 28.6},          // db
+        {22.2, 25.0, 100.0 / 3.0},  // 4/3 x 25 = 33.33
+        {38.1, 25.0, 38.1},         // db over 33.33
+        {19.1, 40.0, 160.0 / 3.0},  // 4/3 x 40 = 53.33
+    };
+    for (const Case& c : cases) EXPECT_NEAR(rc::BeamBarClearSpacing(132, c.db, c.aggregate), c.s, 1e-9) << c.db;
+}
+
+// KCI 5.7.2 (0.0020 below 400, 0.0018 at 400, 0.0018 x 400 / fy above, at
+// least 0.0014) and KDS 14 20 50 4.6.2 (0.0020 up to 400, 0.0020 x 400 / fy).
+TEST(RcDetailing, SlabShrinkageSteelRatio) {
+    struct Case {
+        int32_t code;
+        double fy, rho;
+    };
+    const Case cases[] = {
+        {121, 300, 0.002}, {121, 400, 0.0018}, {121, 500, 0.00144}, {124, 600, 0.0014},
+        {132, 400, 0.002}, {132, 500, 0.0016}, {131, 300, 0.002},   {134, 600, 0.0014} /* 0.00133 raised to 0.0014 */,
+        {132, 0, 0.002},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(rc::SlabShrinkageSteelRatio(c.code, c.fy), c.rho, 1e-12) << c.code << c.fy;
+}

@@ -128,7 +128,7 @@ void DirtyBeamList(DGNKR_URBL& r) {
     r.barGap = 25.0;
     r.compBarMode = 2;
     r.compBarRatio = 0.5;
-    r.lintelFlag = 1;
+    r.crackExposure = 1;
 }
 
 void DirtyBeamListRes(DGNKR_URBL_RES& r) {
@@ -200,7 +200,7 @@ TEST(FrpBeamListRecords, PartialResetsKeepWhatTheyLeaveAlone) {
     EXPECT_TRUE(l.mainBar.name.IsEmpty());
     EXPECT_EQ(l.layerCount, 0);
     EXPECT_EQ(l.compBarRatio, 0.0);
-    EXPECT_EQ(l.lintelFlag, 1);
+    EXPECT_EQ(l.crackExposure, 1);
     EXPECT_EQ(l.width, 400.0);
     EXPECT_EQ(l.CodeId(), 131);
     EXPECT_TRUE(l.switches.sw[20]);
@@ -233,7 +233,7 @@ TEST(FrpBeamListRecords, FieldsSitAtTheirOffsets) {
 
     DGNKR_URBL l;
     l.stirrupBar.dia = 9.53;
-    l.lintelFlag = 1;
+    l.crackExposure = 1;
     EXPECT_EQ(ReadAt<double>(&l, 2052 + 12), 9.53);
     EXPECT_EQ(ReadAt<int32_t>(&l, 2160), 1);
 }

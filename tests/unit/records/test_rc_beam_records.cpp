@@ -207,7 +207,7 @@ TEST(RcBarRecords, NewRecordsAreEmptyAndResetsRestoreThem) {
                                     [](DGN_BARSPACE_MATL_RES& r) {
                                         r.applies = true;
                                         r.minSpace = 1.0;
-                                        r.flag66 = r.flag91 = r.flag116 = true;
+                                        r.flag66 = r.stirrupOk = r.flag116 = true;
                                         r.values67[2] = 2.0;
                                         r.values92[0] = 3.0;
                                     }),
