@@ -46,7 +46,7 @@ double RectDiskArea(const Box& b, double cx, double cy, double r) {
         const double u0 = xs[i] - cx, u1 = xs[i + 1] - cx, um = 0.5 * (u0 + u1);
         if (u1 - u0 <= 0.0) continue;
         const double s = std::sqrt(std::max(r * r - um * um, 0.0));
-        const bool topIsCircle = cy + s < b.y1, bottomIsCircle = cy - s > b.y0;
+        const bool topIsCircle = cy + s<b.y1, bottomIsCircle = cy - s> b.y0;
         if ((topIsCircle ? cy + s : b.y1) - (bottomIsCircle ? cy - s : b.y0) <= 0.0) continue;
         const double sInt = halfChordIntegral(u1) - halfChordIntegral(u0);
         const double w = u1 - u0;
@@ -219,7 +219,7 @@ double CDgnCalcBase_AnchorDesign::Calc_ANc(const Anchors& anchors, const DGN_ANC
 }
 
 std::vector<std::vector<int64_t>> CDgnCalcBase_AnchorDesign::TensionAreaGroups(const Anchors& anchors,
-                                                                              double projection) {
+                                                                               double projection) {
     std::vector<int64_t> tension;
     for (int64_t i = 0; i < anchors.GetSize(); ++i)
         if (anchors[i].force < -kZeroTolerance) tension.push_back(i);

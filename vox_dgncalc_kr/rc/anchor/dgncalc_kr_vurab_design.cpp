@@ -23,8 +23,10 @@ constexpr uint32_t kMaxDesignAnchors = 100;
 bool SoundLayoutSettings(const DGNKR_VURAB& in) {
     using namespace vox::limits;
     const DGNKR_VURAB_ANCHOR& a = in.anchor;
-    return MemberSize("anchor spacing along x (mm)", a.spacingX) && MemberSize("anchor spacing along y (mm)", a.spacingY) &&
-           MemberSize("end spacing along x (mm)", a.endSpacingX) && MemberSize("end spacing along y (mm)", a.endSpacingY) &&
+    return MemberSize("anchor spacing along x (mm)", a.spacingX) &&
+           MemberSize("anchor spacing along y (mm)", a.spacingY) &&
+           MemberSize("end spacing along x (mm)", a.endSpacingX) &&
+           MemberSize("end spacing along y (mm)", a.endSpacingY) &&
            Length("available length along x (mm)", in.preference.rebar.maxWidth) &&
            Length("available length along y (mm)", in.preference.rebar.maxDepth) &&
            Require(!in.forces.IsEmpty(), "no load case is given");
@@ -125,10 +127,8 @@ bool CDgnCalc_KR_VURAB_Process::NextAnchorLayout(uint32_t nxMax, uint32_t nyMax,
 bool CDgnCalc_KR_VURAB_Process::SearchAnchorLayout(int64_t caseIndex, uint32_t& nx, uint32_t& ny, DGNKR_VURAB& in,
                                                    DGNKR_VURAB_RES& res) {
     const DGNKR_VURAB_ANCHOR& a = in.anchor;
-    const uint32_t nyMax =
-        GetMaxAnchorCount(a.ca1 + a.ca2, a.endSpacingY, a.spacingY, in.preference.rebar.maxDepth);
-    const uint32_t nxMax =
-        GetMaxAnchorCount(a.ca3 + a.ca4, a.endSpacingX, a.spacingX, in.preference.rebar.maxWidth);
+    const uint32_t nyMax = GetMaxAnchorCount(a.ca1 + a.ca2, a.endSpacingY, a.spacingY, in.preference.rebar.maxDepth);
+    const uint32_t nxMax = GetMaxAnchorCount(a.ca3 + a.ca4, a.endSpacingX, a.spacingX, in.preference.rebar.maxWidth);
     nx = std::min(nx, nxMax);
     ny = std::min(ny, nyMax);
     for (int32_t step = 0; step <= iterationLimit_; ++step) {
@@ -147,7 +147,8 @@ bool CDgnCalc_KR_VURAB_Process::DesignAnchorLayout(DGNKR_VURAB& in, DGNKR_VURAB_
         vMax = std::max(vMax, std::hypot(f.f[3].get(), f.f[4].get()));
     }
     const DGNKR_VURAB_ANCHOR& a = in.anchor;
-    const double one = std::min(860.0, 1.9 * in.fya) * std::numbers::pi * a.anchorDia * a.anchorDia / 4.0 * in.phiSteelT;
+    const double one =
+        std::min(860.0, 1.9 * in.fya) * std::numbers::pi * a.anchorDia * a.anchorDia / 4.0 * in.phiSteelT;
     const double nT = std::fabs(one) < kZeroTolerance ? 0.0 : std::trunc(std::fabs(pMin) / one);
     const double nV = std::fabs(one) < kZeroTolerance ? 0.0 : std::trunc(vMax / one);
     const uint32_t nyMax = GetMaxAnchorCount(a.ca1 + a.ca2, a.endSpacingY, a.spacingY, in.preference.rebar.maxDepth);
@@ -215,8 +216,9 @@ bool CDgnCalc_KR_VURAB_Process::DGN_MEMBER(DGNKR_VURAB& in, DGNKR_VURAB_RES& res
     if (!DesignAnchorLayout(in, res)) return false;
     if (!CHK_MEMBER(in, res)) return false;
     if (!Passes(res)) {
-        AfxMessageBox(CString(u"No anchor layout that fits the available lengths passes: the last one checked is "
-                              u"written back."));
+        AfxMessageBox(
+            CString(u"No anchor layout that fits the available lengths passes: the last one checked is "
+                    u"written back."));
         return false;
     }
     return true;

@@ -24,7 +24,8 @@ bool SoundFactors(const DGNKR_VURAB& in) {
            Within("steel shear factor phi", in.phiSteelV, 0.1, 1.0) &&
            Within("concrete tension factor phi", in.phiConcT, 0.1, 1.0) &&
            Within("concrete shear factor phi", in.phiConcV, 0.1, 1.0) && Factor("product kc", in.kcPost) &&
-           Length("hook length eh (mm)", in.pulloutParam1) && Within("tested pullout Np (N)", in.pulloutParam2, 0.0, kMaxForce);
+           Length("hook length eh (mm)", in.pulloutParam1) &&
+           Within("tested pullout Np (N)", in.pulloutParam2, 0.0, kMaxForce);
 }
 
 bool SoundAnchor(const DGNKR_VURAB_ANCHOR& a) {

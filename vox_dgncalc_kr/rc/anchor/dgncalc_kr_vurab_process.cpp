@@ -96,8 +96,8 @@ void CDgnCalc_KR_VURAB_Process::MakePlateModel(DGNKR_VURAB_RES& res) const {
 
 bool CDgnCalc_KR_VURAB_Process::RunSectionAnalysis(const DGNSTL_FORCE& force, const DGNKR_VURAB& in) {
     const int32_t code = in.option.codes[kOptionRC].id;
-    const double fnt = CDgnCalcBase_Bolt_Tool::GetAncBoltFnt(in.option.sectionListA.matlStd, in.anchor.name,
-                                                             in.anchor.anchorDia);
+    const double fnt =
+        CDgnCalcBase_Bolt_Tool::GetAncBoltFnt(in.option.sectionListA.matlStd, in.anchor.name, in.anchor.anchorDia);
     engine_ = std::make_unique<dgn::lib::CDgnASDEngine>();
     engine_->Initialize(in.fck, fnt, Calc_Ec(code, in.fck), 205000.0);
     engine_->SetCompBarMode(false);
