@@ -44,4 +44,7 @@ void DemoCurvedWall(void* module);
 void DemoConnectionLayouts(void* module);
 // Cladding wind pressures in every edition (demo/load_wind_demo.cpp).
 void DemoCladdingWind(void* module);
+// Concrete anchors: check mode by mode, layout design, plate drawing
+// (demo/rc_anchor_demo.cpp).
+void DemoConcreteAnchor(void* module);
 }  // namespace demo
