@@ -20,11 +20,11 @@ void PrintCheck(const DGNKR_VURAB_RES& r) {
     const DGNKR_VURAB_RES_SHEAR& s = r.shear;
     std::printf("  anchor forces (kN):");
     for (const DGN_ANCH_BOLT& b : r.bolts) std::printf(" %.1f", b.force / 1e3);
-    std::printf("\n  tension: steel %.3f, breakout %.3f (ANc %.0f, ANco %.0f mm2, Ncbg %.1f kN), pullout %.3f,"
-                " side-face %s %.3f, bond %s -> %.3f\n",
-                t.steelRatio.get(), t.cbRatio.get(), t.value160.get(), t.value152.get(), t.ncbg / 1e3,
-                t.poRatio.get(), t.item.flag0 ? "" : "(n/a)", t.item.ratio.get(), t.flag721 ? "" : "(n/a)",
-                t.govRatio.get());
+    std::printf(
+        "\n  tension: steel %.3f, breakout %.3f (ANc %.0f, ANco %.0f mm2, Ncbg %.1f kN), pullout %.3f,"
+        " side-face %s %.3f, bond %s -> %.3f\n",
+        t.steelRatio.get(), t.cbRatio.get(), t.value160.get(), t.value152.get(), t.ncbg / 1e3, t.poRatio.get(),
+        t.item.flag0 ? "" : "(n/a)", t.item.ratio.get(), t.flag721 ? "" : "(n/a)", t.govRatio.get());
     std::printf("  shear (Vua %.1f kN): steel %.3f, breakout x %.3f / y %.3f, pryout %.3f -> %.3f\n", s.vua / 1e3,
                 s.steelRatio.get(), s.check.parts[0].ratio.get(), s.check.parts[1].ratio.get(), s.pryRatio.get(),
                 s.govRatio.get());
@@ -53,8 +53,9 @@ void Draw(const DGNKR_VURAB& in, const DGNKR_VURAB_RES& r) {
     bool first = true;
     for (const DGN_ANCH_BOLT& a : r.bolts) {
         if (a.force >= 0.0) continue;
-        plot.AddLine({{a.x - c, a.y - c}, {a.x + c, a.y - c}, {a.x + c, a.y + c}, {a.x - c, a.y + c}, {a.x - c, a.y - c}},
-                     first ? "1.5 h'ef about the anchors in tension" : "", "#ff7f0e", true);
+        plot.AddLine(
+            {{a.x - c, a.y - c}, {a.x + c, a.y - c}, {a.x + c, a.y + c}, {a.x - c, a.y + c}, {a.x - c, a.y - c}},
+            first ? "1.5 h'ef about the anchors in tension" : "", "#ff7f0e", true);
         first = false;
     }
     const double edge = b + in.anchor.ca4;
