@@ -18,7 +18,10 @@ inv::Values Ratios(const DGNKR_VURAB_RES& r) {
     return {{"tension", r.tension.govRatio}, {"shear", r.shear.govRatio}, {"interaction", r.combinedRatio}};
 }
 inv::Values Strengths(const DGNKR_VURAB_RES& r) {
-    return {{"Ncbg", r.tension.ncbg}, {"Np", r.tension.np}, {"Vsa", r.shear.vsa}, {"Vcp", r.shear.vcp},
+    return {{"Ncbg", r.tension.ncbg},
+            {"Np", r.tension.np},
+            {"Vsa", r.shear.vsa},
+            {"Vcp", r.shear.vcp},
             {"Vcb x", r.shear.check.parts[0].vcbPerp}};
 }
 

@@ -285,6 +285,24 @@ TEST(AnchorDesign, FromOneAnchorAndTheRecheckReproducesIt) {
     EXPECT_DOUBLE_EQ(check.shear.govRatio, res.shear.govRatio);
 }
 
+TEST(AnchorDesign, ACaseTheSearchDidNotTakeIsDesignedForToo) {
+    // the first selected case is light; the second, with 150 kN of shear
+    // towards the +x edge, governs the final check and is searched on too
+    DGNKR_VURAB in = vox::samples::RcAnchorLayoutStart(132);
+    in.forces[0] = RcAnchorCase(-20e3, 0, 0, 0, 0, 0);
+    in.forces.Add(RcAnchorCase(-20e3, 0, 0, 150e3, 0, 0));
+    DGNKR_VURAB_RES res;
+    bool ok = false;
+    ASSERT_EQ(RC_AnchorBolt_Design(&in, &res, sizeof(in), sizeof(res), &ok), 1);
+    EXPECT_GT(in.bolts.GetSize(), 1);
+    EXPECT_LE(res.shear.govRatio, 1.0);
+    EXPECT_TRUE(res.interactionOk);
+    DGNKR_VURAB again = in;
+    DGNKR_VURAB_RES check;
+    ASSERT_EQ(Check(again, check), 1);
+    EXPECT_DOUBLE_EQ(check.combinedRatio, res.combinedRatio);
+}
+
 TEST(AnchorDesign, NoSelectedCaseFailsWithAMessage) {
     MessageCapture cap;
     DGNKR_VURAB in = vox::samples::RcAnchorLayoutStart(132);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/rc_code_rules.h"
@@ -215,6 +216,16 @@ bool CDgnCalc_KR_VURAB_Process::DGN_MEMBER(DGNKR_VURAB& in, DGNKR_VURAB_RES& res
         if (!a.keepCa[k]) *edges[k] = std::max(edges[k]->get(), 15.0 * a.anchorDia);
     if (!DesignAnchorLayout(in, res)) return false;
     if (!CHK_MEMBER(in, res)) return false;
+    // a case the design did not search may govern the final check: the
+    // search goes on from the layout reached on that case, once per case
+    std::vector<bool> searched(static_cast<size_t>(in.forces.GetSize()), false);
+    while (!Passes(res)) {
+        const int64_t gov = res.head4;
+        if (gov < 0 || gov >= in.forces.GetSize() || searched[static_cast<size_t>(gov)]) break;
+        searched[static_cast<size_t>(gov)] = true;
+        uint32_t nx = in.anchor.countX, ny = in.anchor.countY;
+        if (!SearchAnchorLayout(gov, nx, ny, in, res) || !CHK_MEMBER(in, res)) return false;
+    }
     if (!Passes(res)) {
         AfxMessageBox(
             CString(u"No anchor layout that fits the available lengths passes: the last one checked is "
