@@ -211,6 +211,38 @@ TEST(AnchorCheck, BondOfAdhesiveAnchorsByEdition) {
     }
 }
 
+TEST(AnchorCheck, PostInstalledAnchorInUncrackedConcrete) {
+    // torque-controlled expansion anchor (type 1, kind 0), hef 100, every edge
+    // at 200, uncracked, KDS 2016 (lambda_a 1). kc 7: psi_c,N 1.4; cac = 4 hef
+    // = 400: psi_cp,N = max(200, 150)/400 = 0.5; Nb = 7 sqrt(24) 100^1.5 =
+    // 34 292.9 N; Ncb = 1.4 x 0.5 x Nb = 24 005.0 N; 10 kN: 0.59511
+    DGNKR_VURAB in = RcAnchorGroup(131, 1, 1, 150.0, 200.0);
+    in.head0 = 1;
+    in.anchor.hef = 100.0;
+    in.anchor.ca1 = in.anchor.ca2 = in.anchor.ca3 = 200.0;
+    in.anchor.cracked = false;
+    in.kcPost = 7.0;
+    in.pulloutParam2 = 30e3;
+    in.forces.Add(RcAnchorCase(-10e3, 0, 0, 0, 0, 0));
+    DGNKR_VURAB_RES res;
+    ASSERT_EQ(Check(in, res), 1);
+    EXPECT_DOUBLE_EQ(res.tension.psiCN, 1.4);
+    EXPECT_DOUBLE_EQ(res.tension.psiCpN, 0.5);
+    EXPECT_NEAR(res.tension.ncbg, 24005.00, 0.01);
+    EXPECT_NEAR(res.tension.cbRatio, 0.595114, 1e-5);
+    // pullout: the tested 30 kN times psi_c,P 1.4 uncracked
+    EXPECT_NEAR(res.tension.npn, 42e3, 1e-6);
+    // detailing: least edge 8 da = 160 <= 200; hef 100 within max(2/3 600, 500)
+    EXPECT_DOUBLE_EQ(res.edgeReq, 160.0);
+    EXPECT_DOUBLE_EQ(res.embedMax, 500.0);
+    EXPECT_TRUE(res.flags1448[1]);
+    // kc 8 from product tests: psi_c,N 1.0
+    in.kcPost = 8.0;
+    ASSERT_EQ(Check(in, res), 1);
+    EXPECT_DOUBLE_EQ(res.tension.psiCN, 1.0);
+    EXPECT_DOUBLE_EQ(res.tension.kc, 8.0);
+}
+
 TEST(AnchorCheck, RefusalsAndUnselectedCases) {
     MessageCapture cap;
     {
