@@ -60,7 +60,7 @@ double RectDiskArea(const Box& b, double cx, double cy, double r) {
 // Area of the union of boxes, each cut to the clip box when one is given and
 // to the circle when one is given: a sweep over the strips between the
 // boxes' abscissas, the boxes' ordinates merged in each strip.
-double UnionArea(std::vector<Box> boxes, const Box* clip, const double* circle) {
+double UnionArea(const std::vector<Box>& boxes, const Box* clip, const double* circle) {
     std::vector<Box> kept;
     for (Box b : boxes) {
         if (clip) {

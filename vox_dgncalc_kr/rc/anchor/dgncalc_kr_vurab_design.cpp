@@ -135,7 +135,7 @@ bool CDgnCalc_KR_VURAB_Process::SearchAnchorLayout(int64_t caseIndex, uint32_t& 
     for (int32_t step = 0; step <= iterationLimit_; ++step) {
         if (!SetAnchorLayout(nx, ny, in) || !MeshAnchorPlate(in) || !RunCase(caseIndex, in, res)) return false;
         if (Passes(res)) return true;
-        const DGNSTL_FORCE force = in.forces[caseIndex];
+        const DGNSTL_FORCE& force = in.forces[caseIndex];
         if (!NextAnchorLayout(nxMax, nyMax, force, in, res, nx, ny)) return true;
     }
     return true;
