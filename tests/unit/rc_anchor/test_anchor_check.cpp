@@ -271,6 +271,16 @@ TEST(AnchorCheck, RefusalsAndUnselectedCases) {
         ASSERT_EQ(cap.messages.size(), 1u);
         EXPECT_EQ(cap.messages[0], "Input refused: a value of the anchor input is not a finite number.");
     }
+    cap.messages.clear();
+    {
+        // 12 anchors and 9000 cases: more work than one call takes
+        DGNKR_VURAB in = RcAnchorGroup(132, 4, 3, 200.0, 200.0);
+        for (int k = 0; k < 9000; ++k) in.forces.Add(RcAnchorCase(-10e3, 0, 0, 0, 0, 0));
+        DGNKR_VURAB_RES res;
+        EXPECT_EQ(Check(in, res), 0);
+        ASSERT_EQ(cap.messages.size(), 1u);
+        EXPECT_EQ(cap.messages[0], "Input refused: more anchors times load cases than one check takes (100000).");
+    }
 }
 
 TEST(AnchorCheck, TheGoverningCaseIsTheFirstOfTheLargest) {

@@ -1,5 +1,7 @@
 #include "vox_dgncalc_kr/rc/anchor/dgncalc_kr_vurab_input.h"
 
+#include <algorithm>
+
 #include "host/calcbase/dgncalcbase_anchor_design.h"
 #include "vox_dgncalc_kr/framework/input_limits.h"
 
@@ -10,6 +12,10 @@ using namespace vox::limits;
 // engine within milliseconds.
 constexpr int64_t kMaxAnchors = 1000;
 constexpr double kInside = 1e-3;  // mm
+// Anchors times load cases of one check: each case solves the plate section
+// and checks every anchor (some 30 us per anchor and case), so that no call
+// runs past a few seconds.
+constexpr int64_t kMaxAnchorCases = 100000;
 
 bool SoundMaterials(const DGNKR_VURAB& in) {
     return Fck("concrete fck (MPa)", in.fck) && Fy("anchor steel fya (MPa)", in.fya) &&
@@ -56,6 +62,9 @@ bool SoundLayout(const DGNKR_VURAB& in) {
 
 bool SoundForces(const DGNKR_VURAB& in) {
     if (!Count("load cases", in.forces.GetSize())) return false;
+    if (!Require(in.forces.GetSize() * std::max<int64_t>(in.bolts.GetSize(), 1) <= kMaxAnchorCases,
+                 "more anchors times load cases than one check takes (100000)"))
+        return false;
     for (const DGNSTL_FORCE& f : in.forces)
         for (const auto& v : f.f)
             if (!Force("load case force (N, N mm)", v)) return false;
