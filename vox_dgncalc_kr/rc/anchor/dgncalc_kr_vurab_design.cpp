@@ -20,6 +20,11 @@ namespace {
 // The design grows no plate beyond this many anchors (each step meshes and
 // solves the plate again).
 constexpr uint32_t kMaxDesignAnchors = 100;
+// Load cases of a design (each step of the governing-case search checks every
+// case on up to kMaxDesignAnchors anchors), and cases searched after the
+// first that may govern the final check.
+constexpr int64_t kMaxDesignCases = 1000;
+constexpr int kMaxFurtherSearches = 10;
 
 bool SoundLayoutSettings(const DGNKR_VURAB& in) {
     using namespace vox::limits;
@@ -30,7 +35,8 @@ bool SoundLayoutSettings(const DGNKR_VURAB& in) {
            MemberSize("end spacing along y (mm)", a.endSpacingY) &&
            Length("available length along x (mm)", in.preference.rebar.maxWidth) &&
            Length("available length along y (mm)", in.preference.rebar.maxDepth) &&
-           Require(!in.forces.IsEmpty(), "no load case is given");
+           Require(!in.forces.IsEmpty(), "no load case is given") &&
+           Count("load cases of a layout design", in.forces.GetSize(), kMaxDesignCases);
 }
 
 }  // namespace
@@ -219,7 +225,7 @@ bool CDgnCalc_KR_VURAB_Process::DGN_MEMBER(DGNKR_VURAB& in, DGNKR_VURAB_RES& res
     // a case the design did not search may govern the final check: the
     // search goes on from the layout reached on that case, once per case
     std::vector<bool> searched(static_cast<size_t>(in.forces.GetSize()), false);
-    while (!Passes(res)) {
+    for (int round = 0; round < kMaxFurtherSearches && !Passes(res); ++round) {
         const int64_t gov = res.head4;
         if (gov < 0 || gov >= in.forces.GetSize() || searched[static_cast<size_t>(gov)]) break;
         searched[static_cast<size_t>(gov)] = true;
