@@ -198,6 +198,7 @@ TEST(AnchorCheck, BondOfAdhesiveAnchorsByEdition) {
         ASSERT_EQ(Check(in, res), 1);
         const DGNKR_VURAB_RES_TENSION& t = res.tension;
         EXPECT_TRUE(t.flag721);
+        EXPECT_DOUBLE_EQ(t.poRatio, 0.0);  // no pullout mode for adhesive anchors
         if (code == 132) {
             const double cNa = 10 * 20 * std::sqrt(12 / 7.6);
             EXPECT_NEAR(t.cNa, cNa, 1e-9);

@@ -218,7 +218,9 @@ void CDgnCalc_KR_VURAB::CheckPullout(const DGNKR_VURAB& in, DGNKR_VURAB_RES_TENS
     t.poParam2 = in.pulloutParam2;
     t.npAux = aux;
     t.npn = t.psiCP * t.np;
-    t.poRatio = Ratio(t.poDemand, in.phiConcT * t.npn);
+    // an adhesive anchor has no pullout mode: its bond check stands for it
+    const bool adhesive = in.head0 == 1 && a.anchorKind == rc::kAnchorKindAdhesive;
+    t.poRatio = adhesive ? 0.0 : Ratio(t.poDemand, in.phiConcT * t.npn);
     t.flag272 = CalcOK(t.poRatio);
 }
 
