@@ -52,4 +52,7 @@ void DemoColdFormed(void* module);
 void DemoMemberLists(void* module);
 // Corbel check and design (demo/rc_corbel_demo.cpp).
 void DemoCorbel(void* module);
+// Concrete anchors: check mode by mode, layout design, plate drawing
+// (demo/rc_anchor_demo.cpp).
+void DemoConcreteAnchor(void* module);
 }  // namespace demo

@@ -225,6 +225,7 @@ int main(int argc, char** argv) {
     demo::DemoColdFormed(module);
     demo::DemoMemberLists(module);
     demo::DemoCorbel(module);
+    demo::DemoConcreteAnchor(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

@@ -311,6 +311,13 @@ VOX_DGNCALC_KR_API int32_t RC_Beamlist_Check(void* in, void* res, uint64_t inSiz
 VOX_DGNCALC_KR_API int32_t RC_Corbel_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_Corbel_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* Concrete anchors: DGNKR_VURAB / DGNKR_VURAB_RES (2336, 1792). 1 on a size
+   mismatch; 0 when the check or design cannot be made (a design-code id
+   other than 124 and 131 to 134 included). The design writes the anchor
+   layout into the input. */
+VOX_DGNCALC_KR_API int32_t RC_AnchorBolt_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_AnchorBolt_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

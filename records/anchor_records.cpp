@@ -8,22 +8,24 @@ void DGNKR_VURAB::InitializeAnchorEntry() {
     DGNKR_VURAB_ANCHOR& a = anchor;
     a.name.Empty();
     a.layoutKind = 0;
-    a.int12 = 0;
+    a.anchorKind = 0u;
     a.flag16 = true;
-    ZeroAll(a.values24);
+    a.basePlateLength = a.anchorDia = a.basePlatePullout2 = a.hef = a.value56 = 0.0;
+    a.headDia = a.maxSpacing = a.nearSpacing = 0.0;
     a.plateEdgePosY = a.plateEdgeNegY = a.plateEdgeNegX = a.plateEdgePosX = 0.0;
     a.ca1 = a.ca2 = a.ca3 = a.ca4 = 0.0;
     a.groupX = a.groupY = 0.0;
-    a.int168 = a.int172 = 0;
-    ZeroAll(a.values176);
+    a.countY = a.countX = 0u;
+    a.spacingX = a.spacingY = a.endSpacingX = a.endSpacingY = 0.0;
+    a.ase = a.tauBond = a.tauUncr = 0.0;
 }
 
 void DGNKR_VURAB::InitAnchorBlock() {
     InitializeAnchorEntry();
     DGNKR_VURAB_ANCHOR& a = anchor;
-    a.flag232 = a.flag233 = a.flag234 = false;
-    a.int236 = 0;
-    ZeroAll(a.values240);
+    a.finiteMember = a.cracked = a.shearSteelFlag = false;
+    a.memberShape = 0u;
+    a.memberWidth = a.memberLength = a.memberDia = 0.0;
     a.ha = 0.0;
     a.int272 = 0;
     a.flag276 = false;
@@ -46,7 +48,8 @@ void DGNKR_VURAB_RES::Initialize() {
     for (vox::pbool& f : flags1448) f = false;
     flag1452 = false;
     ZeroAll(ints1456);
-    ZeroAll(values1464);
+    cacAux = detailMz = spacingMinDetail = spacingReq = spacingRatio = 0.0;
+    edgeMin = edgeReq = edgeRatio = embedHef = embedMax = embedRatio = cac = 0.0;
     anchorValue64 = anchorValue48 = 0.0;
     ZeroAll(ca);
     caMax = caMin = haLim = spacingMax = spacingMin = 0.0;

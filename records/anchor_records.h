@@ -20,32 +20,49 @@ struct DGN_ANCH_BOLT {
 };
 static_assert(sizeof(DGN_ANCH_BOLT) == 24);
 
+// The anchor block of the input (input bytes 1784 to 2191). Edge distances,
+// plate extensions and fixed-edge flags run in the side order +y, -y, -x, +x.
 struct DGNKR_VURAB_ANCHOR {
-    CString name;              // 0
-    vox::pint32 layoutKind;    // 8
-    vox::pint32 int12;         // 12
-    vox::pbool flag16 = true;  // 16
+    CString name;              // 0: anchor steel grade
+    vox::pint32 layoutKind;    // 8: arrangement kind of the spacing and edge look-ups (0 rows and columns)
+    vox::puint32 anchorKind;   // 12: kind within the anchor type
+    vox::pbool flag16 = true;  // 16: the anchors act as a group
     uint8_t pad17[7] = {};
-    vox::pdouble values24[8];    // 24: 48 and 64 go to the result
-    vox::pdouble plateEdgePosY;  // 88
-    vox::pdouble plateEdgeNegY;  // 96
-    vox::pdouble plateEdgeNegX;  // 104
-    vox::pdouble plateEdgePosX;  // 112
-    vox::pdouble ca1;            // 120
-    vox::pdouble ca2;            // 128
-    vox::pdouble ca3;            // 136
-    vox::pdouble ca4;            // 144
-    vox::pdouble groupX;         // 152
-    vox::pdouble groupY;         // 160
-    vox::pint32 int168;          // 168
-    vox::pint32 int172;          // 172
-    vox::pdouble values176[7];   // 176
-    vox::pbool flag232 = false;  // 232
-    vox::pbool flag233 = false;  // 233
-    vox::pbool flag234 = false;  // 234
+    vox::pdouble basePlateLength;       // 24: written by the base plate (d times its length ratio)
+    vox::pdouble anchorDia;             // 32: da (mm)
+    vox::pdouble basePlatePullout2;     // 40: written by the base plate
+    vox::pdouble hef;                   // 48: effective embedment depth (mm)
+    vox::pdouble value56;               // 56
+    vox::pdouble headDia;               // 64: diameter of the head's bearing face (mm)
+    vox::pdouble maxSpacing;            // 72: largest anchor spacing of the layout (mm)
+    vox::pdouble nearSpacing;           // 80: largest nearest-neighbour distance (mm)
+    vox::pdouble plateEdgePosY;         // 88
+    vox::pdouble plateEdgeNegY;         // 96
+    vox::pdouble plateEdgeNegX;         // 104
+    vox::pdouble plateEdgePosX;         // 112
+    vox::pdouble ca1;                   // 120: edge distance of the outer anchors to the concrete edge, +y side
+    vox::pdouble ca2;                   // 128: -y side
+    vox::pdouble ca3;                   // 136: -x side
+    vox::pdouble ca4;                   // 144: +x side
+    vox::pdouble groupX;                // 152: group extent along x, B (mm)
+    vox::pdouble groupY;                // 160: group extent along y, H (mm)
+    vox::puint32 countY;                // 168: anchor rows along y
+    vox::puint32 countX;                // 172: anchor rows along x
+    vox::pdouble spacingX;              // 176: layout distances handed to the anchor tool (mm)
+    vox::pdouble spacingY;              // 184
+    vox::pdouble endSpacingX;           // 192
+    vox::pdouble endSpacingY;           // 200
+    vox::pdouble ase;                   // 208: effective tensile area of one anchor (mm2)
+    vox::pdouble tauBond;               // 216: characteristic bond stress (MPa)
+    vox::pdouble tauUncr;               // 224: uncracked characteristic bond stress (MPa)
+    vox::pbool finiteMember = false;    // 232: the member's edges count
+    vox::pbool cracked = false;         // 233
+    vox::pbool shearSteelFlag = false;  // 234: the anchors shear through a grout pad
     uint8_t pad235 = 0;
-    vox::pint32 int236;          // 236
-    vox::pdouble values240[3];   // 240
+    vox::puint32 memberShape;    // 236: 0 rectangular, otherwise circular
+    vox::pdouble memberWidth;    // 240
+    vox::pdouble memberLength;   // 248
+    vox::pdouble memberDia;      // 256: diameter of a circular member (mm)
     vox::pdouble ha;             // 264: concrete member thickness
     vox::pint32 int272;          // 272
     vox::pbool flag276 = false;  // 276
@@ -56,37 +73,50 @@ struct DGNKR_VURAB_ANCHOR {
     vox::pdouble values288[15];  // 288
 };
 static_assert(sizeof(DGNKR_VURAB_ANCHOR) == 408);
-static_assert(offsetof(DGNKR_VURAB_ANCHOR, layoutKind) == 8 && offsetof(DGNKR_VURAB_ANCHOR, int12) == 12 &&
-              offsetof(DGNKR_VURAB_ANCHOR, flag16) == 16 && offsetof(DGNKR_VURAB_ANCHOR, values24) == 24 &&
+static_assert(offsetof(DGNKR_VURAB_ANCHOR, layoutKind) == 8 && offsetof(DGNKR_VURAB_ANCHOR, anchorKind) == 12 &&
+              offsetof(DGNKR_VURAB_ANCHOR, flag16) == 16 && offsetof(DGNKR_VURAB_ANCHOR, basePlateLength) == 24 &&
+              offsetof(DGNKR_VURAB_ANCHOR, anchorDia) == 32 && offsetof(DGNKR_VURAB_ANCHOR, hef) == 48 &&
+              offsetof(DGNKR_VURAB_ANCHOR, headDia) == 64 && offsetof(DGNKR_VURAB_ANCHOR, nearSpacing) == 80 &&
               offsetof(DGNKR_VURAB_ANCHOR, plateEdgePosY) == 88 && offsetof(DGNKR_VURAB_ANCHOR, plateEdgeNegY) == 96 &&
               offsetof(DGNKR_VURAB_ANCHOR, plateEdgeNegX) == 104 &&
               offsetof(DGNKR_VURAB_ANCHOR, plateEdgePosX) == 112 && offsetof(DGNKR_VURAB_ANCHOR, ca1) == 120 &&
               offsetof(DGNKR_VURAB_ANCHOR, ca2) == 128 && offsetof(DGNKR_VURAB_ANCHOR, ca3) == 136 &&
               offsetof(DGNKR_VURAB_ANCHOR, ca4) == 144 && offsetof(DGNKR_VURAB_ANCHOR, groupX) == 152 &&
-              offsetof(DGNKR_VURAB_ANCHOR, groupY) == 160 && offsetof(DGNKR_VURAB_ANCHOR, int168) == 168 &&
-              offsetof(DGNKR_VURAB_ANCHOR, int172) == 172 && offsetof(DGNKR_VURAB_ANCHOR, values176) == 176 &&
-              offsetof(DGNKR_VURAB_ANCHOR, flag232) == 232 && offsetof(DGNKR_VURAB_ANCHOR, flag234) == 234 &&
-              offsetof(DGNKR_VURAB_ANCHOR, int236) == 236 && offsetof(DGNKR_VURAB_ANCHOR, values240) == 240 &&
+              offsetof(DGNKR_VURAB_ANCHOR, groupY) == 160 && offsetof(DGNKR_VURAB_ANCHOR, countY) == 168 &&
+              offsetof(DGNKR_VURAB_ANCHOR, countX) == 172 && offsetof(DGNKR_VURAB_ANCHOR, spacingX) == 176 &&
+              offsetof(DGNKR_VURAB_ANCHOR, ase) == 208 && offsetof(DGNKR_VURAB_ANCHOR, tauUncr) == 224 &&
+              offsetof(DGNKR_VURAB_ANCHOR, finiteMember) == 232 &&
+              offsetof(DGNKR_VURAB_ANCHOR, shearSteelFlag) == 234 && offsetof(DGNKR_VURAB_ANCHOR, memberShape) == 236 &&
+              offsetof(DGNKR_VURAB_ANCHOR, memberWidth) == 240 && offsetof(DGNKR_VURAB_ANCHOR, memberDia) == 256 &&
               offsetof(DGNKR_VURAB_ANCHOR, ha) == 264 && offsetof(DGNKR_VURAB_ANCHOR, int272) == 272 &&
               offsetof(DGNKR_VURAB_ANCHOR, flag276) == 276 && offsetof(DGNKR_VURAB_ANCHOR, keepCa) == 277 &&
               offsetof(DGNKR_VURAB_ANCHOR, flag281) == 281 && offsetof(DGNKR_VURAB_ANCHOR, flag282) == 282 &&
               offsetof(DGNKR_VURAB_ANCHOR, values288) == 288);
 
 struct DGNKR_VURAB {
-    vox::pint32 head0 = 1;  // 0
+    vox::pint32 head0 = 1;  // 0: anchor type (0 cast-in, 1 post-installed)
     uint8_t pad4[4] = {};
-    DGNVOX_DGN_OPTION option;      // 8: code id at 24
-    DGNVOX_PREFERENCE preference;  // 1448
-    CString text1728;              // 1728
-    vox::pdouble values1736[4];    // 1736
-    vox::pbool flag1768 = false;   // 1768
+    DGNVOX_DGN_OPTION option;        // 8: code id at 24
+    DGNVOX_PREFERENCE preference;    // 1448
+    CString text1728;                // 1728
+    vox::pdouble fya;                // 1736: anchor steel yield strength (MPa)
+    vox::pdouble basePlatePullout1;  // 1744: written by the base plate
+    vox::pdouble futa;               // 1752: anchor steel tensile strength (MPa)
+    vox::pdouble fck;                // 1760
+    vox::pbool flag1768 = false;     // 1768: lightweight concrete
     uint8_t pad1769[7] = {};
-    vox::pdouble value1776;        // 1776
+    vox::pdouble value1776;        // 1776: lightweight factor lambda
     DGNKR_VURAB_ANCHOR anchor;     // 1784
-    vox::pbool allForces = false;  // 2192
+    vox::pbool allForces = false;  // 2192: the design searches the governing compression and tension cases
     uint8_t pad2193[7] = {};
     CArray<DGNSTL_FORCE> forces;  // 2200
-    vox::pdouble values2240[7];   // 2240
+    vox::pdouble phiSteelT;       // 2240
+    vox::pdouble phiSteelV;       // 2248
+    vox::pdouble phiConcT;        // 2256
+    vox::pdouble phiConcV;        // 2264
+    vox::pdouble kcPost;          // 2272: kc of product tests of post-installed anchors
+    vox::pdouble pulloutParam1;   // 2280
+    vox::pdouble pulloutParam2;   // 2288
     CArray<DGN_ANCH_BOLT> bolts;  // 2296
 
     // The defaults are the member initializers (head0 1, flag16 true); there
@@ -99,122 +129,245 @@ struct DGNKR_VURAB {
 };
 static_assert(sizeof(DGNKR_VURAB) == 2336);
 static_assert(offsetof(DGNKR_VURAB, option) == 8 && offsetof(DGNKR_VURAB, preference) == 1448 &&
-              offsetof(DGNKR_VURAB, text1728) == 1728 && offsetof(DGNKR_VURAB, values1736) == 1736 &&
+              offsetof(DGNKR_VURAB, text1728) == 1728 && offsetof(DGNKR_VURAB, fya) == 1736 &&
+              offsetof(DGNKR_VURAB, futa) == 1752 && offsetof(DGNKR_VURAB, fck) == 1760 &&
               offsetof(DGNKR_VURAB, flag1768) == 1768 && offsetof(DGNKR_VURAB, value1776) == 1776 &&
               offsetof(DGNKR_VURAB, anchor) == 1784 && offsetof(DGNKR_VURAB, allForces) == 2192 &&
-              offsetof(DGNKR_VURAB, forces) == 2200 && offsetof(DGNKR_VURAB, values2240) == 2240 &&
+              offsetof(DGNKR_VURAB, forces) == 2200 && offsetof(DGNKR_VURAB, phiSteelT) == 2240 &&
+              offsetof(DGNKR_VURAB, kcPost) == 2272 && offsetof(DGNKR_VURAB, pulloutParam2) == 2288 &&
               offsetof(DGNKR_VURAB, bolts) == 2296);
 
 // ---- result ----------------------------------------------------------------
 
+// Side-face blowout at one edge (a row of anchors along it, or its most
+// loaded anchor).
 struct DGNKR_VURAB_RES_ITEM_PART {
-    vox::pbool flag0 = false;  // 0
-    vox::pbool flag1 = false;  // 1
-    vox::pbool flag2 = false;  // 2
+    vox::pbool flag0 = false;  // 0: applicable
+    vox::pbool flag1 = false;  // 1: verdict
+    vox::pbool flag2 = false;  // 2: the edge's anchors act as a row
     uint8_t pad3[5] = {};
-    vox::pdouble values[6];  // 8
+    vox::pdouble demand;    // 8
+    vox::pdouble ca;        // 16
+    vox::pdouble nsb;       // 24
+    vox::pdouble capacity;  // 32
+    vox::pdouble length;    // 40: edge length
+    vox::pdouble ratio;     // 48
 };
-static_assert(sizeof(DGNKR_VURAB_RES_ITEM_PART) == 56);
+static_assert(sizeof(DGNKR_VURAB_RES_ITEM_PART) == 56 && offsetof(DGNKR_VURAB_RES_ITEM_PART, ratio) == 48);
 
+// Side-face blowout.
 struct DGNKR_VURAB_RES_DESIGN_ITEM {
-    vox::pbool flag0 = false;  // 0
-    vox::pbool flag1 = false;  // 1
-    vox::pbool flag2 = false;  // 2
+    vox::pbool flag0 = false;  // 0: applicable
+    vox::pbool flag1 = false;  // 1: verdict
+    vox::pbool flag2 = false;  // 2: flag of the single-anchor corner factor
     uint8_t pad3 = 0;
-    vox::pint32 int4;                    // 4
-    vox::pdouble values[13];             // 8
-    DGNKR_VURAB_RES_ITEM_PART parts[4];  // 112
+    vox::pint32 int4;                    // 4: governing edge (0 to 3)
+    vox::pdouble lambdaA;                // 8
+    vox::pdouble demand;                 // 16
+    vox::pdouble phi;                    // 24
+    vox::pdouble ca1;                    // 32
+    vox::pdouble ca2;                    // 40
+    vox::pdouble headDia;                // 48
+    vox::pdouble anchorDia;              // 56
+    vox::pdouble headArea;               // 64
+    vox::pdouble shankArea;              // 72
+    vox::pdouble abrg;                   // 80
+    vox::pdouble nsbBasic;               // 88
+    vox::pdouble nsb;                    // 96
+    vox::pdouble ratio;                  // 104
+    DGNKR_VURAB_RES_ITEM_PART parts[4];  // 112: edges 1 to 4
 };
-static_assert(sizeof(DGNKR_VURAB_RES_DESIGN_ITEM) == 336 && offsetof(DGNKR_VURAB_RES_DESIGN_ITEM, parts) == 112);
+static_assert(sizeof(DGNKR_VURAB_RES_DESIGN_ITEM) == 336 && offsetof(DGNKR_VURAB_RES_DESIGN_ITEM, ratio) == 104 &&
+              offsetof(DGNKR_VURAB_RES_DESIGN_ITEM, parts) == 112);
 
-// Tension checks.
+// Tension checks (result bytes 8 to 943): steel, breakout, pullout,
+// side-face blowout, bond and the summary.
 struct DGNKR_VURAB_RES_TENSION {
-    vox::pbool flag0 = false;  // 0
+    vox::pbool flag0 = false;  // 0: steel verdict
     uint8_t pad1[7] = {};
-    vox::pdouble values8[7];    // 8
-    vox::pbool flag64 = false;  // 64
-    vox::pbool flag65 = false;  // 65
+    vox::pdouble steelDemand;   // 8: Nua,max
+    vox::pdouble steelFya;      // 16
+    vox::pdouble steelPhi;      // 24
+    vox::pdouble steelAse;      // 32
+    vox::pdouble steelFuta;     // 40: futa,eff
+    vox::pdouble nsa;           // 48
+    vox::pdouble steelRatio;    // 56
+    vox::pbool flag64 = false;  // 64: breakout verdict
+    vox::pbool flag65 = false;  // 65: breakout computed
     uint8_t pad66[6] = {};
-    vox::pdouble values72[5];    // 72
-    vox::pbool flag112 = false;  // 112
+    vox::pdouble cbLambdaA;      // 72
+    vox::pdouble cbDemand;       // 80: Nua,g
+    vox::pdouble cbPhi;          // 88
+    vox::pdouble cbSpacing;      // 96: largest spacing
+    vox::pdouble cbHef;          // 104
+    vox::pbool flag112 = false;  // 112: reduced depth (u32 0 or 1)
     uint8_t pad113[7] = {};
-    vox::pdouble values120[3];   // 120
-    vox::pbool flag144 = false;  // 144
+    vox::pdouble hefReduced;     // 120: h'ef
+    vox::pdouble nb;             // 128
+    vox::pdouble nbAlt;          // 136
+    vox::pbool flag144 = false;  // 144: the alternative Nb is used (u32 0 or 1)
     uint8_t pad145[7] = {};
-    vox::pdouble value152;  // 152
-    vox::pdouble value160;  // 160
-    vox::pint32 int168;     // 168
+    vox::pdouble value152;  // 152: ANco
+    vox::pdouble value160;  // 160: ANc
+    vox::pint32 int168;     // 168: anchors in tension
     uint8_t pad172[4] = {};
-    vox::pdouble values176[12];  // 176
-    vox::pbool flag272 = false;  // 272
+    vox::pdouble kc;             // 176
+    vox::pdouble pecN1;          // 184
+    vox::pdouble pecN2;          // 192
+    vox::pdouble psiEcN;         // 200
+    vox::pdouble pecN3;          // 208
+    vox::pdouble pecN4;          // 216
+    vox::pdouble psiEdN;         // 224
+    vox::puint32 pedNCode;       // 232
+    vox::puint32 pcpNCode;       // 236
+    vox::pdouble psiCN;          // 240
+    vox::pdouble psiCpN;         // 248
+    vox::pdouble ncbg;           // 256
+    vox::pdouble cbRatio;        // 264
+    vox::pbool flag272 = false;  // 272: pullout verdict
     uint8_t pad273[7] = {};
-    vox::pdouble values280[13];        // 280
-    DGNKR_VURAB_RES_DESIGN_ITEM item;  // 384
-    vox::pbool flag720 = false;        // 720
-    vox::pbool flag721 = false;        // 721
-    vox::pbool flag722 = false;        // 722
+    vox::pdouble poDemand;             // 280
+    vox::pdouble poPhi;                // 288
+    vox::pdouble psiCP;                // 296
+    vox::pdouble poHeadDia;            // 304
+    vox::pdouble poAnchorDia;          // 312
+    vox::pdouble poHeadArea;           // 320
+    vox::pdouble poShankArea;          // 328
+    vox::pdouble abrg;                 // 336
+    vox::pdouble np;                   // 344
+    vox::pdouble poParam2;             // 352
+    vox::pdouble npAux;                // 360
+    vox::pdouble npn;                  // 368
+    vox::pdouble poRatio;              // 376
+    DGNKR_VURAB_RES_DESIGN_ITEM item;  // 384: side-face blowout
+    vox::pbool flag720 = false;        // 720: bond verdict
+    vox::pbool flag721 = false;        // 721: bond applicable
+    vox::pbool flag722 = false;        // 722: bond computed
     uint8_t pad723[5] = {};
-    vox::pdouble values728[12];  // 728
-    vox::pint32 int824;          // 824
+    vox::pdouble bdLambdaA;  // 728
+    vox::pdouble value736;   // 736
+    vox::pdouble bdDemand;   // 744: Nua,g
+    vox::pdouble bdPhi;      // 752
+    vox::pdouble bdSpacing;  // 760
+    vox::pdouble bdHef;      // 768
+    vox::pdouble nba;        // 776
+    vox::pdouble bdTauBond;  // 784
+    vox::pdouble bdTauUncr;  // 792
+    vox::pdouble cNa;        // 800
+    vox::pdouble aNao;       // 808
+    vox::pdouble aNa;        // 816
+    vox::pint32 int824;      // 824: anchors in tension
     uint8_t pad828[4] = {};
-    vox::pdouble values832[13];  // 832: tension ratio of the interaction at 912
+    vox::pdouble pecNa1;     // 832
+    vox::pdouble pecNa2;     // 840
+    vox::pdouble psiEcNa;    // 848
+    vox::pdouble pecNa3;     // 856
+    vox::pdouble pecNa4;     // 864
+    vox::pdouble psiEdNa;    // 872
+    vox::puint32 pedNaCode;  // 880
+    vox::puint32 pcpNaCode;  // 884
+    vox::pdouble psiCpNa;    // 888
+    vox::pdouble nag;        // 896
+    vox::pdouble bdRatio;    // 904
+    vox::pdouble govRatio;   // 912: governing tension ratio
+    vox::pdouble nuaMax;     // 920
+    vox::pdouble nuaG;       // 928: total tension
 
-    double TensionRatio() const { return values832[10]; }
+    double TensionRatio() const { return govRatio; }
 };
 static_assert(sizeof(DGNKR_VURAB_RES_TENSION) == 936);
-static_assert(offsetof(DGNKR_VURAB_RES_TENSION, values8) == 8 && offsetof(DGNKR_VURAB_RES_TENSION, flag64) == 64 &&
-              offsetof(DGNKR_VURAB_RES_TENSION, values72) == 72 && offsetof(DGNKR_VURAB_RES_TENSION, flag112) == 112 &&
-              offsetof(DGNKR_VURAB_RES_TENSION, values120) == 120 &&
+static_assert(offsetof(DGNKR_VURAB_RES_TENSION, steelDemand) == 8 && offsetof(DGNKR_VURAB_RES_TENSION, flag64) == 64 &&
+              offsetof(DGNKR_VURAB_RES_TENSION, cbLambdaA) == 72 && offsetof(DGNKR_VURAB_RES_TENSION, flag112) == 112 &&
+              offsetof(DGNKR_VURAB_RES_TENSION, hefReduced) == 120 &&
               offsetof(DGNKR_VURAB_RES_TENSION, flag144) == 144 && offsetof(DGNKR_VURAB_RES_TENSION, value152) == 152 &&
-              offsetof(DGNKR_VURAB_RES_TENSION, int168) == 168 && offsetof(DGNKR_VURAB_RES_TENSION, values176) == 176 &&
-              offsetof(DGNKR_VURAB_RES_TENSION, flag272) == 272 &&
-              offsetof(DGNKR_VURAB_RES_TENSION, values280) == 280 && offsetof(DGNKR_VURAB_RES_TENSION, item) == 384 &&
+              offsetof(DGNKR_VURAB_RES_TENSION, int168) == 168 && offsetof(DGNKR_VURAB_RES_TENSION, kc) == 176 &&
+              offsetof(DGNKR_VURAB_RES_TENSION, pedNCode) == 232 && offsetof(DGNKR_VURAB_RES_TENSION, cbRatio) == 264 &&
+              offsetof(DGNKR_VURAB_RES_TENSION, flag272) == 272 && offsetof(DGNKR_VURAB_RES_TENSION, poDemand) == 280 &&
+              offsetof(DGNKR_VURAB_RES_TENSION, poRatio) == 376 && offsetof(DGNKR_VURAB_RES_TENSION, item) == 384 &&
               offsetof(DGNKR_VURAB_RES_TENSION, flag720) == 720 &&
-              offsetof(DGNKR_VURAB_RES_TENSION, values728) == 728 && offsetof(DGNKR_VURAB_RES_TENSION, int824) == 824 &&
-              offsetof(DGNKR_VURAB_RES_TENSION, values832) == 832);
-static_assert(offsetof(DGNKR_VURAB_RES_TENSION, values832) + 10 * 8 == 912);
+              offsetof(DGNKR_VURAB_RES_TENSION, bdLambdaA) == 728 &&
+              offsetof(DGNKR_VURAB_RES_TENSION, bdDemand) == 744 && offsetof(DGNKR_VURAB_RES_TENSION, int824) == 824 &&
+              offsetof(DGNKR_VURAB_RES_TENSION, pedNaCode) == 880 &&
+              offsetof(DGNKR_VURAB_RES_TENSION, bdRatio) == 904 && offsetof(DGNKR_VURAB_RES_TENSION, govRatio) == 912);
 
+// One pass (x or y) of the concrete breakout in shear.
 struct DGNKR_VURAB_RES_CHECK_PART {
-    vox::pbool flag0 = false;  // 0
-    vox::pbool flag1 = false;  // 1
-    vox::pbool flag2 = false;  // 2
+    vox::pbool flag0 = false;  // 0: verdict
+    vox::pbool flag1 = false;  // 1: the parallel shear governs
+    vox::pbool flag2 = false;  // 2: ca1 reduced
     uint8_t pad3 = 0;
-    vox::pint32 int4;         // 4
-    vox::pdouble values[17];  // 8
+    vox::pint32 int4;           // 4: anchors at the edge
+    vox::pdouble ca1;           // 8
+    vox::pdouble otherCa1;      // 16
+    vox::pdouble ca1Used;       // 24
+    vox::pdouble aVc;           // 32
+    vox::pdouble aVco;          // 40
+    vox::pdouble vb;            // 48
+    vox::pdouble eccentricity;  // 56
+    vox::pdouble psiEcV;        // 64
+    vox::pdouble psiEdV;        // 72
+    vox::pdouble psiCV;         // 80
+    vox::pdouble psiHV;         // 88
+    vox::pdouble demand;        // 96
+    vox::pdouble vcbPerp;       // 104
+    vox::pdouble vcbPar;        // 112
+    vox::pdouble ratioPerp;     // 120
+    vox::pdouble ratioPar;      // 128
+    vox::pdouble ratio;         // 136
 };
-static_assert(sizeof(DGNKR_VURAB_RES_CHECK_PART) == 144);
+static_assert(sizeof(DGNKR_VURAB_RES_CHECK_PART) == 144 && offsetof(DGNKR_VURAB_RES_CHECK_PART, ratio) == 136);
 
+// Concrete breakout in shear.
 struct DGNKR_VURAB_RES_CHECK {
-    vox::pbool flag0 = false;  // 0
-    vox::pbool flag1 = false;  // 1
+    vox::pbool flag0 = false;  // 0: applicable
+    vox::pbool flag1 = false;  // 1: flag of the bearing length
     uint8_t pad2[6] = {};
-    vox::pdouble values8[6];              // 8
-    DGNKR_VURAB_RES_CHECK_PART parts[2];  // 56
+    vox::pdouble lambdaA;                 // 8
+    vox::pdouble vx;                      // 16
+    vox::pdouble vy;                      // 24
+    vox::pdouble phi;                     // 32
+    vox::pdouble anchorDia;               // 40
+    vox::pdouble le;                      // 48
+    DGNKR_VURAB_RES_CHECK_PART parts[2];  // 56: x pass, y pass
     vox::pdouble value344;                // 344
-    vox::pdouble value352;                // 352
+    vox::pdouble value352;                // 352: governing ratio
 };
 static_assert(sizeof(DGNKR_VURAB_RES_CHECK) == 360 && offsetof(DGNKR_VURAB_RES_CHECK, parts) == 56 &&
               offsetof(DGNKR_VURAB_RES_CHECK, value344) == 344);
 
-// Shear checks.
+// Shear checks (result bytes 944 to 1443): steel, breakout, pryout and the
+// summary.
 struct DGNKR_VURAB_RES_SHEAR {
-    vox::pbool flag0 = false;  // 0
-    vox::pbool flag1 = false;  // 1
+    vox::pbool flag0 = false;  // 0: flag of the steel strength
+    vox::pbool flag1 = false;  // 1: steel verdict
     uint8_t pad2[6] = {};
-    vox::pdouble values8[7];      // 8
-    DGNKR_VURAB_RES_CHECK check;  // 64
-    vox::pbool flag424 = false;   // 424
-    vox::pbool flag425 = false;   // 425
+    vox::pdouble vsaAux;          // 8
+    vox::pdouble steelDemand;     // 16: Vua
+    vox::pdouble steelPhi;        // 24
+    vox::pdouble steelAse;        // 32
+    vox::pdouble steelFuta;       // 40
+    vox::pdouble vsa;             // 48
+    vox::pdouble steelRatio;      // 56
+    DGNKR_VURAB_RES_CHECK check;  // 64: concrete breakout
+    vox::pbool flag424 = false;   // 424: pryout applicable
+    vox::pbool flag425 = false;   // 425: pryout verdict
     uint8_t pad426[6] = {};
-    vox::pdouble values432[8];  // 432: shear ratio of the interaction at 472
-    vox::pint32 int496;         // 496
+    vox::pdouble pryDemand;  // 432: V
+    vox::pdouble pryPhi;     // 440
+    vox::pdouble kcp;        // 448
+    vox::pdouble vcp;        // 456
+    vox::pdouble pryRatio;   // 464
+    vox::pdouble govRatio;   // 472: governing shear ratio
+    vox::pdouble vua;        // 480
+    vox::pdouble v;          // 488
+    vox::pint32 int496;      // 496: number of anchors
 
-    double ShearRatio() const { return values432[5]; }
+    double ShearRatio() const { return govRatio; }
 };
 static_assert(sizeof(DGNKR_VURAB_RES_SHEAR) == 500 && offsetof(DGNKR_VURAB_RES_SHEAR, check) == 64 &&
-              offsetof(DGNKR_VURAB_RES_SHEAR, flag424) == 424 && offsetof(DGNKR_VURAB_RES_SHEAR, values432) == 432 &&
+              offsetof(DGNKR_VURAB_RES_SHEAR, steelRatio) == 56 && offsetof(DGNKR_VURAB_RES_SHEAR, flag424) == 424 &&
+              offsetof(DGNKR_VURAB_RES_SHEAR, pryDemand) == 432 && offsetof(DGNKR_VURAB_RES_SHEAR, govRatio) == 472 &&
               offsetof(DGNKR_VURAB_RES_SHEAR, int496) == 496);
-static_assert(offsetof(DGNKR_VURAB_RES_SHEAR, values432) + 5 * 8 == 472);
 
 // Which check governs the tension-shear interaction.
 enum AnchorInteractionCase : int32_t {
@@ -224,18 +377,29 @@ enum AnchorInteractionCase : int32_t {
 };
 
 struct DGNKR_VURAB_RES {
-    vox::pint32 head0;                // 0
-    vox::pint32 head4;                // 4
+    vox::pint32 head0;                // 0: the base plate writes its anchor count here
+    vox::pint32 head4;                // 4: governing load case
     DGNKR_VURAB_RES_TENSION tension;  // 8
     DGNKR_VURAB_RES_SHEAR shear;      // 944
     uint8_t pad1444[4] = {};
-    vox::pbool flags1448[4] = {};  // 1448
-    vox::pbool flag1452 = false;   // 1452
+    vox::pbool flags1448[4] = {};  // 1448: -, detailing, spacing, edge distance verdicts
+    vox::pbool flag1452 = false;   // 1452: embedment verdict
     uint8_t pad1453[3] = {};
-    vox::pint32 ints1456[2];           // 1456
-    vox::pdouble values1464[12];       // 1464
-    vox::pdouble anchorValue64;        // 1560: the anchor block's value at 64
-    vox::pdouble anchorValue48;        // 1568: the anchor block's value at 48
+    vox::pint32 ints1456[2];           // 1456: codes of the spacing and edge look-ups
+    vox::pdouble cacAux;               // 1464
+    vox::pdouble detailMz;             // 1472
+    vox::pdouble spacingMinDetail;     // 1480
+    vox::pdouble spacingReq;           // 1488
+    vox::pdouble spacingRatio;         // 1496
+    vox::pdouble edgeMin;              // 1504
+    vox::pdouble edgeReq;              // 1512
+    vox::pdouble edgeRatio;            // 1520
+    vox::pdouble embedHef;             // 1528
+    vox::pdouble embedMax;             // 1536
+    vox::pdouble embedRatio;           // 1544
+    vox::pdouble cac;                  // 1552
+    vox::pdouble anchorValue64;        // 1560: the anchor block's value at 64 (head diameter)
+    vox::pdouble anchorValue48;        // 1568: the anchor block's value at 48 (hef)
     vox::pdouble ca[4];                // 1576
     vox::pdouble caMax;                // 1608
     vox::pdouble caMin;                // 1616
@@ -245,7 +409,7 @@ struct DGNKR_VURAB_RES {
     vox::pbool interactionOk = false;  // 1648
     uint8_t pad1649[3] = {};
     vox::pint32 interactionCase;  // 1652: AnchorInteractionCase
-    vox::pdouble combinedRatio;   // 1656
+    vox::pdouble combinedRatio;   // 1656: governing value
     vox::pdouble limit;           // 1664: 1.0 or 1.2
     CArray<DGN_ANCH_BOLT> bolts;  // 1672
     CArray<DGNFES_NODE> nodes;    // 1712
@@ -268,15 +432,15 @@ struct DGNKR_VURAB_RES {
 static_assert(sizeof(DGNKR_VURAB_RES) == 1792);
 static_assert(offsetof(DGNKR_VURAB_RES, tension) == 8 && offsetof(DGNKR_VURAB_RES, shear) == 944 &&
               offsetof(DGNKR_VURAB_RES, flags1448) == 1448 && offsetof(DGNKR_VURAB_RES, flag1452) == 1452 &&
-              offsetof(DGNKR_VURAB_RES, ints1456) == 1456 && offsetof(DGNKR_VURAB_RES, values1464) == 1464 &&
-              offsetof(DGNKR_VURAB_RES, anchorValue64) == 1560 && offsetof(DGNKR_VURAB_RES, anchorValue48) == 1568 &&
-              offsetof(DGNKR_VURAB_RES, ca) == 1576 && offsetof(DGNKR_VURAB_RES, caMax) == 1608 &&
-              offsetof(DGNKR_VURAB_RES, caMin) == 1616 && offsetof(DGNKR_VURAB_RES, haLim) == 1624 &&
-              offsetof(DGNKR_VURAB_RES, spacingMax) == 1632 && offsetof(DGNKR_VURAB_RES, spacingMin) == 1640 &&
-              offsetof(DGNKR_VURAB_RES, interactionOk) == 1648 && offsetof(DGNKR_VURAB_RES, interactionCase) == 1652 &&
-              offsetof(DGNKR_VURAB_RES, combinedRatio) == 1656 && offsetof(DGNKR_VURAB_RES, limit) == 1664 &&
-              offsetof(DGNKR_VURAB_RES, bolts) == 1672 && offsetof(DGNKR_VURAB_RES, nodes) == 1712 &&
-              offsetof(DGNKR_VURAB_RES, plates) == 1752);
+              offsetof(DGNKR_VURAB_RES, ints1456) == 1456 && offsetof(DGNKR_VURAB_RES, cacAux) == 1464 &&
+              offsetof(DGNKR_VURAB_RES, cac) == 1552 && offsetof(DGNKR_VURAB_RES, anchorValue64) == 1560 &&
+              offsetof(DGNKR_VURAB_RES, anchorValue48) == 1568 && offsetof(DGNKR_VURAB_RES, ca) == 1576 &&
+              offsetof(DGNKR_VURAB_RES, caMax) == 1608 && offsetof(DGNKR_VURAB_RES, caMin) == 1616 &&
+              offsetof(DGNKR_VURAB_RES, haLim) == 1624 && offsetof(DGNKR_VURAB_RES, spacingMax) == 1632 &&
+              offsetof(DGNKR_VURAB_RES, spacingMin) == 1640 && offsetof(DGNKR_VURAB_RES, interactionOk) == 1648 &&
+              offsetof(DGNKR_VURAB_RES, interactionCase) == 1652 && offsetof(DGNKR_VURAB_RES, combinedRatio) == 1656 &&
+              offsetof(DGNKR_VURAB_RES, limit) == 1664 && offsetof(DGNKR_VURAB_RES, bolts) == 1672 &&
+              offsetof(DGNKR_VURAB_RES, nodes) == 1712 && offsetof(DGNKR_VURAB_RES, plates) == 1752);
 static_assert(offsetof(DGNKR_VURAB_RES, tension) + 912 == 920 && offsetof(DGNKR_VURAB_RES, shear) + 472 == 1416);
 
 #pragma pack(pop)

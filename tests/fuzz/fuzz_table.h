@@ -47,6 +47,8 @@ std::vector<FuzzExport> LoadGeneratorEntries();
 std::vector<FuzzExport> ColdFormedEntries();
 // The entries of the member lists and the corbel (tests/fuzz/fuzz_table_rc_lists.cpp).
 std::vector<FuzzExport> RcListAndCorbelEntries();
+// The concrete-anchor entries (tests/fuzz/fuzz_table_anchor.cpp).
+std::vector<FuzzExport> AnchorEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

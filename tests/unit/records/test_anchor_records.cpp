@@ -12,15 +12,15 @@ void DirtyAnchor(DGNKR_VURAB_ANCHOR& a) {
     a.name = u"M20";
     a.layoutKind = 2;
     a.flag16 = false;
-    a.values24[3] = 300;
+    a.hef = 300;
     a.plateEdgePosX = 50;
     a.ca4 = 150;
     a.groupY = 200;
-    a.int172 = 1;
-    a.values176[6] = 1;
-    a.flag233 = true;
-    a.int236 = 1;
-    a.values240[2] = 1;
+    a.countX = 1u;
+    a.tauUncr = 1;
+    a.cracked = true;
+    a.memberShape = 1u;
+    a.memberDia = 1;
     a.ha = 600;
     a.int272 = 1;
     a.keepCa[3] = true;
@@ -33,7 +33,7 @@ void DirtyInput(DGNKR_VURAB& r) {
     r.option.codes[kOptionRC].id = 132;
     r.preference.prefA = true;
     r.text1728 = u"x";
-    r.values1736[3] = 24;
+    r.fck = 24;
     r.flag1768 = true;
     r.value1776 = 1;
     DirtyAnchor(r.anchor);
@@ -42,7 +42,7 @@ void DirtyInput(DGNKR_VURAB& r) {
     f.name = u"LC1";
     f.f[0] = -1e5;
     r.forces.Add(f);
-    r.values2240[6] = 1;
+    r.pulloutParam2 = 1;
     r.bolts.Add(DGN_ANCH_BOLT{0.0, 0.0, -2e4});
     r.bolts.Add(DGN_ANCH_BOLT{200.0, 0.0, -2e4});
 }
@@ -50,13 +50,13 @@ void DirtyInput(DGNKR_VURAB& r) {
 void DirtyResult(DGNKR_VURAB_RES& r) {
     r.head0 = 4;
     r.tension.flag0 = true;
-    r.tension.item.parts[3].values[5] = 1;
-    r.tension.values832[10] = 0.8;
+    r.tension.item.parts[3].ratio = 1;
+    r.tension.govRatio = 0.8;
     r.shear.check.parts[1].int4 = 2;
-    r.shear.values432[5] = 0.3;
+    r.shear.govRatio = 0.3;
     r.shear.int496 = 1;
     r.flag1452 = true;
-    r.values1464[11] = 1;
+    r.cac = 1;
     r.ca[3] = 150;
     r.interactionOk = true;
     r.interactionCase = kAnchorCombined;
@@ -86,8 +86,8 @@ TEST(AnchorRecords, AnchorEntryResetStopsAtByte232) {
     EXPECT_TRUE(r.anchor.name.IsEmpty());
     EXPECT_TRUE(r.anchor.flag16);
     EXPECT_EQ(r.anchor.ca4, 0.0);
-    EXPECT_EQ(r.anchor.values176[6], 0.0);
-    EXPECT_TRUE(r.anchor.flag233);  // byte 233: outside the entry
+    EXPECT_EQ(r.anchor.tauUncr, 0.0);
+    EXPECT_TRUE(r.anchor.cracked);  // byte 233: outside the entry
     EXPECT_EQ(r.anchor.ha, 600.0);
     EXPECT_TRUE(r.anchor.keepCa[3]);
 }
@@ -101,7 +101,7 @@ TEST(AnchorRecords, ResultBlocksAndInteractionRatios) {
     EXPECT_EQ(r.shear.check.parts[1].int4, 0);
     EXPECT_EQ(r.shear.int496, 1);
     r.InitializeDesignItem();
-    EXPECT_EQ(r.tension.item.parts[3].values[5], 0.0);
+    EXPECT_EQ(r.tension.item.parts[3].ratio, 0.0);
     EXPECT_TRUE(r.tension.flag0);
     r.ClearModelArrays();
     EXPECT_EQ(r.nodes.GetAllocatedSize(), 0);
