@@ -44,4 +44,6 @@ void DemoCurvedWall(void* module);
 void DemoConnectionLayouts(void* module);
 // Cladding wind pressures in every edition (demo/load_wind_demo.cpp).
 void DemoCladdingWind(void* module);
+// High-strength bolted splices checked, designed and drawn (demo/steel_bolt_demo.cpp).
+void DemoBoltSplice(void* module);
 }  // namespace demo
