@@ -70,6 +70,12 @@ BoltSlipResistance HighStrengthBoltSlip(int32_t code, double slipCoef, double fn
     return r;
 }
 
+double HighStrengthBoltShear(int32_t code, double fnt, double ab, int32_t planes) noexcept {
+    const Edition e = EditionOf(code);
+    if (e == Edition::Unknown || e == Edition::ASD) return 0.0;
+    return 0.4 / 0.75 * NonNeg(fnt) * NonNeg(ab) * static_cast<double>(std::max(planes, 0));
+}
+
 int32_t BoltBearingCase(bool holeDeformation, int32_t holeType, bool slotAcrossForce) noexcept {
     if (slotAcrossForce && holeType == 3) return 3;
     return holeDeformation ? 1 : 2;

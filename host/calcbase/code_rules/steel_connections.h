@@ -66,6 +66,13 @@ struct BoltSlipResistance {
 HOST_API BoltSlipResistance HighStrengthBoltSlip(int32_t code, double slipCoef, double fnt, double ab, int32_t planes,
                                                  int32_t holeType, bool slotAcrossForce) noexcept;
 
+// The nominal shear strength of one high-strength bolt over its shear planes
+// (N), the threads taken in the shear planes: Rn = Fnv Ab Ns with Fnv = 0.4
+// Fu = 0.4 / 0.75 Fnt (KBC 2009 and KBC 2016 Table 0710.3.1, KDS 14 31 25
+// Table 4.2-1: F8T 320, F10T 400, F13T 520 MPa), phi 0.75 as the bearing.
+// 0 for an id of no limit-state edition or a negative input.
+HOST_API double HighStrengthBoltShear(int32_t code, double fnt, double ab, int32_t planes) noexcept;
+
 // Which bearing rule applies at a bolt hole (KDS 14 31 25 4.2.2, KBC 0710.3,
 // bearing strength at bolt holes): 3 for a long-slotted hole with the slot
 // across the force (1.0 Lc t Fu <= 2.0 d t Fu); else 1 where deformation at

@@ -66,6 +66,17 @@ TEST(SteelConnectionRules, HighStrengthBoltSlip) {
     EXPECT_EQ(st::HighStrengthBoltSlip(99, 0.5, 750.0, ab, 2, 0, true).phi, 0.0);
 }
 
+// Shear of one bolt, threads in the plane, Fnv = 0.4 Fu: F10T (Fnt 750,
+// Fu 1000) M20 over two planes 400 x 314.16 x 2 = 251 327 N; F8T over one
+// 320 x 314.16 = 100 531 N.
+TEST(SteelConnectionRules, HighStrengthBoltShear) {
+    const double ab = std::numbers::pi * 100.0;
+    EXPECT_NEAR(st::HighStrengthBoltShear(42, 750.0, ab, 2), 251327.4, 0.1);
+    EXPECT_NEAR(st::HighStrengthBoltShear(23, 600.0, ab, 1), 100530.96, 0.01);
+    EXPECT_EQ(st::HighStrengthBoltShear(20, 750.0, ab, 2), 0.0);
+    EXPECT_EQ(st::HighStrengthBoltShear(42, 750.0, ab, -1), 0.0);
+}
+
 // Bearing of an M20 on t = 10 mm of Fu = 410 MPa (t Fu = 4100 N/mm):
 //   case 2 (1.5 / 3.0), Lc 24: min(1.5 x 24 x 4100, 3.0 x 20 x 4100) = 147 600;
 //   case 1 (1.2 / 2.4), Lc 50: min(246 000, 2.4 x 20 x 4100 = 196 800);

@@ -74,12 +74,14 @@ TEST(BoltSpliceCheck, MomentSpliceBySlipAndPlates) {
 }
 
 // Bearing of the web bolts along the shear (x): the end bolt's clear
-// distance 35 - 22 / 2 = 24, the inner bolts' 60 - 22 = 38.
+// distance 35 - 22 / 2 = 24, the inner bolts' 60 - 22 = 38; no bolt carries
+// more than its shear strength over two planes, 400 x 314.16 x 2 = 251 327.
 //   web (t 11, Fu 410): end min(1.5 x 24 x 4510 = 162 360, 3.0 x 20 x 4510),
-//     inner min(1.5 x 38 x 4510 = 257 070, 270 600); sum 162 360 + 5 x 257 070
-//     = 1 447 710;
-//   plates (2 x 9 = 18): end 265 680, inner min(420 660, 442 800); sum
-//     2 368 980. Ratio 524 700 / (0.75 x 1 447 710) = 0.4832.
+//     inner min(1.5 x 38 x 4510 = 257 070, 270 600, 251 327); sum 162 360 +
+//     5 x 251 327 = 1 418 997;
+//   plates (2 x 9 = 18): end min(265 680, 251 327), inner min(420 660, 442
+//     800, 251 327); sum 6 x 251 327 = 1 507 964.
+//   Ratio 524 700 / (0.75 x 1 418 997) = 0.4930.
 // The farthest bolt (V / n = 87 450, no web moment) against the weakest bolt
 // (162 360): 87 450 / (0.75 x 162 360) = 0.7182.
 TEST(BoltSpliceCheck, BearingAtTheWebHoles) {
@@ -91,10 +93,15 @@ TEST(BoltSpliceCheck, BearingAtTheWebHoles) {
     ASSERT_EQ(b.list48.GetSize(), 6);
     EXPECT_DOUBLE_EQ(b.list48[0].lc, 24.0);
     EXPECT_DOUBLE_EQ(b.list48[1].lc, 38.0);
-    EXPECT_DOUBLE_EQ(b.values0[br::kMemberSum], 1447710.0);
-    EXPECT_DOUBLE_EQ(b.values0[br::kPlateSum], 2368980.0);
+    const double boltShear = 400.0 * std::numbers::pi * 100.0 * 2.0;
+    EXPECT_DOUBLE_EQ(b.list48[0].rn, 162360.0);
+    EXPECT_DOUBLE_EQ(b.list48[1].lcTerm, 257070.0);
+    EXPECT_NEAR(b.list48[1].rn, boltShear, 1e-6);
+    EXPECT_NEAR(b.values0[br::kMemberSum], 162360.0 + 5.0 * boltShear, 1e-6);
+    EXPECT_NEAR(b.values0[br::kPlateSum], 6.0 * boltShear, 1e-6);
     EXPECT_EQ(b.int44, 2);
-    EXPECT_NEAR(br::WebBearingShearRatio(r), 524700.0 / (0.75 * 1447710.0), 1e-9);
+    EXPECT_NEAR(br::WebBearingShearRatio(r), 524700.0 / (0.75 * (162360.0 + 5.0 * boltShear)), 1e-9);
+    EXPECT_NEAR(br::WebBearingShearRatio(r), 0.4930, 1e-4);
     EXPECT_NEAR(br::WebBearingFarthestRatio(r), 87450.0 / (0.75 * 162360.0), 1e-9);
 }
 

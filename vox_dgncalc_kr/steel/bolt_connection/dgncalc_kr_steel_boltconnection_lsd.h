@@ -161,6 +161,7 @@ private:
     double webJ_ = 0, webDx_ = 0, webDy_ = 0;
     double flangeJ_ = 0, flangeDy_ = 0, flangeDx_ = 0;
     double phi_ = 0, rn_ = 0, phiRn_ = 0;
+    double boltShear_ = 0;  // shear strength of one bolt of the side in bearing
     std::unique_ptr<CDgnCalc_KR_Layout_Tool> layoutTool_;
     std::vector<double> webCandidates_, flangeCandidates_;
     double ratioLimit_ = 1.0;

@@ -229,7 +229,8 @@ DGNKR_USBC_RES_BEARING Calc::CalcBearingBolt(double x, double y, double lc, doub
     e.x = x;
     e.y = y;
     e.lc = lc;
-    e.rn = b.rn;
+    // A bolt bears no more than it carries in shear.
+    e.rn = std::min(b.rn, boltShear_);
     e.lcTerm = b.lcTerm;
     e.dTerm = b.dTerm;
     return e;
@@ -253,6 +254,8 @@ bool Calc::CalcBearingStrength(bool isWeb, int32_t direction, double edge, DGNKR
     double tMember = 0, tPlate = 0;
     PlateMemberThickness(isWeb, tMember, tPlate);
     const bool slot = SlotAcross(isWeb, direction);
+    const BoltData bolt = GetBoltData(isWeb);
+    boltShear_ = st::HighStrengthBoltShear(code_, bolt.fnt, bolt.ab, GetSlipPlaneCount(isWeb));
     double memberSum = 0, plateSum = 0;
     int32_t bearingCase = 0;
     for (const Clear& c : clear) {
