@@ -1,6 +1,8 @@
 // The bolted-splice design: its start, its rounds and its write-back, which
 // the check of the written-back input reproduces.
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "support/message_capture.h"
@@ -115,5 +117,28 @@ TEST(BoltSpliceDesign, TheSteelTargetIsTheLimit) {
     ASSERT_EQ(Design(in, d), 1);
     EXPECT_LE(Governing(d), 0.6);
     EXPECT_LT(Governing(d), loose);
+}
+}  // namespace
+
+namespace {
+// The largest input the entries admit stays within seconds: 10 000 cases
+// searched over groups of 1000 bolts (the layout's largest), checked and
+// designed.
+TEST(BoltSpliceDesign, LargestInputsStayBounded) {
+    DGNKR_USBC in = vox::samples::BoltSpliceSearch();
+    in.bolts.count1 = 1000;
+    in.bolts.count2 = 1000;
+    for (int k = in.forces.GetSize(); k < 10000; ++k)
+        in.forces.Add(BoltForce(0.0, (100.0 + (k % 97)) * 1e6, (100.0 + (k % 89)) * 1e3));
+    DGNKR_USBC_RES r;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(Check(in, r), 1);
+    const auto t1 = std::chrono::steady_clock::now();
+    Design(in, r);
+    const auto t2 = std::chrono::steady_clock::now();
+    EXPECT_LT(std::chrono::duration<double>(t1 - t0).count(), 20.0);
+    EXPECT_LT(std::chrono::duration<double>(t2 - t1).count(), 20.0);
+    std::printf("check %.2f s, design %.2f s\n", std::chrono::duration<double>(t1 - t0).count(),
+                std::chrono::duration<double>(t2 - t1).count());
 }
 }  // namespace

@@ -80,6 +80,7 @@ void CDgnCalc_KR_Steel_BoltConnection_LSD::ResetState() {
     for (auto& v : property_.v) v = 0.0;
     strength_ = DGNKR_MEMBER_STRENGTH{};
     layout_ = HTBOLT_COORDINATE();
+    ++layoutGeneration_;
     webCandidates_.clear();
     flangeCandidates_.clear();
 }
@@ -130,6 +131,7 @@ bool CDgnCalc_KR_Steel_BoltConnection_LSD::RunCheck(DGNKR_USBC& input, DGNKR_USB
 }
 
 bool CDgnCalc_KR_Steel_BoltConnection_LSD::UpdateBoltLayout() {
+    ++layoutGeneration_;  // the layout or the plates it is asked with change
     return layoutTool_->CreateCoordinate_HTBolt(work_, layout_);
 }
 
@@ -328,10 +330,14 @@ bool CDgnCalc_KR_Steel_BoltConnection_LSD::SearchGoverningCase(DGNSTL_FORCE& for
     const int64_t n = work_.forces.GetSize();
     double best = 0.0;
     bool found = false;
+    searching_ = true;
     for (int64_t i = 1; i < n; ++i) {
         ClearForceState();
         ResetResultForCase();
-        if (!CalcDesignForce(work_.forces[i], i == 1) || !CheckConnection()) return false;
+        if (!CalcDesignForce(work_.forces[i], i == 1) || !CheckConnection()) {
+            searching_ = false;
+            return false;
+        }
         const double ratio = GetGoverningRatio();
         if (ratio > best) {
             best = ratio;
@@ -339,6 +345,7 @@ bool CDgnCalc_KR_Steel_BoltConnection_LSD::SearchGoverningCase(DGNSTL_FORCE& for
             found = true;
         }
     }
+    searching_ = false;
     ClearForceState();
     ResetResultForCase();
     if (!found) {

@@ -98,7 +98,10 @@ public:
 
     // What the layout and the run hold (tests, the demo and the design read them).
     const HTBOLT_COORDINATE& Layout() const { return layout_; }
-    void SetLayout(const HTBOLT_COORDINATE& layout) { layout_ = layout; }
+    void SetLayout(const HTBOLT_COORDINATE& layout) {
+        layout_ = layout;
+        ++layoutGeneration_;
+    }
     DGNKR_USBC& Work() { return work_; }
     const DGNKR_MEMBER_STRENGTH& Strength() const { return strength_; }
     void SetResult(DGNKR_USBC_RES* result) { result_ = result; }
@@ -162,6 +165,21 @@ private:
     double flangeJ_ = 0, flangeDy_ = 0, flangeDx_ = 0;
     double phi_ = 0, rn_ = 0, phiRn_ = 0;
     double boltShear_ = 0;  // shear strength of one bolt of the side in bearing
+    // Bearing blocks of web direction 0, web direction 1 and the flange for
+    // the layout, plates and steels of one generation.
+    struct BearingCache {
+        uint64_t generation = ~uint64_t{0};
+        double edge = 0.0;
+        DGNKR_USBC_RES_CHECK block;
+    };
+    BearingCache bearingCache_[3];
+    struct PolarCache {
+        uint64_t generation = ~uint64_t{0};
+        double j = 0, d1 = 0, d2 = 0;
+    };
+    mutable PolarCache polarCache_[2];
+    bool searching_ = false;  // the governing-case search runs
+    uint64_t layoutGeneration_ = 0;
     std::unique_ptr<CDgnCalc_KR_Layout_Tool> layoutTool_;
     std::vector<double> webCandidates_, flangeCandidates_;
     double ratioLimit_ = 1.0;

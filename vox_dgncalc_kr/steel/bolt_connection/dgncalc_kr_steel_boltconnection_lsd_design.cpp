@@ -221,7 +221,11 @@ bool Calc::RunDesign(DGNKR_USBC& input, DGNKR_USBC_RES& result, bool& searched) 
     // The check searches the cases again on the layout found, and another
     // case may govern there: the rounds go on with it until the case stays.
     const bool search = !work_.useStrength && work_.allCases && kind_ != 2;
-    for (int32_t pass = 0; search && pass < iterationLimit_; ++pass) {
+    // Each pass checks every case once more: the passes stop at the
+    // iteration limit and at a budget of case checks.
+    const int64_t cases = work_.forces.GetSize();
+    constexpr int64_t kCaseCheckBudget = 20000;
+    for (int32_t pass = 0; search && pass < iterationLimit_ && (pass + 1) * cases <= kCaseCheckBudget; ++pass) {
         DGNSTL_FORCE again = work_.forces[0];
         ClearForceState();
         if (!SelectForceCase(again)) return false;

@@ -43,6 +43,13 @@ bool Calc::CalcBoltGroupPolar(bool isWeb, double& j, double& d1, double& d2) con
     const CArray<BOLT_COORDINATE>& bolts = isWeb ? layout_.webBolts : layout_.flangeBolts;
     j = d1 = d2 = 0.0;
     if (bolts.GetSize() < 2) return false;
+    PolarCache& cache = polarCache_[isWeb ? 0 : 1];
+    if (cache.generation == layoutGeneration_) {
+        j = cache.j;
+        d1 = cache.d1;
+        d2 = cache.d2;
+        return true;
+    }
     double xc = 0, yc = 0;
     CalcBoltGroupCentroid(bolts, xc, yc);
     double dx = 0, dy = 0;
@@ -53,6 +60,7 @@ bool Calc::CalcBoltGroupPolar(bool isWeb, double& j, double& d1, double& d2) con
     }
     d1 = isWeb ? dx : dy;
     d2 = isWeb ? dy : dx;
+    cache = PolarCache{layoutGeneration_, j, d1, d2};
     return true;
 }
 
@@ -182,41 +190,67 @@ double Calc::HoleAlong(bool isWeb, int32_t direction) const {
     return dh;
 }
 
+// The bolts of a line share their coordinate across the force; sorted by
+// line and along it, each bolt's nearest other bolt on its line is a
+// neighbour in the order, so a group of n bolts costs n log n.
 std::vector<Calc::Clear> Calc::CalcClearDistance(bool isWeb, int32_t direction, double edge) const {
     const CArray<BOLT_COORDINATE>& bolts = isWeb ? layout_.webBolts : layout_.flangeBolts;
     const double dh = HoleAlong(isWeb, direction);
     const bool staggered = !isWeb && layout_.staggered;
     auto along = [direction](const BOLT_COORDINATE& b) { return direction == 0 ? b.x : b.y; };
     auto across = [direction](const BOLT_COORDINATE& b) { return direction == 0 ? b.y : b.x; };
-    std::vector<Clear> out;
-    out.reserve(static_cast<size_t>(bolts.GetSize()));
-    for (const BOLT_COORDINATE& b : bolts) {
-        const double own = along(b);
-        double s = -1.0, least = own;
-        for (const BOLT_COORDINATE& o : bolts) {
-            if (std::fabs(across(o) - across(b)) > kZeroTolerance) continue;
-            const double c = along(o);
-            least = std::min(least, c);
-            const double dist = std::fabs(c - own);
-            if (dist > kZeroTolerance && (s < 0.0 || dist < s)) s = dist;
+    const auto n = static_cast<size_t>(bolts.GetSize());
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const BOLT_COORDINATE &p = bolts[static_cast<int64_t>(a)], &q = bolts[static_cast<int64_t>(b)];
+        return across(p) != across(q) ? across(p) < across(q) : along(p) < along(q);
+    });
+    std::vector<Clear> out(n);
+    for (size_t first = 0; first < n;) {
+        // One line: the bolts within the tolerance of its first bolt across.
+        const double line = across(bolts[static_cast<int64_t>(order[first])]);
+        size_t last = first;
+        while (last + 1 < n && std::fabs(across(bolts[static_cast<int64_t>(order[last + 1])]) - line) <= kZeroTolerance)
+            ++last;
+        const double least = along(bolts[static_cast<int64_t>(order[first])]);
+        for (size_t k = first; k <= last; ++k) {
+            const BOLT_COORDINATE& b = bolts[static_cast<int64_t>(order[k])];
+            const double own = along(b);
+            double s = -1.0;
+            for (size_t j = k; j-- > first;) {  // the nearest distinct bolt before
+                const double d = own - along(bolts[static_cast<int64_t>(order[j])]);
+                if (d > kZeroTolerance) {
+                    s = d;
+                    break;
+                }
+            }
+            for (size_t j = k + 1; j <= last; ++j) {  // and after
+                const double d = along(bolts[static_cast<int64_t>(order[j])]) - own;
+                if (d > kZeroTolerance) {
+                    if (s < 0.0 || d < s) s = d;
+                    break;
+                }
+            }
+            const bool alone = s < 0.0;
+            const bool end = alone || own <= least + kZeroTolerance;
+            if (alone) s = own;
+            Clear c{b.x, b.y, 0.0, 0.0};
+            if (!end) {
+                c.member = c.plate = s - dh;
+            } else if (staggered) {
+                c.member = c.plate = own - dh / 2.0;
+            } else {
+                c.plate = edge - dh / 2.0;
+                // The member's end bolt along the web's axis is as far from
+                // the member's end as its own position.
+                c.member = isWeb && direction == 1 ? own - dh / 2.0 : edge - dh / 2.0;
+            }
+            c.member = std::max(c.member, 0.0);
+            c.plate = std::max(c.plate, 0.0);
+            out[order[k]] = c;
         }
-        const bool alone = s < 0.0;
-        const bool end = alone || own <= least + kZeroTolerance;
-        if (alone) s = own;
-        Clear c{b.x, b.y, 0.0, 0.0};
-        if (!end) {
-            c.member = c.plate = s - dh;
-        } else if (staggered) {
-            c.member = c.plate = least - dh / 2.0;
-        } else {
-            c.plate = edge - dh / 2.0;
-            // The member's end bolt along the web's axis is as far from the
-            // member's end as its own position.
-            c.member = isWeb && direction == 1 ? least - dh / 2.0 : edge - dh / 2.0;
-        }
-        c.member = std::max(c.member, 0.0);
-        c.plate = std::max(c.plate, 0.0);
-        out.push_back(c);
+        first = last + 1;
     }
     return out;
 }
@@ -248,6 +282,22 @@ void Calc::PlateMemberThickness(bool isWeb, double& tMember, double& tPlate) con
 }
 
 bool Calc::CalcBearingStrength(bool isWeb, int32_t direction, double edge, DGNKR_USBC_RES_CHECK& block) {
+    // The bearing strengths depend on the layout, the plates and the steels
+    // only: the cases of a search share them.
+    BearingCache& cache = bearingCache_[isWeb ? direction : 2];
+    if (cache.generation == layoutGeneration_ && cache.edge == edge) {
+        // A case of the governing search needs the sums alone; the case
+        // checked in the end gets the bolts too.
+        if (searching_) {
+            block.Reset();
+            for (int i = 0; i < 5; ++i) block.values0[i] = cache.block.values0[i];
+            block.flag40 = cache.block.flag40;
+            block.int44 = cache.block.int44;
+        } else {
+            block = cache.block;
+        }
+        return true;
+    }
     block.Reset();
     const std::vector<Clear> clear = CalcClearDistance(isWeb, direction, edge);
     if (clear.empty()) return false;
@@ -274,6 +324,9 @@ bool Calc::CalcBearingStrength(bool isWeb, int32_t direction, double edge, DGNKR
     block.values0[br::kPlateSum] = plateSum;
     block.flag40 = memberSum > plateSum;
     block.int44 = bearingCase;
+    cache.block = block;
+    cache.edge = edge;
+    cache.generation = layoutGeneration_;
     return true;
 }
 
@@ -309,7 +362,8 @@ bool Calc::CheckBearing() {
     const auto nd = static_cast<double>(nWeb);
     const double farthest = std::hypot(std::fabs(v) / nd + std::fabs(SafeDivide(mw * dy, j)),
                                        std::fabs(nw) / nd + std::fabs(SafeDivide(mw * dx, j)));
-    br::WebBearingFarthestRatio(r) = Ratio(farthest, kPhiBearing * WeakestBolt(r.check1, r.check2));
+    br::WebBearingFarthestRatio(r) =
+        Ratio(farthest, kPhiBearing * WeakestBolt(bearingCache_[0].block, bearingCache_[1].block));
     if (!CheckSplicePlate(true, br::BearingWebPlate(r))) return false;
     if (!flangeSplice_) return true;
 
