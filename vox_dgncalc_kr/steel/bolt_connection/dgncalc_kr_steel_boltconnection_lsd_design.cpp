@@ -160,12 +160,11 @@ bool Calc::IncreasePlateThickness() {
     bool webNext = true, flangeNext = true;
     if (rWeb > ratioLimit_) webNext = GetNextStlPlateThk(b.plateThk1);
     if (rFlange > ratioLimit_) {
+        // The inner plates first; the outer plate follows them when there is
+        // no thicker inner plate or the thicker ones do not suffice.
         flangeNext = GetNextStlPlateThk(b.plateThk2[1]);
-        if (!flangeNext) {
+        if (!flangeNext || (RecheckConnection() && GetFlangePlateRatio() > ratioLimit_))
             b.plateThk2[0] = b.plateThk2[1];
-        } else if (RecheckConnection() && GetFlangePlateRatio() > ratioLimit_) {
-            b.plateThk2[0] = b.plateThk2[1];
-        }
     }
     return webNext && flangeNext;
 }
