@@ -400,3 +400,18 @@ TEST(BoltSpliceCheck, GoverningCaseSelection) {
     EXPECT_GT(r.matl[1], 0.0);  // the steel values survive the search
 }
 }  // namespace
+
+namespace {
+// An oversized hole of 26 mm takes 26 mm out of each net width, not the
+// standard 22: the web plates' An = 2 x (370 - 6 x 26) x 9 = 3852.
+TEST(BoltSpliceCheck, OversizedHolesWidenTheDeduction) {
+    DGNKR_USBC in = vox::samples::BoltSpliceMoment();
+    in.bolts.holeType = 1;
+    in.bolts.holeDia = 26.0;
+    DGNKR_USBC_RES r;
+    ASSERT_EQ(bolt_test::Check(in, r), 1);
+    const double* wp = bolt_test::br::SlipWebPlate(r);
+    EXPECT_DOUBLE_EQ(wp[bolt_test::br::kNetB1], 370.0 - 6.0 * 26.0);
+    EXPECT_DOUBLE_EQ(wp[bolt_test::br::kAn], 3852.0);
+}
+}  // namespace

@@ -390,7 +390,9 @@ void Calc::CalcNetWidth(bool isWeb, double b1, double b2, double& net1, double& 
     net2 = b2;
     if (a.IsEmpty() || bl.IsEmpty()) return;
     const int64_t m = a.GetSize();
-    const double dh0 = HoleDia();
+    // Each hole takes its width across the plate (x) out of the section: the
+    // standard hole, or an oversized or slotted hole as large as it is.
+    const double dh0 = HoleAlong(isWeb, 0);
     net1 = b1 - static_cast<double>(m) * dh0;
     net2 = b2 - static_cast<double>(std::max<int64_t>(m / 2, 1)) * dh0;
     if (isWeb) {
