@@ -1,8 +1,8 @@
 // Steel_BoltConnection_Check on the kind-0 sample splice (H 600x200, F10T
 // M20) with 10 load cases and the governing-case search (cases 2 to 10
 // checked, then the governing one again), and Steel_BoltConnection_Design
-// of the same splice. Figures of the development machine in the issue's
-// closing note.
+// of the same splice. On the development machine (Release, shared): about
+// 25 us per check (40 000 checks a second) and 0.22 ms per design.
 #include <benchmark/benchmark.h>
 
 #include "include/vox_dgncalc_kr.h"
