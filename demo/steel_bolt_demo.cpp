@@ -64,13 +64,18 @@ void DemoBoltSplice(void* module) {
         PrintRatios("re-check of the design", check(&in, &r, sizeof in, sizeof r, &ok), r);
         HTBOLT_COORDINATE l;
         layout(&in, &l, sizeof in, sizeof l, &ok);
-        svg::Plot p(std::string("Designed splice, ") + c.name, "across", "mm", "along the member", "mm");
-        p.EqualScale();
-        p.AddPoints(Points(l.webBolts), Numbers(l.webBolts.GetSize()), "web bolts", "#1f77b4");
-        if (!l.flangeBolts.IsEmpty())
-            p.AddPoints(Points(l.flangeBolts), Numbers(l.flangeBolts.GetSize()), "flange bolts", "#d62728");
-        p.AddLine({{-150, 0}, {150, 0}}, "member end", "#1f1f1f", true);
-        plots.push_back(std::move(p));
+        // The web and the flange bolts lie in different planes: one drawing each.
+        svg::Plot w(std::string("Web bolts, ") + c.name, "across the web", "mm", "along the member", "mm");
+        w.EqualScale();
+        w.AddPoints(Points(l.webBolts), Numbers(l.webBolts.GetSize()), "web bolts", "#1f77b4");
+        w.AddLine({{-l.webPlateWidth / 2, 0}, {l.webPlateWidth / 2, 0}}, "member end", "#1f1f1f", true);
+        plots.push_back(std::move(w));
+        if (l.flangeBolts.IsEmpty()) continue;
+        svg::Plot f(std::string("Flange bolts, ") + c.name, "across the flange", "mm", "along the member", "mm");
+        f.EqualScale();
+        f.AddPoints(Points(l.flangeBolts), Numbers(l.flangeBolts.GetSize()), "flange bolts", "#d62728");
+        f.AddLine({{-l.flangeOuterWidth / 2, 0}, {l.flangeOuterWidth / 2, 0}}, "member end", "#1f1f1f", true);
+        plots.push_back(std::move(f));
     }
     const std::string& dir = svg::OutputFolder();
     const std::string path = dir + "/bolt_splices.svg";
