@@ -55,4 +55,6 @@ void DemoCorbel(void* module);
 // Concrete anchors: check mode by mode, layout design, plate drawing
 // (demo/rc_anchor_demo.cpp).
 void DemoConcreteAnchor(void* module);
+// High-strength bolted splices checked, designed and drawn (demo/steel_bolt_demo.cpp).
+void DemoBoltSplice(void* module);
 }  // namespace demo

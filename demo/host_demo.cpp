@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
     demo::DemoMemberLists(module);
     demo::DemoCorbel(module);
     demo::DemoConcreteAnchor(module);
+    demo::DemoBoltSplice(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

@@ -65,6 +65,15 @@ VOX_DGNCALC_KR_API int32_t Steel_WebBeam_DGN(void* in, void* res, uint64_t inSiz
    the input. */
 VOX_DGNCALC_KR_API int32_t Steel_Weld_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t Steel_Weld_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* High-strength bolted splices: DGNKR_USBC (2160 bytes), DGNKR_USBC_RES
+   (2568). Steel code 23 runs the 2009 edition, 34, 41 and 42 the 2016
+   edition; any other code runs nothing (with a message) and the check
+   answers 0, the design 1. Otherwise 1 on a size mismatch, 0 when the check
+   or design cannot be made. The check works on a copy; the design writes the
+   bolt counts, plate thicknesses and design case into the input. */
+VOX_DGNCALC_KR_API int32_t Steel_BoltConnection_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t Steel_BoltConnection_Design(void* in, void* res, uint64_t inSize, uint64_t resSize,
+                                                       bool* ok);
 /* Weld-group data of a weld input: DGNKR_USWE (copied) into STL_WELD (2424,
    352); second (any non-zero byte) = the second weld group of a type-1
    connection. Always 1. */

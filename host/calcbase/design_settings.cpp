@@ -229,5 +229,11 @@ DgnCorbelDesignSettings DgnCorbelDesignSettings::Read(const DGNVOX_DGN_OPTION* o
     s.iterationLimit = run.iterationLimit;
     s.mainBars = run.mainBars;
     s.hoopBars = run.stirrups;
+DgnBoltDesignSettings DgnBoltDesignSettings::Read(const DGNVOX_DGN_OPTION* option,
+                                                  const DGNVOX_PREFERENCE* preference) {
+    DgnBoltDesignSettings s;
+    const DgnSteelDesignTargets t = DgnSteelDesignTargets::Read(option);
+    s.ratioLimit = std::min({t.axial, t.flexure, t.shear, t.combined});
+    s.iterationLimit = std::clamp(DgnDesignSettings::Read(option, preference).iterationLimit, 1, 1000);
     return s;
 }

@@ -154,4 +154,13 @@ struct HOST_API DgnCorbelDesignSettings {
     CArray<DgnDesignBarSize> hoopBars;  // likewise
 
     static DgnCorbelDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+// ---- high-strength bolted splice design -------------------------------------
+// The settings of a splice design run (docs/design-settings.md, "Bolted
+// splices"): the ratio every bolt and plate ratio of the design must keep
+// to, the least of the four steel targets, and the number of rounds.
+struct HOST_API DgnBoltDesignSettings {
+    double ratioLimit = 1.0;
+    int32_t iterationLimit = 100;  // 1 to 1000
+
+    static DgnBoltDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };

@@ -152,12 +152,20 @@ void CDgnCalcBase_Layout_Tool::SetCode(const CString& matlStandard, const CStrin
 bool CDgnCalcBase_Layout_Tool::CreateCoordinate_HTBolt(const DGNSTL_USBC& c, HTBOLT_COORDINATE& out) const {
     out = HTBOLT_COORDINATE();
     CDgnBase_Tool shapes;
-    if (shapes.Get_SectShapeIndex(c.section.shape) != kShapeH) return false;  // the splices lay out H members
+    // Splices lay out H members; a pipe only its shear connection (kind 2),
+    // whose bolts stand across the bore, inside the two walls.
+    const int32_t shape = shapes.Get_SectShapeIndex(c.section.shape);
+    const bool pipe = shape == kShapePipe;
+    if (shape != kShapeH && !(pipe && c.connKind == 2)) return false;
     if (c.connKind < 0 || c.connKind > 2) return false;
     double h = 0, b = 0, tw = 0, tf = 0, r = 0;
     if (!CDgnCalcBase_Tool_STL::GetSectionSize(c.section, h, b, tw, tf, r) || !Positive(h) || !Positive(b) ||
         !NonNegative(tw) || !NonNegative(tf) || !NonNegative(r) || h > kMaxLength || b > kMaxLength)
         return false;
+    if (pipe) {
+        tf = b;  // the wall thickness: the web flat is the bore D - 2 t
+        tw = r = 0.0;
+    }
     const DGNSTL_USBC_BOLT& bolt = c.bolts;
     const double d = CDgnCalcBase_Bolt_Tool::GetHTBoltDia(bolt.boltSize);
     if (!(d > 0.0)) return false;

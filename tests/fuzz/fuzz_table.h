@@ -49,6 +49,8 @@ std::vector<FuzzExport> ColdFormedEntries();
 std::vector<FuzzExport> RcListAndCorbelEntries();
 // The concrete-anchor entries (tests/fuzz/fuzz_table_anchor.cpp).
 std::vector<FuzzExport> AnchorEntries();
+// The entries of the bolted splice (tests/fuzz/fuzz_table_bolt.cpp).
+std::vector<FuzzExport> BoltConnectionEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

@@ -21,6 +21,7 @@
 #include "samples/steel_member_samples.h"
 #include "samples/steel_web_beam_samples.h"
 #include "samples/steel_weld_samples.h"
+#include "samples/steel_bolt_samples.h"
 #include "records/steel_asd_records.h"
 
 #include "host/dgnbase/profiler.h"
@@ -139,6 +140,8 @@ std::vector<std::vector<double>> Round() {
     }
     for (DGNKR_USWE weld : {vox::samples::BeamToColumn(), vox::samples::ShearTab(), vox::samples::MemberToPlate(true)})
         Call<DGNKR_USWE, DGNKR_USWE_RES>(out, Steel_Weld_Check, weld);
+    for (DGNKR_USBC splice : {vox::samples::BoltSpliceSearch(), vox::samples::BoltShearTab()})
+        Call<DGNKR_USBC, DGNKR_USBC_RES>(out, Steel_BoltConnection_Check, splice);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // Connection clauses of the steel code-rule library, by hand.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "host/calcbase/code_rules/steel_connections.h"
 
 namespace st = dgn::calcbase::steel;
@@ -26,4 +28,103 @@ TEST(SteelConnectionRules, FilletWeldInteraction) {
     // No allowable stress: 99.99 for a stress, 0 without.
     EXPECT_NEAR(st::FilletWeldInteraction(42, st::WeldPointStresses{1, 0, 0, 0, 0, 0}, 0).point, 99.99 * 99.99, 1e-9);
     EXPECT_EQ(st::FilletWeldInteraction(42, st::WeldPointStresses{}, 0).point, 0.0);
+}
+
+// Slip of one F10T M20 (Fnt 750 MPa, Ab = pi 20^2 / 4 = 314.16 mm2) with mu
+// 0.5 over two planes: R0 = 2 x 0.5 x 0.7 x 750 x 314.16 = 164 934 N.
+// KBC 2009: phi 0.85 with the hole factor h (1.0, 0.85, 0.85, 0.7); KBC 2016
+// and the KDS: h none, phi 1.0, 0.85, 1.0 / 0.85 (slot across / along), 0.7.
+TEST(SteelConnectionRules, HighStrengthBoltSlip) {
+    const double ab = std::numbers::pi * 20.0 * 20.0 / 4.0;
+    const double r0 = 2.0 * 0.5 * 0.7 * 750.0 * ab;
+    EXPECT_NEAR(r0, 164934.0, 1.0);
+    struct Row {
+        int32_t code;
+        int32_t hole;
+        bool across;
+        double phiRn;  // over R0
+        double h;
+    };
+    const Row rows[] = {
+        {23, 0, true, 0.85, 1.0},          {23, 1, true, 0.85 * 0.85, 0.85}, {23, 2, true, 0.85 * 0.85, 0.85},
+        {23, 2, false, 0.85 * 0.85, 0.85}, {23, 3, true, 0.85 * 0.7, 0.7},   {23, 7, true, 0.85, 1.0},
+        {34, 0, true, 1.0, 0.0},           {41, 1, true, 0.85, 0.0},         {42, 2, true, 1.0, 0.0},
+        {42, 2, false, 0.85, 0.0},         {42, 3, true, 0.7, 0.0},          {42, 9, false, 1.0, 0.0},
+    };
+    for (const Row& r : rows) {
+        const st::BoltSlipResistance s = st::HighStrengthBoltSlip(r.code, 0.5, 750.0, ab, 2, r.hole, r.across);
+        EXPECT_NEAR(s.phi * s.rn, r.phiRn * r0, 1e-6) << r.code << " " << r.hole;
+        EXPECT_DOUBLE_EQ(s.holeFactor, r.h) << r.code << " " << r.hole;
+    }
+    EXPECT_NEAR(st::HighStrengthBoltSlip(23, 0.5, 750.0, ab, 2, 0, true).phi *
+                    st::HighStrengthBoltSlip(23, 0.5, 750.0, ab, 2, 0, true).rn,
+                140194.0, 1.0);
+    EXPECT_NEAR(st::HighStrengthBoltSlip(42, 0.5, 750.0, ab, 2, 3, true).rn * 0.7, 115454.0, 1.0);
+    // One slip plane halves it; an id of no limit-state edition gives nothing.
+    EXPECT_NEAR(st::HighStrengthBoltSlip(42, 0.5, 750.0, ab, 1, 0, true).rn, r0 / 2.0, 1e-6);
+    EXPECT_EQ(st::HighStrengthBoltSlip(20, 0.5, 750.0, ab, 2, 0, true).rn, 0.0);
+    EXPECT_EQ(st::HighStrengthBoltSlip(99, 0.5, 750.0, ab, 2, 0, true).phi, 0.0);
+}
+
+// Shear of one bolt, threads in the plane, Fnv = 0.4 Fu: F10T (Fnt 750,
+// Fu 1000) M20 over two planes 400 x 314.16 x 2 = 251 327 N; F8T over one
+// 320 x 314.16 = 100 531 N.
+TEST(SteelConnectionRules, HighStrengthBoltShear) {
+    const double ab = std::numbers::pi * 100.0;
+    EXPECT_NEAR(st::HighStrengthBoltShear(42, 750.0, ab, 2), 251327.4, 0.1);
+    EXPECT_NEAR(st::HighStrengthBoltShear(23, 600.0, ab, 1), 100530.96, 0.01);
+    EXPECT_EQ(st::HighStrengthBoltShear(20, 750.0, ab, 2), 0.0);
+    EXPECT_EQ(st::HighStrengthBoltShear(42, 750.0, ab, -1), 0.0);
+}
+
+// Bearing of an M20 on t = 10 mm of Fu = 410 MPa (t Fu = 4100 N/mm):
+//   case 2 (1.5 / 3.0), Lc 24: min(1.5 x 24 x 4100, 3.0 x 20 x 4100) = 147 600;
+//   case 1 (1.2 / 2.4), Lc 50: min(246 000, 2.4 x 20 x 4100 = 196 800);
+//   case 3 (1.0 / 2.0), Lc 30: min(123 000, 164 000) = 123 000.
+TEST(SteelConnectionRules, BoltBearingAtHoles) {
+    EXPECT_EQ(st::BoltBearingCase(true, 3, true), 3);
+    EXPECT_EQ(st::BoltBearingCase(false, 3, true), 3);
+    EXPECT_EQ(st::BoltBearingCase(true, 3, false), 1);
+    EXPECT_EQ(st::BoltBearingCase(false, 2, true), 2);
+    struct Row {
+        int32_t bearingCase;
+        double lc, rn, lcTerm, dTerm;
+    };
+    const Row rows[] = {{2, 24.0, 147600.0, 147600.0, 246000.0},
+                        {1, 50.0, 196800.0, 246000.0, 196800.0},
+                        {3, 30.0, 123000.0, 123000.0, 164000.0},
+                        {2, 0.0, 0.0, 0.0, 246000.0}};
+    for (const Row& r : rows) {
+        const st::BoltBearing b = st::BoltBearingStrength(42, r.bearingCase, r.lc, 20.0, 10.0, 410.0);
+        EXPECT_DOUBLE_EQ(b.rn, r.rn) << r.bearingCase;
+        EXPECT_DOUBLE_EQ(b.lcTerm, r.lcTerm) << r.bearingCase;
+        EXPECT_DOUBLE_EQ(b.dTerm, r.dTerm) << r.bearingCase;
+    }
+    EXPECT_EQ(st::BoltBearingStrength(42, 2, -5.0, 20.0, 10.0, 410.0).rn, 0.0);
+}
+
+// Stagger s = 30 across a gauge g = 60: 30^2 / (4 x 60) = 3.75 mm.
+// A 370 x 9 web plate of SS275 (Fy 275, Fu 410) with six 22 mm holes across:
+// Ag = 3330, An = (370 - 6 x 22) x 9 = 2142, Z = 370^2 x 9 / 4 = 308 025;
+// shear min(0.6 x 275 x 3330 = 549 450, 0.45 x 410 x 2142 = 395 199),
+// tension min(0.9 x 275 x 3330 = 824 175, 0.75 x 410 x 2142 = 658 665),
+// flexure 0.9 x 275 x 308 025 = 76 236 187.5.
+TEST(SteelConnectionRules, StaggerAndSplicePlates) {
+    EXPECT_DOUBLE_EQ(st::StaggerWidth(42, 30.0, 60.0), 3.75);
+    EXPECT_DOUBLE_EQ(st::StaggerWidth(42, 30.0, 0.0), 0.0);
+    const st::SplicePlateStrength s = st::SplicePlateStrengths(42, 3330.0, 2142.0, 308025.0, 275.0, 410.0);
+    EXPECT_DOUBLE_EQ(s.shearYield, 549450.0);
+    EXPECT_DOUBLE_EQ(s.shearRupture, 395199.0);
+    EXPECT_DOUBLE_EQ(s.shear, 395199.0);
+    EXPECT_DOUBLE_EQ(s.tensionYield, 824175.0);
+    EXPECT_DOUBLE_EQ(s.tensionRupture, 658665.0);
+    EXPECT_DOUBLE_EQ(s.tension, 658665.0);
+    EXPECT_DOUBLE_EQ(s.flexure, 76236187.5);
+}
+
+// Bearing-type connections are the limit-state editions' (KBC 2009, KBC
+// 2016, KDS 14 31 25); the allowable-stress id and unknown ids check slip.
+TEST(SteelConnectionRules, BearingTypeConnectionsByEdition) {
+    for (int32_t code : {23, 34, 41, 42}) EXPECT_TRUE(st::IsSupportBearingConnection(code)) << code;
+    for (int32_t code : {0, 20, 99}) EXPECT_FALSE(st::IsSupportBearingConnection(code)) << code;
 }
