@@ -229,6 +229,9 @@ DgnCorbelDesignSettings DgnCorbelDesignSettings::Read(const DGNVOX_DGN_OPTION* o
     s.iterationLimit = run.iterationLimit;
     s.mainBars = run.mainBars;
     s.hoopBars = run.stirrups;
+    return s;
+}
+
 DgnBoltDesignSettings DgnBoltDesignSettings::Read(const DGNVOX_DGN_OPTION* option,
                                                   const DGNVOX_PREFERENCE* preference) {
     DgnBoltDesignSettings s;

@@ -154,6 +154,8 @@ struct HOST_API DgnCorbelDesignSettings {
     CArray<DgnDesignBarSize> hoopBars;  // likewise
 
     static DgnCorbelDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};
+
 // ---- high-strength bolted splice design -------------------------------------
 // The settings of a splice design run (docs/design-settings.md, "Bolted
 // splices"): the ratio every bolt and plate ratio of the design must keep
