@@ -1,0 +1,19 @@
+// Fuzz entries of the footing and pile cap: spoilt footing records.
+#include <vector>
+
+#include "fuzz/fuzz_table.h"
+#include "include/vox_dgncalc_kr.h"
+#include "samples/rc_footing_samples.h"
+
+namespace vox::fuzz {
+
+std::vector<FuzzExport> FoundationEntries() {
+    return {
+        Entry<DGNKR_UFDN, DGNKR_UFDN_RES>(
+            "RC_Foundation_Check", RC_Foundation_Check, 5000,
+            {[] { return vox::samples::SpreadFooting(); }, [] { return vox::samples::EccentricSpreadFooting(); },
+             [] { return vox::samples::PileCap4(); }}),
+    };
+}
+
+}  // namespace vox::fuzz
