@@ -44,4 +44,7 @@ void DemoCurvedWall(void* module);
 void DemoConnectionLayouts(void* module);
 // Cladding wind pressures in every edition (demo/load_wind_demo.cpp).
 void DemoCladdingWind(void* module);
+// Eccentric spread footing and pile cap: check, design and plan drawings
+// (demo/rc_footing_demo.cpp).
+void DemoRcFooting(void* module);
 }  // namespace demo

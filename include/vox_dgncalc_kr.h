@@ -282,6 +282,7 @@ VOX_DGNCALC_KR_API double GetAncBoltFy(const void* standard, const void* grade, 
    Both answer 1 when the calculation ran, 0 when it stopped (a message says
    why). */
 VOX_DGNCALC_KR_API int32_t RC_Foundation_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_Foundation_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

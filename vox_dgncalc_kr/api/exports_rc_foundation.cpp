@@ -15,3 +15,10 @@ VOX_EXPORT int32_t RC_Foundation_Check(void* in, void* res, uint64_t inSize, uin
         });
 }
 
+VOX_EXPORT int32_t RC_Foundation_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok) {
+    return vox::api::ShapeD<DGNKR_UFDN, DGNKR_UFDN_RES>(
+        in, res, inSize, resSize, ok, vox::api::kFamilyA, [](DGNKR_UFDN& input, DGNKR_UFDN_RES& r) {
+            CDgnCalc_KR_Foundation_USD calc(input.option.codes[kOptionRC].id);
+            return calc.DGN_MEMBER(input, r) == 1;
+        });
+}

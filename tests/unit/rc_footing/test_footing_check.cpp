@@ -148,6 +148,28 @@ TEST(FootingCheck, PileReactionsAndPileCapShear) {
     EXPECT_DOUBLE_EQ(r.res.shear.vx, 0.0);
 }
 
+TEST(FootingCheck, WallFootingPerUnitLength) {
+    // Width 2000 across a 300 wall, one unit length (1000) along it; Pu 420 kN
+    // per metre: qu = 0.21 MPa. dx = 600 - 75 = 525; L = 1000 - 150 - 525 =
+    // 325: Vx = 0.21 x 325 x 1000 = 68250 N. No shear along the wall, no
+    // punching.
+    DGNKR_UFDN w = vox::samples::SpreadFooting(2000.0, 0.0);
+    w.kind = kFootingStrip;
+    w.columnX = 300.0;
+    w.columnY = 0.0;
+    w.eccY = 500.0;  // ignored along the wall
+    w.serviceCombs[0] = FootingComb(3.0e5, 0.0, 0.0);
+    w.factoredCombs[0] = FootingComb(4.2e5, 0.0, 0.0);
+    const FootingRun r = Check(w);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_NEAR(r.res.serviceQ[4], 0.15, 1e-12);
+    EXPECT_NEAR(r.res.shear.vx, 68250.0, 1e-6);
+    EXPECT_DOUBLE_EQ(r.res.shear.vy, 0.0);
+    EXPECT_DOUBLE_EQ(r.res.punchRatio, 0.0);
+    // M at the wall face: 0.21 x 850^2 / 2 x 1000 per metre.
+    EXPECT_NEAR(r.res.momentX, 0.21 * 850.0 * 850.0 / 2.0 * 1000.0, 1e-3);
+}
+
 TEST(FootingCheck, RefusalsAndProportionMode) {
     MessageCapture mc;
     DGNKR_UFDN k = vox::samples::SpreadFooting();
