@@ -170,6 +170,21 @@ TEST(FootingCheck, WallFootingPerUnitLength) {
     EXPECT_NEAR(r.res.momentX, 0.21 * 850.0 * 850.0 / 2.0 * 1000.0, 1e-3);
 }
 
+TEST(FootingCheck, PilePunchingPerimeter) {
+    // Dp 400, h 675 (d = 675 - 75 = 600): 4u = pi (Dp + d) = 3141.6 mm. KCI
+    // 2007: vc = min((1 + 2)/6, (40 x 600 / 3141.6 + 2)/12, 1/3) sqrt(24) =
+    // 1.63299 MPa; phi Vc = 0.75 x 1.63299 x 3141.6 x 600 = 2.3086e6 N.
+    DGNKR_UFDN f = vox::samples::PileCap4();
+    f.option.codes[kOptionRC].id = 121;
+    f.thickness = 675.0;
+    const FootingRun r = Check(f);
+    ASSERT_EQ(r.rc, 1);
+    ASSERT_NEAR(r.res.punchDepth, 600.0, 1e-9);
+    const double b0 = std::numbers::pi * (400.0 + 600.0);
+    EXPECT_NEAR(b0, 3141.6, 0.01);
+    EXPECT_NEAR(r.res.pilePunchInterior, 0.75 * std::sqrt(24.0) / 3.0 * b0 * 600.0, 1e-3);
+}
+
 TEST(FootingCheck, RefusalsAndProportionMode) {
     MessageCapture mc;
     DGNKR_UFDN k = vox::samples::SpreadFooting();
