@@ -7,6 +7,7 @@
 #include "include/vox_dgncalc_kr.h"
 #include "samples/rc_footing_samples.h"
 #include "support/message_capture.h"
+#include "vox_dgncalc_kr/rc/footing/dgncalc_kr_foundation_usd.h"
 
 namespace {
 using vox::samples::FootingComb;
@@ -183,6 +184,21 @@ TEST(FootingCheck, PilePunchingPerimeter) {
     const double b0 = std::numbers::pi * (400.0 + 600.0);
     EXPECT_NEAR(b0, 3141.6, 0.01);
     EXPECT_NEAR(r.res.pilePunchInterior, 0.75 * std::sqrt(24.0) / 3.0 * b0 * 600.0, 1e-3);
+}
+
+TEST(FootingCheck, SecondBarRowLowersTheCentroidDepth) {
+    // The second row of x bars lies on the first, max(D, 25) = 25 mm further
+    // in: with equal rows (D19 at 200 twice) the centroid is 25/2 above the
+    // first row, d = 525 - 12.5 = 512.5; one row alone keeps 525.
+    DGNKR_UFDN f = vox::samples::SpreadFooting();
+    DGNKR_UFDN_RES res;
+    CDgnCalc_KR_Foundation_USD one(134);
+    ASSERT_EQ(one.CHK_MEMBER(f, res), 1);
+    EXPECT_NEAR(one.Get_EffDepth_Centroid(0), 525.0, 1e-9);
+    f.barsX[1] = f.barsX[0];
+    CDgnCalc_KR_Foundation_USD two(134);
+    ASSERT_EQ(two.CHK_MEMBER(f, res), 1);
+    EXPECT_NEAR(two.Get_EffDepth_Centroid(0), 512.5, 1e-9);
 }
 
 TEST(FootingCheck, RefusalsAndProportionMode) {
