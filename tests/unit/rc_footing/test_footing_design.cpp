@@ -64,6 +64,20 @@ TEST(FootingDesign, PileCountFromTheAllowableLoad) {
     }
 }
 
+TEST(FootingDesign, UpliftCountsPilesByThePullout) {
+    // P = -0.5 MN on Ta 0.3 MN: int(0.5 / 0.3) + 1 = 2 piles, each pulled
+    // by 0.25 MN: pull-out ratio 0.25 / 0.3 = 0.8333.
+    DGNKR_UFDN in = vox::samples::PileCap4();
+    vox::samples::EnableFootingDimensionDesign(in);
+    in.serviceCombs[0] = FootingComb(-0.5e6, 0.0, 0.0);
+    in.factoredCombs[0] = FootingComb(-0.7e6, 0.0, 0.0);
+    DGNKR_UFDN_RES res;
+    ASSERT_EQ(Design(in, res), 1);
+    EXPECT_EQ(in.pileCount, 2);
+    EXPECT_NEAR(res.pulloutRatio, 0.25 / 0.3, 1e-9);
+    EXPECT_DOUBLE_EQ(res.pileRatio, 0.0);
+}
+
 TEST(FootingDesign, PileCapWithMomentIsRecheckedAsWritten) {
     DGNKR_UFDN in = vox::samples::PileCap4();
     vox::samples::EnableFootingDimensionDesign(in);
