@@ -58,3 +58,8 @@ void DemoConcreteAnchor(void* module);
 // High-strength bolted splices checked, designed and drawn (demo/steel_bolt_demo.cpp).
 void DemoBoltSplice(void* module);
 }  // namespace demo
+
+// Eccentric spread footing and pile cap: check, design and plan drawings
+// (demo/rc_footing_demo.cpp).
+void DemoRcFooting(void* module);
+}  // namespace demo

@@ -232,3 +232,10 @@ int main(int argc, char** argv) {
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
     return 0;
 }
+
+    demo::DemoRcFooting(module);
+
+    dlclose(module);
+    std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
+    return 0;
+}

@@ -327,6 +327,14 @@ VOX_DGNCALC_KR_API int32_t RC_Corbel_Design(void* in, void* res, uint64_t inSize
 VOX_DGNCALC_KR_API int32_t RC_AnchorBolt_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_AnchorBolt_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* Spread footings, wall footings and pile caps (records/footing_records.h).
+   The check works on a copy of the input; the design writes the thickness,
+   plan sizes, pile count and layout and the bars into the caller's input.
+   Both answer 1 when the calculation ran, 0 when it stopped (a message says
+   why). */
+VOX_DGNCALC_KR_API int32_t RC_Foundation_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_Foundation_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

@@ -7,64 +7,70 @@ using vox::records::ZeroAll;
 
 void DGNKR_UFDN::InitializeLoadBlock() {
     pileCount = 0;
-    pileDia = pileValue1 = pileValue2 = pileValue3 = 0.0;
+    pileDia = pileSpacingFactor = pileCapacity = pilePullout = 0.0;
     pileFlag = false;
-    pileValue4 = capX = capY = pileValue5 = 0.0;
-    piles.RemoveAll();
-    pileFlag2 = false;
-    pileValue6 = 0.0;
+    pileValue4 = capLengthX = capLengthY = pileEdgeDistance = 0.0;
+    pileCoords.RemoveAll();
+    useLayoutValue = false;
+    layoutValue = 0.0;
 }
 
 void DGNKR_UFDN::InitializeTextBlock() {
-    bar1 = DGNRCS_REBAR();
-    bar2 = DGNRCS_REBAR();
-    barInt = 0;
+    tableBarX = DGNRCS_REBAR();
+    tableBarY = DGNRCS_REBAR();
+    tableMode = 0;
 }
 
 void DGNKR_UFDN::Initialize() {
-    flagA = true;
-    flagB = true;
+    deductSelfWeight = true;
+    deductSoilLoad = true;
     option.Initialize();
     preference.ResetFlagsAndRebar();
     switches.Initialize();
     material = DGNRCS_MATERIAL();
-    option1960 = soilAlphaH = governOnly1 = governOnly2 = false;
-    ZeroAll(values1968);
-    combs1.RemoveAll();
-    combs2.RemoveAll();
+    selfWeight = soilLoad = selectService = selectFactored = false;
+    surcharge = soilUnitWeight = soilHeight = 0.0;
+    serviceCombs.RemoveAll();
+    factoredCombs.RemoveAll();
     kind = kFootingSpread;
-    thickness = value2088 = 0.0;
+    thickness = cover = 0.0;
     columnShape = 0;
-    columnX = columnY = columnD = eccX = eccY = 0.0;
+    columnX = columnY = columnDiameter = eccX = eccY = 0.0;
     barsX.RemoveAll();
     barsY.RemoveAll();
-    flag2224 = false;
-    lengthX = lengthY = value2248 = 0.0;
-    fixedSize = false;
-    size2264 = 0.0;
+    skipSoilCheck = false;
+    lengthX = lengthY = allowableBearing = 0.0;
+    useColumnMargin = false;
+    columnMargin = 0.0;
     ZeroAll(values2272);
     flag2296 = false;
     value2304 = 0.0;
     InitializeLoadBlock();
     InitializeTextBlock();
-    flag2588 = false;
-    int2592 = 0;
+    proportionSwitch = false;
+    proportionDir = 0;
 }
 
 void DGNKR_UFDN_RES::ClearArrays() {
-    piles1.RemoveAll();
-    ZeroAll(piles1Values);
-    piles2.RemoveAll();
-    ZeroAll(piles2Values);
-    punching.RemoveAll();
-    ZeroAll(punchingValues);
-    punchingInt = 0;
+    servicePiles.RemoveAll();
+    serviceMaxIndex = serviceMinIndex = 0;
+    serviceMaxReaction = serviceMinReaction = pileRatio = pulloutRatio = 0.0;
+    factoredPiles.RemoveAll();
+    factoredMaxIndex = factoredMinIndex = 0;
+    factoredMaxReaction = factoredMinReaction = 0.0;
+    ZeroAll(factoredPileRest);
+    pilePunchingList.RemoveAll();
+    pilePunchVu = pilePunchPhiVc = pilePunchInterior = pilePunchEdge = pilePunchCorner = pilePunchRatio = 0.0;
+    pilePunchIndex = 0;
 }
 
-void DGNKR_UFDN_RES::InitializePileBlocks() { ZeroAll(pileBlocks); }
+void DGNKR_UFDN_RES::InitializePileBlocks() {
+    punchVu = punchDepth = punchPhiVc = punchRatio = 0.0;
+    for (auto& c : punchCases) c = DGNKR_UFDN_RES_PUNCH_CASE{};
+}
 
 void DGNKR_UFDN_RES::InitializeCheckBlock() {
-    for (auto& c : checks) c = DGNKR_URCO_RES_CHECK{};
+    for (auto& c : barSpacing) c = DGNKR_URCO_RES_CHECK{};
 }
 
 void DGNKR_UFDN_RES::InitializeTextBlock() {
@@ -74,17 +80,20 @@ void DGNKR_UFDN_RES::InitializeTextBlock() {
 }
 
 void DGNKR_UFDN_RES::Initialize() {
-    flag0 = flag1 = flag2 = false;
-    value4 = 0.0;
-    ZeroAll(values16);
+    contactOK = serviceContactOK = factoredContactOK = false;
+    serviceCombIndex = factoredCombIndex = 0;
+    ZeroAll(serviceQ);
+    soilRatio = 0.0;
+    ZeroAll(factoredQ);
+    factoredSoilRatio = 0.0;
     ClearArrays();
-    ZeroAll(values384);
+    shear = DGNKR_UFDN_RES_SHEAR{};
     InitializePileBlocks();
-    ZeroAll(values1000);
-    flag1056 = false;
-    ZeroAll(values1064);
-    flag1112 = false;
-    list.Initialize();
+    flexRatio = momentX = momentY = 0.0;
+    ZeroAll(flexX);
+    ZeroAll(flexY);
+    flexXFlag = flexYFlag = false;
+    minSteel.Initialize();
     InitializeCheckBlock();
     for (auto& n : nameLists) n.Initialize();
     flag1808 = flag1809 = false;

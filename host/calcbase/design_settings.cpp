@@ -240,3 +240,24 @@ DgnBoltDesignSettings DgnBoltDesignSettings::Read(const DGNVOX_DGN_OPTION* optio
     s.iterationLimit = std::clamp(DgnDesignSettings::Read(option, preference).iterationLimit, 1, 1000);
     return s;
 }
+
+// ---- footing and pile-cap design ----------------------------------------------
+DgnFootingDesignSettings DgnFootingDesignSettings::Read(const DGNVOX_DGN_OPTION* option,
+                                                        const DGNVOX_PREFERENCE* preference) {
+    const DgnDesignSettings g = DgnDesignSettings::Read(option, preference);
+    DgnFootingDesignSettings s;
+    s.dimensionDesign = g.enlarge;
+    s.fixedB1 = g.widthFixed;
+    s.fixedB2 = g.depthFixed;
+    if (std::isfinite(g.sectionIncrement) && g.sectionIncrement >= 1.0) s.thicknessStep = g.sectionIncrement;
+    s.maxThicknessOn = g.depthLimit && std::isfinite(g.maxDepth) && g.maxDepth > 0.0;
+    s.maxThickness = s.maxThicknessOn ? g.maxDepth : 0.0;
+    s.iterationLimit = std::clamp(g.iterationLimit, 1, 1000);
+    s.targetShear = g.targetShear;
+    s.targetFlexure = g.targetMoment;
+    s.bars = g.mainBars;
+    // The footing starts from the widest spacing and narrows it.
+    for (double x : {300.0, 250.0, 200.0, 150.0, 125.0, 100.0}) s.spacings.Add(x);
+    if (option) ReadSpacings(s.spacings, option->valueListA, true);
+    return s;
+}

@@ -166,3 +166,21 @@ struct HOST_API DgnBoltDesignSettings {
 
     static DgnBoltDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
+
+// ---- footing and pile-cap design (docs/design-settings.md, "Footings") ----
+struct HOST_API DgnFootingDesignSettings {
+    bool dimensionDesign = false;  // plan and thickness may change
+    bool fixedB1 = false, fixedB2 = false;
+    double thicknessStep = 50.0;  // mm, also the rounding of h
+    bool maxThicknessOn = false;
+    double maxThickness = 0.0;  // mm
+    int32_t iterationLimit = 100;
+    double targetShear = 1.0;
+    double targetFlexure = 1.0;
+    double eccentricityLimit = 1.0;  // largest 2e/B of the plan sizing
+    double pileRatioLimit = 1.0;     // the smaller of the two pile ratio limits
+    CArray<DgnDesignBarSize> bars;   // smallest first
+    CArray<double> spacings;         // widest first
+
+    static DgnFootingDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};

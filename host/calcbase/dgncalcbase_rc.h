@@ -110,7 +110,21 @@ public:
     // ---- punching ---------------------------------------------------------------
     // Two-way shear strength of the record's code into rec.vc (and the three
     // intermediate values); the record names its own code.
-    bool Calc2WayVc(_DGNCALC_CONC_VC2WAY& rec, bool flag) const;
+    // With `forces` set the fourth result (rec.vc) becomes the force vc b0 d
+    // (N) and the fifth (rec.rest[0]) the edition's second limit as a force,
+    // the fourth where the edition has none; rec.rest[1] then keeps vc (MPa).
+    bool Calc2WayVc(_DGNCALC_CONC_VC2WAY& rec, bool forces) const;
+
+    // ---- footings (dgncalcbase_rc_foundation.cpp) ----------------------------
+    // Load factors of the footing's own weight (dead) and of soil and
+    // surcharge (live): service 1.0; ultimate by the edition
+    // (rc::FootingLoadFactorsOf). `ultimate` picks the factored set.
+    double Get_FND_SLS_DeadLoadFactor(int32_t code, bool unused) const;
+    double Get_FND_SLS_LiveLoadFactor(int32_t code, bool unused) const;
+    double Get_FND_ULS_DeadLoadFactor(int32_t code, bool unused) const;
+    double Get_FND_ULS_LiveLoadFactor(int32_t code, bool unused) const;
+    // alpha_H of the soil over a footing, soil height in mm (rc::SoilFactorAlphaH).
+    double Calc_Soil_Factor_Alpha_H(double soilHeight) const;
 
     // ---- deflection -------------------------------------------------------------
     double CalcIe(int32_t code, double mcr, double ma, double ig, double icr, double& crackedShare) const;

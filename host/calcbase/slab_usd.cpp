@@ -89,7 +89,7 @@ void CDgnCalcBase_Slab_USD::Calc_PhiMn_Slab(int32_t code, int32_t, double fck, d
 
 // A rule of the RC base, written beside the slab rules whose record it fills:
 // the two-way shear strength of the code-rule library.
-bool CDgnCalcBaseRC::Calc2WayVc(_DGNCALC_CONC_VC2WAY& rec, bool) const {
+bool CDgnCalcBaseRC::Calc2WayVc(_DGNCALC_CONC_VC2WAY& rec, bool forces) const {
     rc::TwoWayShearInput in;
     in.fck = rec.fck;
     in.d = rec.d;
@@ -103,6 +103,14 @@ bool CDgnCalcBaseRC::Calc2WayVc(_DGNCALC_CONC_VC2WAY& rec, bool) const {
     rec.term2 = s.term2;
     rec.term3 = s.term3;
     rec.vc = s.vc;
+    if (forces) {
+        // No edition of the Korean codes sets a second punching limit beside
+        // vc, so the second strength is the first.
+        const double force = s.vc * rec.b0 * rec.d;
+        rec.rest[1] = s.vc;
+        rec.vc = force;
+        rec.rest[0] = force;
+    }
     return true;
 }
 

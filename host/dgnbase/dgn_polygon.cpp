@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dgn::polygon {
 namespace {
@@ -204,6 +205,53 @@ bool OffsetPolygon(CArray<T_POINT2D>& polygon, double offset) {
     }
     if (repeat) polygon[n] = polygon[0];
     return true;
+}
+
+double CalcPolyArea(const std::vector<Point>& p) {
+    const size_t n = p.size();
+    if (n < 3) return 0.0;
+    double a2 = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const Point& u = p[i];
+        const Point& v = p[(i + 1) % n];
+        a2 += u.x * v.y - v.x * u.y;
+    }
+    return std::fabs(a2) / 2.0;
+}
+
+namespace {
+// Sutherland-Hodgman against one half-plane: keeps the points with
+// s * (coordinate - c) >= 0 of the x (axis 0) or y (axis 1) coordinate.
+std::vector<Point> ClipHalf(const std::vector<Point>& p, int axis, double c, double s) {
+    std::vector<Point> out;
+    const size_t n = p.size();
+    if (n == 0) return out;
+    auto side = [&](const Point& q) { return s * ((axis == 0 ? q.x : q.y) - c); };
+    for (size_t i = 0; i < n; ++i) {
+        const Point& a = p[i];
+        const Point& b = p[(i + 1) % n];
+        const double sa = side(a), sb = side(b);
+        if (sa >= 0.0) out.push_back(a);
+        if ((sa >= 0.0) != (sb >= 0.0)) {
+            const double t = sa / (sa - sb);
+            out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+        }
+    }
+    return out;
+}
+}  // namespace
+
+void SubtractPolygon(const std::vector<Point>& convex, double x0, double x1, double y0, double y1,
+                     std::vector<std::vector<Point>>& out) {
+    out.clear();
+    auto keep = [&out](std::vector<Point> piece) {
+        if (CalcPolyArea(piece) > 0.0) out.push_back(std::move(piece));
+    };
+    keep(ClipHalf(convex, 0, x0, -1.0));
+    keep(ClipHalf(convex, 0, x1, 1.0));
+    const std::vector<Point> band = ClipHalf(ClipHalf(convex, 0, x0, 1.0), 0, x1, -1.0);
+    keep(ClipHalf(band, 1, y0, -1.0));
+    keep(ClipHalf(band, 1, y1, 1.0));
 }
 
 }  // namespace dgn::polygon

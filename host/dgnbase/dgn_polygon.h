@@ -46,4 +46,15 @@ HOST_API bool OffsetInward(const std::vector<Point>& p, double d, std::vector<Po
 // DistinctVertices, IsSoundPolygon or OffsetInward refuse.
 HOST_API bool OffsetPolygon(CArray<T_POINT2D>& polygon, double offset);
 
+// The area of a polygon (either orientation; a repeated closing vertex does
+// not count), 0 for fewer than three vertices.
+HOST_API double CalcPolyArea(const std::vector<Point>& p);
+// The parts of a convex polygon outside the rectangle x0..x1, y0..y1: the
+// pieces left of x0, right of x1, and, between them, below y0 and above y1,
+// each the polygon clipped by half-planes (so the pieces are convex and do
+// not overlap; their areas add to the polygon less its clip). Empty pieces
+// are left out.
+HOST_API void SubtractPolygon(const std::vector<Point>& convex, double x0, double x1, double y0, double y1,
+                              std::vector<std::vector<Point>>& out);
+
 }  // namespace dgn::polygon

@@ -24,53 +24,53 @@ DGNRCS_REBAR_SLAB SlabBar(const char16_t* name, double space) {
 }
 
 void DirtyFooting(DGNKR_UFDN& r) {
-    r.flagA = false;
-    r.flagB = false;
+    r.deductSelfWeight = false;
+    r.deductSoilLoad = false;
     r.option.codes[kOptionRC].id = 124;
     r.switches.sw[12] = true;
     r.material.fck = 24;
-    r.soilAlphaH = r.governOnly2 = true;
+    r.soilLoad = r.selectFactored = true;
     DGNKR_UFDN_LOAD_COMB c;
     c.selected = true;
     c.name = u"LC1";
     c.p = 1e6;
-    r.combs1.Add(c);
-    r.combs2.SetSize(3);
+    r.serviceCombs.Add(c);
+    r.factoredCombs.SetSize(3);
     r.kind = kFootingPileCap;
     r.thickness = 800;
     r.columnShape = 1;
-    r.columnD = 600;
+    r.columnDiameter = 600;
     r.barsX.Add(SlabBar(u"D16@200", 200));
     r.barsY.Add(SlabBar(u"D19@250", 250));
     r.lengthY = 3000;
-    r.fixedSize = true;
+    r.useColumnMargin = true;
     r.values2272[2] = 1;
     r.pileCount = 4;
     r.pileDia = 400;
     r.pileFlag = true;
-    r.capY = 2400;
-    r.piles.Add(DGNKR_PILE_COORDINATE{600.0, 600.0});
-    r.pileFlag2 = true;
-    r.pileValue6 = 1;
-    r.bar1.name = u"D13";
-    r.bar2.area = 126.7;
-    r.barInt = 2;
-    r.flag2588 = true;
-    r.int2592 = 1;
+    r.capLengthY = 2400;
+    r.pileCoords.Add(DGNKR_PILE_COORDINATE{600.0, 600.0});
+    r.useLayoutValue = true;
+    r.layoutValue = 1;
+    r.tableBarX.name = u"D13";
+    r.tableBarY.area = 126.7;
+    r.tableMode = 2;
+    r.proportionSwitch = true;
+    r.proportionDir = 1;
 }
 
 void DirtyFootingResult(DGNKR_UFDN_RES& r) {
-    r.flag2 = true;
-    r.value4 = 1;
-    r.piles1.SetSize(4);
-    r.piles2Values[4] = 1;
-    r.punching.SetSize(4);
-    r.punchingInt = 4;
-    r.values384[12] = 1;
-    r.pileBlocks[63] = 1;
-    r.flag1112 = true;
-    r.list.values2.Add(1.0);
-    r.checks[1].flag116 = true;
+    r.factoredContactOK = true;
+    r.serviceCombIndex = 1;
+    r.servicePiles.SetSize(4);
+    r.factoredPileRest[1] = 1;
+    r.pilePunchingList.SetSize(4);
+    r.pilePunchIndex = 4;
+    r.shear.ratioY = 1;
+    r.punchCases[3].twelfth = 1;
+    r.flexYFlag = true;
+    r.minSteel.values2.Add(1.0);
+    r.barSpacing[1].flag116 = true;
     r.nameLists[3].cells.SetSize(2);
     r.nameLists[3].cells[1].name = u"D13";
     r.texts1810[7] = u"x";
@@ -113,28 +113,28 @@ TEST(FootingRecords, BlockResets) {
     DirtyFooting(in);
     in.InitializeLoadBlock();
     EXPECT_EQ(in.pileCount, 0);
-    EXPECT_EQ(in.capY, 0.0);
-    EXPECT_EQ(in.piles.GetAllocatedSize(), 0);
-    EXPECT_FALSE(in.pileFlag2);
+    EXPECT_EQ(in.capLengthY, 0.0);
+    EXPECT_EQ(in.pileCoords.GetAllocatedSize(), 0);
+    EXPECT_FALSE(in.useLayoutValue);
     EXPECT_EQ(in.thickness, 800.0);
-    EXPECT_EQ(in.bar1.name, u"D13");
+    EXPECT_EQ(in.tableBarX.name, u"D13");
     in.InitializeTextBlock();
-    EXPECT_TRUE(in.bar1.name.IsEmpty());
-    EXPECT_EQ(in.bar2.area, 0.0);
-    EXPECT_EQ(in.barInt, 0);
-    EXPECT_TRUE(in.flag2588);
+    EXPECT_TRUE(in.tableBarX.name.IsEmpty());
+    EXPECT_EQ(in.tableBarY.area, 0.0);
+    EXPECT_EQ(in.tableMode, 0);
+    EXPECT_TRUE(in.proportionSwitch);
 
     DGNKR_UFDN_RES res;
     DirtyFootingResult(res);
     res.ClearArrays();
-    EXPECT_EQ(res.piles1.GetAllocatedSize(), 0);
-    EXPECT_EQ(res.punching.GetAllocatedSize(), 0);
-    EXPECT_EQ(res.punchingInt, 0);
-    EXPECT_EQ(res.pileBlocks[63], 1.0);
+    EXPECT_EQ(res.servicePiles.GetAllocatedSize(), 0);
+    EXPECT_EQ(res.pilePunchingList.GetAllocatedSize(), 0);
+    EXPECT_EQ(res.pilePunchIndex, 0);
+    EXPECT_EQ(res.punchCases[3].twelfth, 1.0);
     res.InitializePileBlocks();
-    EXPECT_EQ(res.pileBlocks[63], 0.0);
+    EXPECT_EQ(res.punchCases[3].twelfth, 0.0);
     res.InitializeCheckBlock();
-    EXPECT_FALSE(res.checks[1].flag116);
+    EXPECT_FALSE(res.barSpacing[1].flag116);
     res.InitializeTextBlock();
     EXPECT_TRUE(res.texts1810[7].IsEmpty());
     EXPECT_EQ(res.texts1906[1], u"y");
@@ -149,14 +149,14 @@ TEST(FootingRecords, CopiesAreDeep) {
     ASSERT_EQ(copy.unit1.footing.barsX.GetSize(), 1);
     EXPECT_EQ(copy.unit1.footing.barsX[0].name, u"D16@200");
     EXPECT_EQ(copy.unit1.unitValue1, 5.0);
-    EXPECT_EQ(copy.unit1.footing.piles[0].x, 600.0);
-    EXPECT_EQ(copy.unit1.footing.combs1[0].name, u"LC1");
-    copy.unit1.footing.combs1[0].name = u"LC2";
-    EXPECT_EQ(src.unit1.footing.combs1[0].name, u"LC1");
+    EXPECT_EQ(copy.unit1.footing.pileCoords[0].x, 600.0);
+    EXPECT_EQ(copy.unit1.footing.serviceCombs[0].name, u"LC1");
+    copy.unit1.footing.serviceCombs[0].name = u"LC2";
+    EXPECT_EQ(src.unit1.footing.serviceCombs[0].name, u"LC1");
     copy.unit1.footing.barsX[0].bar1.name = u"D22";
-    copy.unit1.footing.piles[0].x = 0.0;
+    copy.unit1.footing.pileCoords[0].x = 0.0;
     EXPECT_EQ(src.unit1.footing.barsX[0].bar1.name, u"D16");
-    EXPECT_EQ(src.unit1.footing.piles[0].x, 600.0);
+    EXPECT_EQ(src.unit1.footing.pileCoords[0].x, 600.0);
 
     DGNKR_UFDN_RES res;
     DirtyFootingResult(res);
@@ -164,7 +164,7 @@ TEST(FootingRecords, CopiesAreDeep) {
     resCopy = res;
     resCopy.nameLists[3].cells[1].name = u"D16";
     EXPECT_EQ(res.nameLists[3].cells[1].name, u"D13");
-    EXPECT_EQ(resCopy.piles1.GetSize(), 4);
+    EXPECT_EQ(resCopy.servicePiles.GetSize(), 4);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "host/calcbase/code_rules/rc_foundation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "host/calcbase/code_rules/rc_shear.h"
+#include "host/calcbase/rc_code_rules.h"
+#include "host/dgnbase/dgn_polygon.h"
+
+namespace dgn::calcbase::rc {
+namespace {
+constexpr double kTol = 1e-7;
+constexpr double kPi = std::numbers::pi;
+}  // namespace
+
+FootingLoadFactors FootingLoadFactorsOf(int32_t code, bool ultimate) noexcept {
+    if (!ultimate) return {1.0, 1.0};
+    if (EditionOf(code) == Edition::KCI2003) return {1.4, 1.7};
+    return {1.2, 1.6};
+}
+
+double SoilFactorAlphaH(int32_t code, double soilHeight) noexcept {
+    // The factor came with the 2012 edition; the earlier ones factor the
+    // soil as any other load.
+    if (!IsFrom2012(code) || !std::isfinite(soilHeight) || soilHeight <= 2000.0) return 1.0;
+    return std::max(0.875, 1.05 - 0.025 * soilHeight / 1000.0);
+}
+
+double FootingOneWayVc(int32_t code, double fck, double lambda) noexcept {
+    return Vc(code, MaxFckShear(code, fck), 1.0, 1.0, lambda);
+}
+
+double PunchingLoadOffset(int32_t code) noexcept { return IsFrom2012(code) ? 0.75 : 0.5; }
+
+std::array<double, 4> LinearContactPressure(double p, double mx, double my, double b1, double b2) noexcept {
+    if (!(b1 > kTol) || !(b2 > kTol)) return {0.0, 0.0, 0.0, 0.0};
+    const double q0 = p / (b1 * b2);
+    const double a = mx / (b2 * b2 * b1 / 6.0);
+    const double b = my / (b1 * b1 * b2 / 6.0);
+    return {q0 + a - b, q0 + a + b, q0 - a - b, q0 - a + b};
+}
+
+bool ResultantOutsideBase(double p, double mx, double my, double b1, double b2) noexcept {
+    const bool moment = std::fabs(mx) > kTol || std::fabs(my) > kTol;
+    if (p <= kTol) return moment;
+    return std::fabs(mx) > p * b2 / 2.0 || std::fabs(my) > p * b1 / 2.0;
+}
+
+double PileReaction(double p, double mx, double my, int32_t n, double x, double y, double sumX2,
+                    double sumY2) noexcept {
+    if (n < 1) return 0.0;
+    double r = p / n;
+    if (sumX2 > kTol) r += x * my / sumX2;
+    if (sumY2 > kTol) r += y * mx / sumY2;
+    return r;
+}
+
+double CircleSegmentFraction(double r, double t) noexcept {
+    if (!(r > kTol)) return 0.0;
+    const double a = std::fabs(t);
+    if (a >= 2.0 * r) return 1.0;
+    // Segment of height hs: r^2 acos((r - hs)/r) - (r - hs) sqrt(2 r hs - hs^2).
+    auto segment = [r](double hs) {
+        const double c = std::clamp((r - hs) / r, -1.0, 1.0);
+        const double th = std::acos(c);
+        return th * r * r - std::sin(2.0 * th) * r * r / 2.0;
+    };
+    const double area = a <= r ? segment(a) : kPi * r * r - segment(2.0 * r - a);
+    return std::clamp(area / (kPi * r * r), 0.0, 1.0);
+}
+
+double PileAreaOutsideRectPolygon(double r, double px, double py, double x0, double x1, double y0, double y1) noexcept {
+    if (!(r > kTol)) return 0.0;
+    // 36 vertices 10 degrees apart, on the radius whose polygon has the
+    // circle's area, so that the two routes agree.
+    const double rp = r * std::sqrt(kPi / (18.0 * std::sin(kPi / 18.0)));
+    std::vector<dgn::polygon::Point> pile;
+    pile.reserve(36);
+    for (int i = 0; i < 36; ++i) {
+        const double a = i * kPi / 18.0;
+        pile.push_back({px + rp * std::cos(a), py + rp * std::sin(a)});
+    }
+    const double whole = dgn::polygon::CalcPolyArea(pile);
+    if (!(whole > kTol)) return 0.0;
+    std::vector<std::vector<dgn::polygon::Point>> outside;
+    dgn::polygon::SubtractPolygon(pile, x0, x1, y0, y1, outside);
+    double out = 0.0;
+    for (const auto& part : outside) out += dgn::polygon::CalcPolyArea(part);
+    return std::clamp(out / whole, 0.0, 1.0);
+}
+
+double PileAreaOutsideRect(double r, double px, double py, double x0, double x1, double y0, double y1) noexcept {
+    if (!(r > kTol)) return 0.0;
+    if (x0 > px + r || px - r > x1 || y0 > py + r || py - r > y1) return 1.0;
+    if (!(px - r > x0 && x1 > px + r)) return PileAreaOutsideRectPolygon(r, px, py, x0, x1, y0, y1);
+    // Within the x range: the part beyond each y side that cuts the pile.
+    // A pile taller than the band is cut on both sides, and both count.
+    double f = 0.0;
+    if (py + r > y1) f += CircleSegmentFraction(r, (py + r) - y1);
+    if (py - r < y0) f += CircleSegmentFraction(r, y0 - (py - r));
+    return std::clamp(f, 0.0, 1.0);
+}
+
+double CantileverMoment(double length, double width, double qFace, double qEdge) noexcept {
+    if (!(length > 0.0)) return 0.0;
+    return width * length * length * (qFace / 2.0 + (qEdge - qFace) / 3.0);
+}
+
+}  // namespace dgn::calcbase::rc

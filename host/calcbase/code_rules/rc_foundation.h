@@ -1,0 +1,78 @@
+#pragma once
+// Footings and pile caps (KCI 2003/2007/2012 chapter 15, KDS 14 20 70 : 2016/
+// 2021 4.1 to 4.2; load factors KCI 2003/2007 3.3, KDS 14 20 10 / KDS 41 10 15;
+// soil factor KDS 14 20 10 4.2). The design-code id comes first and is read
+// through the edition map (rc_code_rules.h). N, mm, MPa.
+#include <array>
+#include <cstdint>
+
+#include "platform/host_export.h"
+
+namespace dgn::calcbase::rc {
+
+// Dead and live load factors a footing puts on its own weight, the soil and
+// the surcharge.
+struct FootingLoadFactors {
+    double dead = 1.0;
+    double live = 1.0;
+};
+// Service (allowable bearing, pile loads): 1.0 and 1.0. Ultimate: KCI 2003
+// 3.3.2 U = 1.4 D + 1.7 L; KCI 2007 3.3.2, KCI 2012 and KDS 14 20 10 4.2.2
+// (KDS 41 10 15) U = 1.2 D + 1.6 L.
+HOST_API FootingLoadFactors FootingLoadFactorsOf(int32_t code, bool ultimate) noexcept;
+
+// Load factor alpha_H of the soil weight by its depth h (mm), KDS 14 20 10
+// 4.2.2(3): 1.0 up to 2 m, 1.05 - 0.025 h (h in m) beyond, not below 0.875.
+// A depth that is not positive and finite gives 1.0.
+HOST_API double SoilFactorAlphaH(int32_t code, double soilHeight) noexcept;
+
+// One-way shear stress strength of a footing without shear reinforcement,
+// KCI 7.3.1(1) with 15.5.2, KDS 14 20 22 4.2.1(1) with KDS 14 20 70 4.1.3:
+// vc = lambda sqrt(fck) / 6 (MPa), sqrt(fck) not above 8.4 MPa.
+HOST_API double FootingOneWayVc(int32_t code, double fck, double lambda) noexcept;
+
+// Distance of the loaded-area boundary of punching from the column face, in
+// units of d: KCI 2012 and KDS 14 20 22 4.11.1 take the load outside 0.75 d
+// (the critical section of the 2012 form's shear model); the earlier editions
+// the section at d/2 itself (KCI 2003/2007 7.12.1). The perimeter b0 stays at
+// d/2 in every edition.
+HOST_API double PunchingLoadOffset(int32_t code) noexcept;
+
+// Soil pressure under a rigid base of B1 (along x) by B2 (along y) in full
+// contact: q = P/A +- Mx/(B1 B2^2/6) +- My/(B2 B1^2/6) at the corners
+// (-x,+y), (+x,+y), (-x,-y), (+x,-y); Mx raises the pressure towards +y, My
+// towards +x. Zeros for a plan that is not positive.
+HOST_API std::array<double, 4> LinearContactPressure(double p, double mx, double my, double b1, double b2) noexcept;
+
+// Whether the resultant lies outside the base: |Mx| > |P| B2/2 or |My| > |P|
+// B1/2, and also P <= 0 under any moment (nothing presses the base down).
+HOST_API bool ResultantOutsideBase(double p, double mx, double my, double b1, double b2) noexcept;
+
+// Elastic pile reaction of a rigid cap, R = P/n + My x/sum x^2 + Mx y/sum y^2
+// (a term is 0 when its sum is not above 1e-7); 0 for n < 1.
+HOST_API double PileReaction(double p, double mx, double my, int32_t n, double x, double y, double sumX2,
+                             double sumY2) noexcept;
+
+// Fraction of a pile's circular section (radius r) beyond a straight cut whose
+// depth into the pile, measured from the pile's edge, is |t|: the circular
+// segment of height |t| (|t| <= r) or the circle less the opposite segment (r
+// < |t| <= 2r), over pi r^2; 1 beyond 2r, 0 for r not positive.
+HOST_API double CircleSegmentFraction(double r, double t) noexcept;
+
+// Fraction of a pile (radius r, centre px, py) outside the rectangle x0..x1,
+// y0..y1: 1 when it lies wholly outside; by the circular segments where one
+// or both y sides cut it within the x range, else by subtracting the
+// rectangle from its 36-sided polygon. Between 0 and 1.
+HOST_API double PileAreaOutsideRect(double r, double px, double py, double x0, double x1, double y0,
+                                    double y1) noexcept;
+// The same, always by the 36-sided polygon (the two routes agree within 0.5 %).
+HOST_API double PileAreaOutsideRectPolygon(double r, double px, double py, double x0, double x1, double y0,
+                                           double y1) noexcept;
+
+// Moment of a cantilever of length L (mm) and width b (mm) under a pressure
+// varying linearly from qf at the fixed face to qe at the free edge (MPa):
+// M = b L^2 (qf/2 + (qe - qf)/3) when qe > qf, else b L^2 (qe/2 + (qf - qe)/6).
+// Both are the same integral, integral of q(s) s ds over 0..L. 0 for L <= 0.
+HOST_API double CantileverMoment(double length, double width, double qFace, double qEdge) noexcept;
+
+}  // namespace dgn::calcbase::rc

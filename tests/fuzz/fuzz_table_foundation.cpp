@@ -1,0 +1,30 @@
+// Fuzz entries of the footing and pile cap: spoilt footing records.
+#include <vector>
+
+#include "fuzz/fuzz_table.h"
+#include "include/vox_dgncalc_kr.h"
+#include "samples/rc_footing_samples.h"
+
+namespace vox::fuzz {
+
+std::vector<FuzzExport> FoundationEntries() {
+    return {
+        Entry<DGNKR_UFDN, DGNKR_UFDN_RES>(
+            "RC_Foundation_Check", RC_Foundation_Check, 5000,
+            {[] { return vox::samples::SpreadFooting(); }, [] { return vox::samples::EccentricSpreadFooting(); },
+             [] { return vox::samples::PileCap4(); }}),
+        DesignEntry<DGNKR_UFDN, DGNKR_UFDN_RES>("RC_Foundation_Design", RC_Foundation_Design, 1000,
+                                                {[] {
+                                                     DGNKR_UFDN f = vox::samples::EccentricSpreadFooting();
+                                                     vox::samples::EnableFootingDimensionDesign(f);
+                                                     return f;
+                                                 },
+                                                 [] {
+                                                     DGNKR_UFDN f = vox::samples::PileCap4();
+                                                     vox::samples::EnableFootingDimensionDesign(f);
+                                                     return f;
+                                                 }}),
+    };
+}
+
+}  // namespace vox::fuzz

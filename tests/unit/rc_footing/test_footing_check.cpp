@@ -1,0 +1,235 @@
+// The footing and pile-cap check through its export, against hand values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "include/vox_dgncalc_kr.h"
+#include "samples/rc_footing_samples.h"
+#include "support/message_capture.h"
+#include "vox_dgncalc_kr/rc/footing/dgncalc_kr_foundation_usd.h"
+
+namespace {
+using vox::samples::FootingComb;
+
+struct FootingRun {
+    DGNKR_UFDN_RES res;
+    int32_t rc = -1;
+};
+FootingRun Check(DGNKR_UFDN in) {
+    FootingRun r;
+    bool ok = true;
+    r.rc = RC_Foundation_Check(&in, &r.res, sizeof in, sizeof r.res, &ok);
+    return r;
+}
+DGNKR_UFDN Spread(double p, double mx, double my) {
+    DGNKR_UFDN f = vox::samples::SpreadFooting(2000.0, 3000.0);
+    f.serviceCombs[0] = FootingComb(p, mx, my);
+    f.factoredCombs[0] = FootingComb(p, mx, my);
+    return f;
+}
+
+TEST(FootingCheck, FullContactCorners) {
+    // B1 2000, B2 3000, P 1 MN, Mx 1e8, My 5e7 (rules test): 0.1750, 0.2250,
+    // 0.1083, 0.1583; qa 0.3: ratio 0.225/0.3 = 0.75.
+    const FootingRun r = Check(Spread(1e6, 1e8, 5e7));
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_TRUE(r.res.contactOK);
+    EXPECT_NEAR(r.res.serviceQ[0], 0.1750, 1e-4);
+    EXPECT_NEAR(r.res.serviceQ[1], 0.2250, 1e-4);
+    EXPECT_NEAR(r.res.serviceQ[2], 0.1083, 1e-4);
+    EXPECT_NEAR(r.res.serviceQ[3], 0.1583, 1e-4);
+    EXPECT_NEAR(r.res.soilRatio, 0.75, 1e-4);
+}
+
+TEST(FootingCheck, PartialContactAndResultantOutside) {
+    // My 5e8: e = 500 > B1/6; the triangle gives qmax = 2P/(3 B2 (B1/2 - e))
+    // = 2e6 / (3 x 3000 x 500) = 0.4444 MPa at the +x edge, 0 at -x.
+    const FootingRun r = Check(Spread(1e6, 0.0, 5e8));
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_TRUE(r.res.serviceContactOK);
+    EXPECT_NEAR(r.res.serviceQ[4], 2e6 / (3.0 * 3000.0 * 500.0), 1e-6);
+    EXPECT_NEAR(r.res.serviceQ[0], 0.0, 1e-9);
+    EXPECT_NEAR(r.res.serviceQ[1], 0.4444, 1e-4);
+    // My 1.2e9: e = 1200 > B1/2: no contact, the not-computable ratio.
+    const FootingRun out = Check(Spread(1e6, 0.0, 1.2e9));
+    ASSERT_EQ(out.rc, 1);
+    EXPECT_FALSE(out.res.contactOK);
+    EXPECT_FALSE(out.res.serviceContactOK);
+    EXPECT_DOUBLE_EQ(out.res.soilRatio, 99.99);
+    EXPECT_DOUBLE_EQ(out.res.factoredSoilRatio, 99.99);
+    // Uplift under a moment: no contact either.
+    const FootingRun lift = Check(Spread(-1e5, 1e7, 0.0));
+    EXPECT_FALSE(lift.res.contactOK);
+}
+
+TEST(FootingCheck, ShearFlexureAndPunchingOfASquareFooting) {
+    // 2500 x 2500, h 600, D19 (19.1) at 200, cover 75 to the centre (clear
+    // 65.45), column 500: dx = 525, dy = 505.9; Pu 1.4 MN, no weights: qu =
+    // 0.224 MPa.
+    const FootingRun r = Check(vox::samples::SpreadFooting());
+    ASSERT_EQ(r.rc, 1);
+    const double qu = 1.4e6 / 6.25e6;
+    // One-way x: L = 1250 - 250 - 525 = 475; Vu = qu L B2 = 266000 N; phi Vc =
+    // 0.75 sqrt(24)/6 x 2500 x 525 = 803737 N.
+    EXPECT_NEAR(r.res.shear.vx, qu * 475.0 * 2500.0, 1.0);
+    EXPECT_NEAR(r.res.shear.phiVcX, 0.75 * std::sqrt(24.0) / 6.0 * 2500.0 * 525.0, 1.0);
+    EXPECT_NEAR(r.res.shear.ratioX, 266000.0 / 803737.0, 1e-4);
+    // Flexure: the face cantilever L = 1000, M = qu L^2/2 B2 = 2.8e8 N mm, per
+    // metre 1.12e8.
+    EXPECT_NEAR(r.res.momentX, qu * 1000.0 * 1000.0 / 2.0 * 2500.0 / 2.5, 1.0);
+    // Punching interior: b0 = 2 (c1 + c2 + 2d), d = max(dx, dy) = 525.
+    EXPECT_NEAR(r.res.punchCases[0].b0, 2.0 * (500.0 + 500.0 + 2.0 * 525.0), 1e-6);
+    EXPECT_NEAR(r.res.punchDepth, 525.0, 1e-6);
+    // KDS 2021: the load outside 0.75 d: Vu = (A - (500 + 787.5)^2) qu.
+    EXPECT_NEAR(r.res.punchCases[0].vu, (6.25e6 - 1287.5 * 1287.5) * qu, 1.0);
+}
+
+TEST(FootingCheck, PunchingTakesShortOverLong) {
+    // KCI 2003, column 300 x 900 (beta = 3): (1 + 2/beta)/6 sqrt(fck) =
+    // 0.27778 sqrt(24) = 1.36083 MPa, not 1/3 sqrt(24) = 1.63299.
+    DGNKR_UFDN f = vox::samples::SpreadFooting(3000.0, 3000.0);
+    f.option.codes[kOptionRC].id = 116;
+    f.columnX = 300.0;
+    f.columnY = 900.0;
+    const FootingRun r = Check(f);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_NEAR(r.res.punchCases[0].terms[0], (1.0 + 2.0 / 3.0) / 6.0 * std::sqrt(24.0), 1e-9);
+    const double d = r.res.punchDepth;
+    EXPECT_NEAR(r.res.punchCases[0].vc, 1.36083 * 2.0 * (300.0 + 900.0 + 2.0 * d) * d, 2e-5 * r.res.punchCases[0].vc);
+}
+
+TEST(FootingCheck, AsMinCapAndWeightDeductionPerSide) {
+    // h 1000: As,min = rho_min x 1000 x 1000 above 1800: kept at 1800, flagged.
+    DGNKR_UFDN f = vox::samples::SpreadFooting();
+    f.thickness = 1000.0;
+    const FootingRun r = Check(f);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_DOUBLE_EQ(r.res.minSteel.asMin, 1800.0);
+    EXPECT_TRUE(r.res.minSteel.capped);
+    EXPECT_NEAR(r.res.minSteel.asMinRaw, r.res.minSteel.rhoMin * 1.0e6, 1e-9);
+    // Column at ex = 200: cantilevers of 800 (+x) and 1200 (-x), full contact. With the
+    // self weight (w = 1.2 x 0.0245e-3 x 600 = 0.01764 MPa) counted and
+    // deducted, each side's moment is b integral of (q(x) - w) s ds with q
+    // linear in x: q = Pu/A + Muy x / (B2 B1^3/12), Pu = 1.4 MN + 1.2 Wf, Muy =
+    // ex Pu,col 1.2 = 3.36e8; the weight comes off the side it stands on.
+    DGNKR_UFDN e = vox::samples::SpreadFooting();
+    e.selfWeight = true;
+    e.eccX = 200.0;
+    const FootingRun re = Check(e);
+    ASSERT_EQ(re.rc, 1);
+    const double w = 1.2 * 24.5e-6 * 600.0;
+    const double wf = 2500.0 * 2500.0 * 600.0 * 24.5e-6;
+    const double pu = 1.4e6 + 1.2 * wf;
+    const double muy = 200.0 * 1.4e6 * 1.2;
+    auto q = [&](double x) { return pu / 6.25e6 + muy * x / (2500.0 * std::pow(2500.0, 3) / 12.0); };
+    auto side = [&](double face, double edge) {
+        const double len = std::fabs(edge - face);
+        return 2500.0 * len * len * ((q(face) - w) / 2.0 + (q(edge) - q(face)) / 3.0);
+    };
+    const double m = std::max(side(450.0, 1250.0), side(-50.0, -1250.0));
+    EXPECT_NEAR(re.res.momentX, m / 2.5, 1e-6 * m);
+}
+
+TEST(FootingCheck, PileReactionsAndPileCapShear) {
+    // Four piles at +-600, P 2 MN, My 4.8e8: 0.7 and 0.3 MN; Ra 1 MN: 0.7.
+    const FootingRun r = Check(vox::samples::PileCap4());
+    ASSERT_EQ(r.rc, 1);
+    ASSERT_EQ(r.res.servicePiles.GetSize(), 4);
+    EXPECT_NEAR(r.res.serviceMaxReaction, 0.7e6, 1e-3);
+    EXPECT_NEAR(r.res.servicePiles[0].v[2], 0.3e6, 1e-3);  // pile at x = -600
+    EXPECT_NEAR(r.res.pileRatio, 0.7, 1e-9);
+    EXPECT_DOUBLE_EQ(r.res.pulloutRatio, 0.0);
+    // Pile punching: 4u = pi (Dp + d) with d = max(dx, dy) = 825.
+    const double d = r.res.punchDepth;
+    EXPECT_NEAR(d, 825.0, 1e-6);
+    EXPECT_GT(r.res.pilePunchRatio, 0.0);
+    // The factored reactions 0.7 MN + 600 x 6.7e8/1.44e6 on the +x piles; their
+    // band reaches x = 300 + 825 = 1125 > 600 + 200: no pile lies outside.
+    EXPECT_DOUBLE_EQ(r.res.shear.vx, 0.0);
+}
+
+TEST(FootingCheck, WallFootingPerUnitLength) {
+    // Width 2000 across a 300 wall, one unit length (1000) along it; Pu 420 kN
+    // per metre: qu = 0.21 MPa. dx = 600 - 75 = 525; L = 1000 - 150 - 525 =
+    // 325: Vx = 0.21 x 325 x 1000 = 68250 N. No shear along the wall, no
+    // punching.
+    DGNKR_UFDN w = vox::samples::SpreadFooting(2000.0, 0.0);
+    w.kind = kFootingStrip;
+    w.columnX = 300.0;
+    w.columnY = 0.0;
+    w.eccY = 500.0;  // ignored along the wall
+    w.serviceCombs[0] = FootingComb(3.0e5, 0.0, 0.0);
+    w.factoredCombs[0] = FootingComb(4.2e5, 0.0, 0.0);
+    const FootingRun r = Check(w);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_NEAR(r.res.serviceQ[4], 0.15, 1e-12);
+    EXPECT_NEAR(r.res.shear.vx, 68250.0, 1e-6);
+    EXPECT_DOUBLE_EQ(r.res.shear.vy, 0.0);
+    EXPECT_DOUBLE_EQ(r.res.punchRatio, 0.0);
+    // M at the wall face: 0.21 x 850^2 / 2 x 1000 per metre.
+    EXPECT_NEAR(r.res.momentX, 0.21 * 850.0 * 850.0 / 2.0 * 1000.0, 1e-3);
+}
+
+TEST(FootingCheck, PilePunchingPerimeter) {
+    // Dp 400, h 675 (d = 675 - 75 = 600): 4u = pi (Dp + d) = 3141.6 mm. KCI
+    // 2007: vc = min((1 + 2)/6, (40 x 600 / 3141.6 + 2)/12, 1/3) sqrt(24) =
+    // 1.63299 MPa; phi Vc = 0.75 x 1.63299 x 3141.6 x 600 = 2.3086e6 N.
+    DGNKR_UFDN f = vox::samples::PileCap4();
+    f.option.codes[kOptionRC].id = 121;
+    f.thickness = 675.0;
+    const FootingRun r = Check(f);
+    ASSERT_EQ(r.rc, 1);
+    ASSERT_NEAR(r.res.punchDepth, 600.0, 1e-9);
+    const double b0 = std::numbers::pi * (400.0 + 600.0);
+    EXPECT_NEAR(b0, 3141.6, 0.01);
+    EXPECT_NEAR(r.res.pilePunchInterior, 0.75 * std::sqrt(24.0) / 3.0 * b0 * 600.0, 1e-3);
+}
+
+TEST(FootingCheck, SecondBarRowLowersTheCentroidDepth) {
+    // The second row of x bars lies on the first, max(D, 25) = 25 mm further
+    // in: with equal rows (D19 at 200 twice) the centroid is 25/2 above the
+    // first row, d = 525 - 12.5 = 512.5; one row alone keeps 525.
+    DGNKR_UFDN f = vox::samples::SpreadFooting();
+    DGNKR_UFDN_RES res;
+    CDgnCalc_KR_Foundation_USD one(134);
+    ASSERT_EQ(one.CHK_MEMBER(f, res), 1);
+    EXPECT_NEAR(one.Get_EffDepth_Centroid(0), 525.0, 1e-9);
+    f.barsX[1] = f.barsX[0];
+    CDgnCalc_KR_Foundation_USD two(134);
+    ASSERT_EQ(two.CHK_MEMBER(f, res), 1);
+    EXPECT_NEAR(two.Get_EffDepth_Centroid(0), 512.5, 1e-9);
+}
+
+TEST(FootingCheck, RefusalsAndProportionMode) {
+    MessageCapture mc;
+    DGNKR_UFDN k = vox::samples::SpreadFooting();
+    k.kind = 3;
+    EXPECT_EQ(Check(k).rc, 0);
+    DGNKR_UFDN p = vox::samples::PileCap4();
+    p.pileCount = 5;
+    EXPECT_EQ(Check(p).rc, 0);
+    DGNKR_UFDN n = vox::samples::SpreadFooting();
+    n.serviceCombs[0].mx = std::nan("");
+    EXPECT_EQ(Check(n).rc, 0);
+    DGNKR_UFDN b = vox::samples::SpreadFooting();
+    b.barsY.RemoveAll();
+    EXPECT_EQ(Check(b).rc, 0);
+    ASSERT_EQ(mc.messages.size(), 4u);
+    EXPECT_EQ(mc.messages[0], "Input refused: footing kind = 3; admitted 0 to 2.");
+    EXPECT_EQ(mc.messages[1], "Input refused: the pile count differs from the pile coordinates.");
+    EXPECT_EQ(mc.messages[3], "Input refused: a footing bar list is empty.");
+    // A moment-free footing (proportion mode) with a moment, both selection
+    // flags off: the check stops with the joined texts.
+    mc.messages.clear();
+    DGNKR_UFDN m = vox::samples::SpreadFooting();
+    m.proportionSwitch = true;
+    m.proportionDir = 0;
+    m.serviceCombs[0].mx = 1e7;
+    m.eccX = 50.0;
+    EXPECT_EQ(Check(m).rc, 0);
+    ASSERT_EQ(mc.messages.size(), 1u);
+    EXPECT_EQ(mc.messages[0], "Msx[1] is not zero.\nEccentricity of Column(X) is not zero.");
+}
+
+}  // namespace

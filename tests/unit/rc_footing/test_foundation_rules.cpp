@@ -1,0 +1,123 @@
+// The footing's clauses of the code-rule library and the host services they
+// feed, each against a hand calculation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "host/calcbase/code_rules/rc_foundation.h"
+#include "host/calcbase/code_rules/rc_two_way_shear.h"
+#include "host/calcbase/slab_usd.h"
+#include "host/dgnbase/dgn_polygon.h"
+
+namespace rc = dgn::calcbase::rc;
+
+namespace {
+
+TEST(FoundationRules, LoadFactorsAndSoilFactor) {
+    // Service 1.0/1.0; KCI 2003 (116) 1.4 D + 1.7 L; KCI 2007 on 1.2 D + 1.6 L.
+    struct Row {
+        int32_t code;
+        bool ultimate;
+        double dead, live;
+    } rows[] = {{116, false, 1.0, 1.0}, {116, true, 1.4, 1.7}, {121, true, 1.2, 1.6}, {134, true, 1.2, 1.6}};
+    for (const Row& r : rows) {
+        const rc::FootingLoadFactors f = rc::FootingLoadFactorsOf(r.code, r.ultimate);
+        EXPECT_DOUBLE_EQ(f.dead, r.dead) << r.code;
+        EXPECT_DOUBLE_EQ(f.live, r.live) << r.code;
+    }
+    // alpha_H (KDS 14 20 10): 1.0 to 2 m; 1.05 - 0.025 h beyond; at least 0.875.
+    EXPECT_DOUBLE_EQ(rc::SoilFactorAlphaH(134, 1500.0), 1.0);
+    EXPECT_DOUBLE_EQ(rc::SoilFactorAlphaH(134, 2000.0), 1.0);
+    EXPECT_NEAR(rc::SoilFactorAlphaH(134, 4000.0), 1.05 - 0.1, 1e-12);
+    EXPECT_DOUBLE_EQ(rc::SoilFactorAlphaH(134, 10000.0), 0.875);
+    EXPECT_DOUBLE_EQ(rc::SoilFactorAlphaH(121, 4000.0), 1.0);  // before the factor existed
+    CDgnCalcBase_Slab_USD base(134);
+    EXPECT_DOUBLE_EQ(base.Get_FND_ULS_DeadLoadFactor(134, false), 1.2);
+    EXPECT_DOUBLE_EQ(base.Get_FND_SLS_LiveLoadFactor(134, false), 1.0);
+    EXPECT_NEAR(base.Calc_Soil_Factor_Alpha_H(3000.0), 1.05 - 0.075, 1e-12);
+}
+
+TEST(FoundationRules, OneWayVcAndContact) {
+    // vc = lambda sqrt(fck)/6: sqrt(24)/6 = 0.816497; sqrt(fck) capped at 8.4.
+    EXPECT_NEAR(rc::FootingOneWayVc(134, 24.0, 1.0), std::sqrt(24.0) / 6.0, 1e-12);
+    EXPECT_NEAR(rc::FootingOneWayVc(134, 100.0, 1.0), 8.4 / 6.0, 1e-12);
+    // B1 2000, B2 3000, P 1 MN, Mx 1e8, My 5e7: q0 = 0.16667, Mx/(B1 B2^2/6) =
+    // 0.03333, My/(B2 B1^2/6) = 0.025.
+    const auto q = rc::LinearContactPressure(1e6, 1e8, 5e7, 2000.0, 3000.0);
+    EXPECT_NEAR(q[0], 0.1750, 1e-4);
+    EXPECT_NEAR(q[1], 0.2250, 1e-4);
+    EXPECT_NEAR(q[2], 0.1083, 1e-4);
+    EXPECT_NEAR(q[3], 0.1583, 1e-4);
+    EXPECT_FALSE(rc::ResultantOutsideBase(1e6, 1e8, 5e8, 2000.0, 3000.0));   // e = 500 < 1000
+    EXPECT_TRUE(rc::ResultantOutsideBase(1e6, 1e8, 1.2e9, 2000.0, 3000.0));  // e = 1200 > 1000
+    EXPECT_TRUE(rc::ResultantOutsideBase(-1e6, 0.0, 0.0 + 1.0, 2000.0, 3000.0));
+    EXPECT_TRUE(rc::ResultantOutsideBase(0.0, 1e6, 0.0, 2000.0, 3000.0));
+    EXPECT_FALSE(rc::ResultantOutsideBase(0.0, 0.0, 0.0, 2000.0, 3000.0));
+}
+
+TEST(FoundationRules, PileReactionAndAreaFractions) {
+    // Four piles at +-600, P 2 MN, My 4.8e8: sum x^2 = 1.44e6, R = 0.5 MN +-
+    // 600 x 4.8e8 / 1.44e6 = 0.7 and 0.3 MN.
+    EXPECT_NEAR(rc::PileReaction(2e6, 0.0, 4.8e8, 4, 600.0, 600.0, 1.44e6, 1.44e6), 0.7e6, 1e-6);
+    EXPECT_NEAR(rc::PileReaction(2e6, 0.0, 4.8e8, 4, -600.0, 600.0, 1.44e6, 1.44e6), 0.3e6, 1e-6);
+    EXPECT_DOUBLE_EQ(rc::PileReaction(2e6, 1e8, 1e8, 1, 0.0, 0.0, 0.0, 0.0), 2e6);
+    // A cut through the centre: half, by either route.
+    EXPECT_NEAR(rc::PileAreaOutsideRect(200.0, 0.0, 0.0, -1000.0, 1000.0, -1000.0, 0.0), 0.5, 1e-12);
+    EXPECT_NEAR(rc::PileAreaOutsideRect(200.0, 0.0, 0.0, 0.0, 1000.0, -1000.0, 1000.0), 0.5, 1e-9);
+    // A pile taller than the band (y -100..100) is cut on both sides: each
+    // segment of height 100 in r 200 is (pi/3 - sin(2 pi/3)/2) r^2 = 24567.0
+    // mm2, 0.19550 of pi r^2; both 0.39100.
+    const double both = rc::PileAreaOutsideRect(200.0, 0.0, 0.0, -1000.0, 1000.0, -100.0, 100.0);
+    EXPECT_NEAR(both, 0.39100, 1e-4);
+    EXPECT_NEAR(rc::PileAreaOutsideRectPolygon(200.0, 0.0, 0.0, -1000.0, 1000.0, -100.0, 100.0), both, 0.005 * both);
+    // Within the rectangle: 0; outside: 1; a segment of t = 50.
+    EXPECT_DOUBLE_EQ(rc::PileAreaOutsideRect(200.0, 0.0, 0.0, -500.0, 500.0, -500.0, 500.0), 0.0);
+    EXPECT_DOUBLE_EQ(rc::PileAreaOutsideRect(200.0, 900.0, 0.0, -500.0, 500.0, -500.0, 500.0), 1.0);
+    const double seg = rc::PileAreaOutsideRect(200.0, 0.0, 0.0, -500.0, 500.0, -500.0, 100.0);
+    EXPECT_NEAR(rc::PileAreaOutsideRectPolygon(200.0, 0.0, 0.0, -500.0, 500.0, -500.0, 100.0), seg, 0.005 * seg);
+    EXPECT_DOUBLE_EQ(rc::CircleSegmentFraction(200.0, 400.0), 1.0);
+    EXPECT_NEAR(rc::CircleSegmentFraction(200.0, 300.0), 1.0 - 0.19550, 1e-4);
+}
+
+TEST(FoundationRules, TrapezoidCantilever) {
+    // L 1000, b 2000, face 0.2, edge 0.3 MPa: b L^2 (0.2/2 + 0.1/3) = 2.6667e8;
+    // face 0.3, edge 0.2: b L^2 (0.2/2 + 0.1/6) = 2.3333e8.
+    EXPECT_NEAR(rc::CantileverMoment(1000.0, 2000.0, 0.2, 0.3), 2.0e9 * (0.1 + 0.1 / 3.0), 1e-3);
+    EXPECT_NEAR(rc::CantileverMoment(1000.0, 2000.0, 0.3, 0.2), 2.0e9 * (0.1 + 0.1 / 6.0), 1e-3);
+    EXPECT_DOUBLE_EQ(rc::CantileverMoment(-10.0, 2000.0, 0.3, 0.2), 0.0);
+}
+
+TEST(FoundationRules, TwoWayShearForcesFlag) {
+    // KCI 2003 (116), beta 3 (short over long 1/3): (1 + 2/3)/6 sqrt(24) =
+    // 1.36083 MPa governs over 1/3 sqrt(24) = 1.63299 and the alphaS term.
+    _DGNCALC_CONC_VC2WAY rec{};
+    rec.code = 116;
+    rec.fck = 24.0;
+    rec.fy = 400.0;
+    rec.d = 500.0;
+    rec.b0 = 6000.0;
+    rec.alphaS = 40.0;
+    rec.betaC = 1.0 / 3.0;
+    rec.lambda = 1.0;
+    CDgnCalcBase_Slab_USD base(116);
+    _DGNCALC_CONC_VC2WAY stress = rec;
+    ASSERT_TRUE(base.Calc2WayVc(stress, false));
+    EXPECT_NEAR(stress.vc, (1.0 + 2.0 / 3.0) / 6.0 * std::sqrt(24.0), 1e-9);
+    ASSERT_TRUE(base.Calc2WayVc(rec, true));
+    EXPECT_NEAR(rec.vc, stress.vc * 6000.0 * 500.0, 1e-3);  // vc b0 d
+    EXPECT_DOUBLE_EQ(rec.rest[0], rec.vc);                  // no second limit
+    EXPECT_DOUBLE_EQ(rec.rest[1], stress.vc);
+}
+
+TEST(FoundationRules, PolygonAreaAndSubtraction) {
+    const std::vector<dgn::polygon::Point> sq = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    EXPECT_DOUBLE_EQ(dgn::polygon::CalcPolyArea(sq), 100.0);
+    std::vector<std::vector<dgn::polygon::Point>> out;
+    dgn::polygon::SubtractPolygon(sq, 2.0, 8.0, 3.0, 20.0, out);
+    double a = 0.0;
+    for (const auto& p : out) a += dgn::polygon::CalcPolyArea(p);
+    EXPECT_NEAR(a, 100.0 - 6.0 * 7.0, 1e-9);  // the clip is 6 x 7
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Footing calculation: moments at the column faces, flexural strength of the
+// two bar directions, steel ratios, the starting bars and the bar spacing.
+#include <algorithm>
+#include <cmath>
+
+#include "host/calcbase/code_rules/rc_foundation.h"
+#include "host/calcbase/input_refusal.h"
+#include "host/calcbase/ratio.h"
+#include "vox_dgncalc_kr/rc/footing/dgncalc_kr_foundation_usd.h"
+
+namespace rc = dgn::calcbase::rc;
+
+namespace {
+constexpr double kTol = 1e-7;
+}  // namespace
+
+bool CDgnCalc_KR_Foundation_USD::Calc_Moment() {
+    const double hx = b1_ / 2.0, hy = b2_ / 2.0;
+    const double* q = cornerQu_.data();
+    // Each side's own weight over its cantilever comes off that side.
+    const double w = std::max(0.0, Get_FactoredSurfaceLoad(true, true));
+    auto side = [w](double length, double width, double qFace, double qEdge) {
+        if (!(length > kTol)) return 0.0;
+        return std::max(0.0, rc::CantileverMoment(length, width, qFace - w, qEdge - w));
+    };
+    const double xp = ex_ + c1_ / 2.0, xn = ex_ - c1_ / 2.0;
+    const double mxp =
+        side(hx - xp, b2_, (FactoredPressureAt(xp, hy) + FactoredPressureAt(xp, -hy)) / 2.0, (q[1] + q[3]) / 2.0);
+    const double mxn =
+        side(xn + hx, b2_, (FactoredPressureAt(xn, hy) + FactoredPressureAt(xn, -hy)) / 2.0, (q[0] + q[2]) / 2.0);
+    const double yp = ey_ + c2_ / 2.0, yn = ey_ - c2_ / 2.0;
+    const double myp =
+        side(hy - yp, b1_, (FactoredPressureAt(-hx, yp) + FactoredPressureAt(hx, yp)) / 2.0, (q[0] + q[1]) / 2.0);
+    const double myn =
+        side(yn + hy, b1_, (FactoredPressureAt(-hx, yn) + FactoredPressureAt(hx, yn)) / 2.0, (q[2] + q[3]) / 2.0);
+    const double u = UnitLength();
+    res_->momentX = b2_ > kTol ? std::max(mxp, mxn) / (b2_ / u) : 0.0;
+    res_->momentY = b1_ > kTol ? std::max(myp, myn) / (b1_ / u) : 0.0;
+    return true;
+}
+
+bool CDgnCalc_KR_Foundation_USD::Calc_Moment_PileCap() {
+    double mxp = 0, mxn = 0, myp = 0, myn = 0;
+    for (const auto& pile : factoredPiles_) {
+        const double x = pile.v[0], y = pile.v[1], ru = pile.v[2];
+        if (x > c1_ / 2.0) mxp += (x - c1_ / 2.0) * ru;
+        if (x < -c1_ / 2.0) mxn += (x + c1_ / 2.0) * ru;
+        if (y > c2_ / 2.0) myp += (y - c2_ / 2.0) * ru;
+        if (y < -c2_ / 2.0) myn += (y + c2_ / 2.0) * ru;
+    }
+    const double u = UnitLength();
+    res_->momentX = b2_ > kTol ? std::max(mxp, std::fabs(mxn)) / (b2_ / u) : 0.0;
+    res_->momentY = b1_ > kTol ? std::max(myp, std::fabs(myn)) / (b1_ / u) : 0.0;
+    return true;
+}
+
+double CDgnCalc_KR_Foundation_USD::BarAreaPerUnit(const CArray<DGNRCS_REBAR_SLAB>& bars) const {
+    const double u = UnitLength();
+    double as = bars.GetSize() > 0 ? Get_RebarArea(bars[0], u) : 0.0;
+    if (bars.GetSize() > 1 && bars[1].area > kTol) as += Get_RebarArea(bars[1], u);
+    return as;
+}
+
+double CDgnCalc_KR_Foundation_USD::Get_EffDepth_Centroid(int dir) const {
+    const CArray<DGNRCS_REBAR_SLAB>& bars = dir == 0 ? in_.barsX : in_.barsY;
+    const double dx0 = BarDia(in_.barsX, 0), dy0 = BarDia(in_.barsY, 0);
+    const double base = dir == 0 ? h_ - (cover_ + dx0 / 2.0) : h_ - (cover_ + dx0 + dy0 / 2.0);
+    const bool second = bars.GetSize() > 1 && bars[1].area > kTol && bars[1].space > kTol;
+    if (!second) return base;
+    const double u = UnitLength();
+    const double s = std::max({BarDia(bars, 0), BarDia(bars, 1), 25.0});
+    const double as0 = bars[0].space > kTol ? bars[0].area * u / bars[0].space : 0.0;
+    const double as1 = bars[1].area * u / bars[1].space;
+    // The second row lies on the first, one bar spacing s further in.
+    return base - as1 / (as0 + as1) * s;
+}
+
+bool CDgnCalc_KR_Foundation_USD::Check_Moment() {
+    DGNKR_UFDN_RES& r = *res_;
+    const int32_t ss = in_.material.ssType;
+    double o[5];
+    bool flag = false;
+    Calc_PhiMn_Slab(Code(), ss, fck_, fy_, h_, Get_EffDepth_Centroid(0), r.momentX, BarAreaPerUnit(in_.barsX), 0.0,
+                    o[0], o[1], o[2], o[3], o[4], flag);
+    for (int k = 0; k < 5; ++k) r.flexX[k] = o[k];
+    r.flexXFlag = flag;
+    Calc_PhiMn_Slab(Code(), ss, fck_, fy_, h_, Get_EffDepth_Centroid(1), r.momentY, BarAreaPerUnit(in_.barsY), 0.0,
+                    o[0], o[1], o[2], o[3], o[4], flag);
+    for (int k = 0; k < 5; ++k) r.flexY[k] = o[k];
+    r.flexYFlag = flag;
+    r.flexRatio = std::max<double>(r.flexX[4], r.flexY[4]);
+    return true;
+}
+
+void CDgnCalc_KR_Foundation_USD::Calc_SteelRatio() {
+    DGNKR_LIST152 rec;
+    Calc_AsMin(rec, 0.0, fy_, h_);
+    const double uh = UnitLength() * h_;
+    rec.rhoMinX = uh > kTol ? BarAreaPerUnit(in_.barsX) / uh : 0.0;
+    rec.rhoMinY = uh > kTol ? BarAreaPerUnit(in_.barsY) / uh : 0.0;
+    res_->minSteel = rec;
+}
+
+bool CDgnCalc_KR_Foundation_USD::SetBar(DGNRCS_REBAR_SLAB& entry, const CString& name, double spacing) const {
+    DGNRCS_REBAR_SLAB rec;
+    if (!Get_RebarInfo(rec, name, spacing)) return false;
+    entry = rec;
+    return true;
+}
+
+void CDgnCalc_KR_Foundation_USD::Init_Rebar() {
+    if (settings_.bars.IsEmpty() || settings_.spacings.IsEmpty()) return;
+    DGNRCS_REBAR_SLAB first;
+    if (!SetBar(first, settings_.bars[0].name, settings_.spacings[0])) return;
+    in_.barsX.SetSize(2);
+    in_.barsX[0] = first;
+    in_.barsX[1].Initialize();
+    h_ = h_ > kTol ? h_ : static_cast<double>(in_.thickness);
+    if (fy_ <= 0.0) Set_RebarFy();
+    Calc_SteelRatio();
+    CArray<CString> sizes;
+    for (int64_t i = 0; i < settings_.bars.GetSize(); ++i) sizes.Add(settings_.bars[i].name);
+    std::vector<double> spaces;
+    for (int64_t i = 0; i < settings_.spacings.GetSize(); ++i) spaces.push_back(settings_.spacings[i]);
+    for (int32_t step = 0; step < settings_.iterationLimit; ++step) {
+        if (res_->minSteel.rhoMinX > res_->minSteel.rhoMin) break;
+        DGNRCS_REBAR bar = in_.barsX[0].bar1;
+        if (!Get_Rebar_Next(bar, sizes, spaces, false)) break;
+        if (!SetBar(in_.barsX[0], bar.name, bar.space)) break;
+        Calc_SteelRatio();
+    }
+    in_.barsY = in_.barsX;
+    Calc_SteelRatio();
+}
+
+bool CDgnCalc_KR_Foundation_USD::Check_BarSpaceByMatl() {
+    if (!in_.switches.sw[dgn_switch::kFootingSpacingByMatl]) return true;
+    if (in_.barsX.IsEmpty() || in_.barsY.IsEmpty()) return false;
+    auto check = [this](const DGNRCS_REBAR_SLAB& entry, double cover, DGN_BARSPACE_MATL_RES& out) {
+        DGN_BARSPACE_MATL_INP inp;
+        inp.Initialize();
+        inp.dgnCode = Code();
+        inp.membKind = 105;
+        inp.fy = fy_;
+        inp.cover = cover;
+        inp.mainBar = GetMaxBar(entry);
+        inp.mainBar.space = entry.space;
+        return CheckSpaceByMatl(inp, out);
+    };
+    if (check(in_.barsX[0], cover_, res_->barSpacing[0]) &&
+        check(in_.barsY[0], cover_ + BarDia(in_.barsX, 0), res_->barSpacing[1]))
+        return true;
+    return dgn::calcbase::Refuse("a footing bar has no diameter for its spacing check");
+}

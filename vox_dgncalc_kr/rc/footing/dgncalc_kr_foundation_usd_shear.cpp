@@ -1,0 +1,305 @@
+// Footing calculation: one-way shear at d from the column faces, punching
+// around the column (four cases) and around each pile of a cap.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "host/calcbase/code_rules/rc_foundation.h"
+#include "host/calcbase/code_rules/rc_two_way_shear.h"
+#include "host/calcbase/ratio.h"
+#include "host/calcbase/rc_code_rules.h"
+#include "vox_dgncalc_kr/rc/footing/dgncalc_kr_foundation_usd.h"
+
+namespace rc = dgn::calcbase::rc;
+using dgn::calcbase::Ratio;
+
+namespace {
+constexpr double kTol = 1e-7;
+constexpr double kPi = std::numbers::pi;
+enum { kInterior = 0, kEdgeX = 1, kEdgeY = 2, kCorner = 3 };
+}  // namespace
+
+double CDgnCalc_KR_Foundation_USD::BarDia(const CArray<DGNRCS_REBAR_SLAB>& bars, int64_t i) const {
+    if (i >= bars.GetSize()) return 0.0;
+    return std::max(BarDiaOrByName(bars[i].bar1), BarDiaOrByName(bars[i].bar2));
+}
+
+double CDgnCalc_KR_Foundation_USD::Get_EffDepth() const {
+    const double dx = BarDia(in_.barsX, 0), dy = BarDia(in_.barsY, 0);
+    return std::max(h_ - (cover_ + dx + dy / 2.0), h_ - (cover_ + dx / 2.0));
+}
+
+// ---- one-way shear ------------------------------------------------------------
+
+bool CDgnCalc_KR_Foundation_USD::Check_OneWayShear() {
+    const double dxb = BarDia(in_.barsX, 0), dyb = BarDia(in_.barsY, 0);
+    const double dx = h_ - (cover_ + dxb / 2.0), dy = h_ - (cover_ + dxb + dyb / 2.0);
+    // The weight over each side's loaded part, beyond the section, is taken
+    // off that side's shear before the sides are compared.
+    const double w = std::max(0.0, Get_FactoredSurfaceLoad(in_.deductSelfWeight, in_.deductSoilLoad));
+    const double hx = b1_ / 2.0, hy = b2_ / 2.0;
+    auto side = [&](double length, double width, double e1, double e2, double s1, double s2) {
+        if (!(length > kTol)) return 0.0;
+        const double q = (e1 + e2 + s1 + s2) / 4.0;
+        return std::max(0.0, (q - w) * length * width);
+    };
+    const double xp = ex_ + c1_ / 2.0 + dx, xn = ex_ - c1_ / 2.0 - dx;
+    const double vxp =
+        side(hx - xp, b2_, cornerQu_[1], cornerQu_[3], FactoredPressureAt(xp, hy), FactoredPressureAt(xp, -hy));
+    const double vxn =
+        side(xn + hx, b2_, cornerQu_[0], cornerQu_[2], FactoredPressureAt(xn, hy), FactoredPressureAt(xn, -hy));
+    const double yp = ey_ + c2_ / 2.0 + dy, yn = ey_ - c2_ / 2.0 - dy;
+    const double vyp =
+        side(hy - yp, b1_, cornerQu_[0], cornerQu_[1], FactoredPressureAt(-hx, yp), FactoredPressureAt(hx, yp));
+    const double vyn =
+        side(yn + hy, b1_, cornerQu_[2], cornerQu_[3], FactoredPressureAt(-hx, yn), FactoredPressureAt(hx, yn));
+    DGNKR_UFDN_RES_SHEAR& s = res_->shear;
+    s.phi = srFactor_.Shear();
+    s.vxPos = vxp;
+    s.vxNeg = vxn;
+    s.vx = std::max(vxp, vxn);
+    s.vyPos = vyp;
+    s.vyNeg = vyn;
+    s.vy = std::max(vyp, vyn);
+    const double vc = rc::FootingOneWayVc(Code(), fck_, lambda_);
+    s.vcX = s.vcY = vc;
+    s.phiVcX = s.phi * vc * b2_ * dx;
+    s.phiVcY = s.phi * vc * b1_ * dy;
+    s.ratioX = Ratio(s.vx, s.phiVcX);
+    s.ratioY = Ratio(s.vy, s.phiVcY);
+    return true;
+}
+
+double CDgnCalc_KR_Foundation_USD::PileRadius() const { return in_.pileDia / 2.0; }
+
+bool CDgnCalc_KR_Foundation_USD::Check_OneWayShear_PileCap() {
+    const double dxb = BarDia(in_.barsX, 0), dyb = BarDia(in_.barsY, 0);
+    const double dx = h_ - (cover_ + dxb / 2.0), dy = h_ - (cover_ + dxb + dyb / 2.0);
+    const double r = PileRadius();
+    double vxp = 0, vxn = 0, vyp = 0, vyn = 0;
+    for (const auto& pile : factoredPiles_) {
+        const double x = pile.v[0], y = pile.v[1], ru = pile.v[2];
+        const double fx = rc::PileAreaOutsideRect(r, x, y, -(c1_ / 2.0 + dx), c1_ / 2.0 + dx, -b2_ / 2.0, b2_ / 2.0);
+        (x > kTol ? vxp : vxn) += fx * ru;
+        const double fy = rc::PileAreaOutsideRect(r, x, y, -b1_ / 2.0, b1_ / 2.0, -(c2_ / 2.0 + dy), c2_ / 2.0 + dy);
+        (y > kTol ? vyp : vyn) += fy * ru;
+    }
+    DGNKR_UFDN_RES_SHEAR& s = res_->shear;
+    s.phi = srFactor_.Shear();
+    s.vxPos = vxp;
+    s.vxNeg = vxn;
+    s.vx = std::fabs(vxp) - std::fabs(vxn) > kTol ? vxp : vxn;
+    s.vyPos = vyp;
+    s.vyNeg = vyn;
+    s.vy = std::fabs(vyp) - std::fabs(vyn) > kTol ? vyp : vyn;
+    const double vc = rc::FootingOneWayVc(Code(), fck_, lambda_);
+    s.vcX = vc * b2_ * dx;
+    s.vcY = vc * b1_ * dy;
+    s.phiVcX = s.phi * s.vcX;
+    s.phiVcY = s.phi * s.vcY;
+    s.ratioX = Ratio(s.vx, s.phiVcX);
+    s.ratioY = Ratio(s.vy, s.phiVcY);
+    return true;
+}
+
+// ---- punching -----------------------------------------------------------------
+
+double CDgnCalc_KR_Foundation_USD::PunchingRho() const {
+    return std::clamp(std::max<double>(res_->minSteel.rhoMinX, res_->minSteel.rhoMinY), 0.005, 0.03);
+}
+
+void CDgnCalc_KR_Foundation_USD::Calc_PunchingCase(DGNKR_UFDN_RES_PUNCH_CASE& c, double b0, double alphaS, double vu,
+                                                   double rho, double d) const {
+    // betaC of the record is the column's short side over its long side.
+    double shortOverLong = 1.0;
+    if (columnShape_ == 0 && std::max(c1_, c2_) > kTol) shortOverLong = std::min(c1_, c2_) / std::max(c1_, c2_);
+    _DGNCALC_CONC_VC2WAY rec{};
+    rec.code = Code();
+    rec.fck = fck_;
+    rec.fy = fy_;
+    rec.d = d;
+    rec.b0 = b0;
+    rec.alphaS = alphaS;
+    rec.betaC = shortOverLong;
+    rec.rho = rho;
+    rec.lambda = lambda_;
+    Calc2WayVc(rec, true);
+    const double first = rec.vc, second = rec.rest[0];
+    const double capacity = rc::IsFrom2012(Code()) ? std::min(first, second) : first;
+    c.b0 = b0;
+    c.terms[0] = rec.term1;
+    c.terms[1] = rec.term2;
+    c.terms[2] = rec.term3;
+    c.vc = first;
+    c.phiVc = srFactor_.Shear() * capacity;
+    c.vu = vu;
+    c.ratio = Ratio(vu, c.phiVc);
+    for (int k = 0; k < 6; ++k) c.further[k] = rec.rest[k + 1];
+    c.twelfth = rec.rest[7];
+}
+
+void CDgnCalc_KR_Foundation_USD::Calc_PunchingPerimeter(double d, std::array<double, 4>& b0) const {
+    b0.fill(0.0);
+    const double fx = b1_ / 2.0 - std::fabs(ex_), fy = b2_ / 2.0 - std::fabs(ey_);
+    if (columnShape_ == 0) {
+        b0[kInterior] = 2.0 * (c1_ + c2_ + 2.0 * d);
+        b0[kEdgeX] = (c2_ + d) + 2.0 * (fx + c1_ / 2.0 + d / 2.0);
+        b0[kEdgeY] = 2.0 * (fy + c2_ / 2.0 + d / 2.0) + (c1_ + d);
+        b0[kCorner] = (fx + c1_ / 2.0 + d / 2.0) + (fy + c2_ / 2.0 + d / 2.0);
+    } else if (columnShape_ == 1) {
+        const double ring = kPi * (c1_ + d);
+        b0[kInterior] = ring;
+        b0[kEdgeX] = ring / 2.0 + 2.0 * fx;
+        b0[kEdgeY] = ring / 2.0 + 2.0 * fy;
+        b0[kCorner] = fx + ring / 4.0 + fy;
+    }
+}
+
+void CDgnCalc_KR_Foundation_USD::Deduct_PunchingLoad(std::array<double, 4>& v, double k, double d) const {
+    const double w = Get_FactoredSurfaceLoad(in_.deductSelfWeight, in_.deductSoilLoad);
+    if (w < 0.0) return;
+    const double inner = (c2_ + 2.0 * k * d) * (c1_ + 2.0 * k * d);
+    // The weight over the loaded area, but never more than the weight over
+    // the part outside it that the load is taken on.
+    const double outer = std::max(0.0, b1_ * b2_ - inner);
+    const double wLoad = w * std::min(inner, outer);
+    for (double& x : v) {
+        const double big = std::fabs(x) >= std::fabs(wLoad) ? x : wLoad;
+        double r = std::fabs(x) - std::fabs(wLoad);
+        if (std::fabs(x) == std::fabs(wLoad)) r = 0.0;
+        if (!(big > 0.0)) r = -r;
+        x = kind_ == kFootingPileCap ? r : std::max(0.0, r);
+    }
+}
+
+void CDgnCalc_KR_Foundation_USD::Set_GoverningPunching() {
+    DGNKR_UFDN_RES& r = *res_;
+    int g = 0;
+    for (int k = 1; k < 4; ++k)
+        if (r.punchCases[k].ratio > r.punchCases[g].ratio) g = k;
+    r.punchVu = r.punchCases[g].vu;
+    r.punchPhiVc = r.punchCases[g].phiVc;
+    r.punchRatio = r.punchCases[g].ratio;
+}
+
+bool CDgnCalc_KR_Foundation_USD::Check_Punching() {
+    if (wall_) return true;
+    const double d = Get_EffDepth();
+    const double k = rc::PunchingLoadOffset(Code()), kd = k * d;
+    std::array<double, 4> a{};
+    const double fx = b1_ / 2.0 - std::fabs(ex_), fy = b2_ / 2.0 - std::fabs(ey_);
+    if (columnShape_ == 0) {
+        const double bb1 = c1_ + 2.0 * kd, bb2 = c2_ + 2.0 * kd;
+        const double e1 = fx + c1_ / 2.0 + kd, e2 = fy + c2_ / 2.0 + kd;
+        a = {bb1 * bb2, e1 * bb2, e2 * bb1, e2 * e1};
+    } else if (columnShape_ == 1) {
+        const double g = c1_ + 2.0 * kd, r = kd + c1_ / 2.0, circle = kPi * g * g / 4.0;
+        a = {circle, g * fx + circle / 2.0, g * fy + circle / 2.0, fy * fx + circle / 4.0 + r * fx + r * fy};
+    }
+    const double area = b1_ * b2_;
+    std::array<double, 4> v{};
+    for (int i = 0; i < 4; ++i) {
+        v[i] = area > kTol ? (area - a[i]) * pu_ / area : 0.0;
+        if (v[i] < kTol) v[i] = 0.0;
+    }
+    Deduct_PunchingLoad(v, k, d);
+    std::array<double, 4> b0{};
+    Calc_PunchingPerimeter(d, b0);
+    const double rho = PunchingRho();
+    const rc::ColumnPosition pos[4] = {rc::ColumnPosition::Interior, rc::ColumnPosition::Edge, rc::ColumnPosition::Edge,
+                                       rc::ColumnPosition::Corner};
+    for (int i = 0; i < 4; ++i)
+        Calc_PunchingCase(res_->punchCases[i], b0[i], rc::TwoWayAlphaS(Code(), pos[i]), v[i], rho, d);
+    Set_GoverningPunching();
+    res_->punchDepth = d;
+    return true;
+}
+
+double CDgnCalc_KR_Foundation_USD::Sum_PileLoadOutside(double x0, double x1, double y0, double y1) const {
+    double sum = 0.0;
+    for (const auto& pile : factoredPiles_)
+        sum += rc::PileAreaOutsideRect(PileRadius(), pile.v[0], pile.v[1], x0, x1, y0, y1) * pile.v[2];
+    return sum;
+}
+
+bool CDgnCalc_KR_Foundation_USD::Check_Punching_PileCap() {
+    const double d = Get_EffDepth();
+    const double x0 = -c1_ / 2.0 - d / 2.0, x1 = c1_ / 2.0 + d / 2.0;
+    const double y0 = -c2_ / 2.0 - d / 2.0, y1 = c2_ / 2.0 + d / 2.0;
+    edge_ = {b1_ / 2.0, b1_ / 2.0, b2_ / 2.0, b2_ / 2.0};
+    if (pileCount_ == 3 && factoredPiles_.size() >= 2) {
+        edge_[2] = std::fabs(factoredPiles_[1].v[1]) + in_.pileEdgeDistance;
+        edge_[3] = std::fabs(factoredPiles_[0].v[1]) + in_.pileEdgeDistance;
+    }
+    const double k = rc::PunchingLoadOffset(Code()), kd = k * d;
+    // The loads reach the nearer cap edge from the column; the interior
+    // rectangle stays at d/2 under every edition (more load, the safe side).
+    double rx0 = -(c1_ / 2.0 + kd), rx1 = edge_[1];
+    if (edge_[1] > edge_[0]) rx0 = -edge_[0], rx1 = c1_ / 2.0 + kd;
+    double ry0 = -(c2_ / 2.0 + kd), ry1 = edge_[3];
+    if (edge_[3] > edge_[2]) ry0 = -edge_[2], ry1 = c2_ / 2.0 + kd;
+    std::array<double, 4> v = {Sum_PileLoadOutside(x0, x1, y0, y1), Sum_PileLoadOutside(rx0, rx1, y0, y1),
+                               Sum_PileLoadOutside(x0, x1, ry0, ry1), Sum_PileLoadOutside(rx0, rx1, ry0, ry1)};
+    Deduct_PunchingLoad(v, k, d);
+    std::array<double, 4> b0{};
+    Calc_PunchingPerimeter(d, b0);
+    const double rho = PunchingRho();
+    const rc::ColumnPosition pos[4] = {rc::ColumnPosition::Interior, rc::ColumnPosition::Edge, rc::ColumnPosition::Edge,
+                                       rc::ColumnPosition::Corner};
+    for (int i = 0; i < 4; ++i)
+        Calc_PunchingCase(res_->punchCases[i], b0[i], rc::TwoWayAlphaS(Code(), pos[i]), v[i], rho, d);
+    Set_GoverningPunching();
+    res_->punchDepth = d;
+    return true;
+}
+
+double CDgnCalc_KR_Foundation_USD::Calc_PilePunchingCapacity(double b0, double alphaS, double d) const {
+    _DGNCALC_CONC_VC2WAY rec{};
+    rec.code = Code();
+    rec.fck = fck_;
+    rec.fy = fy_;
+    rec.d = d;
+    rec.b0 = b0;
+    rec.alphaS = alphaS;
+    rec.betaC = 1.0;
+    rec.rho = PunchingRho();
+    rec.lambda = lambda_;
+    Calc2WayVc(rec, true);
+    return srFactor_.Shear() * rec.vc;
+}
+
+bool CDgnCalc_KR_Foundation_USD::Check_PilePunching() {
+    DGNKR_UFDN_RES& r = *res_;
+    const double d = Get_EffDepth();
+    const double u = (in_.pileDia / 2.0 + d / 2.0) * 2.0 * kPi / 4.0;
+    int32_t g = 0;
+    if (factoredPiles_.size() >= 2) {
+        for (size_t i = 0; i < factoredPiles_.size(); ++i) {
+            const double x = factoredPiles_[i].v[0], y = factoredPiles_[i].v[1], ru = factoredPiles_[i].v[2];
+            const double ex = x > kTol ? edge_[1] - x : edge_[0] - std::fabs(x);
+            const double ey = y > kTol ? edge_[3] - y : edge_[2] - std::fabs(y);
+            DGNKR_UFDN_RES_PILE_PUNCHING_UNIT& p = pilePunching_[i];
+            p.v[0] = ru;
+            p.v[2] = Calc_PilePunchingCapacity(4.0 * u, rc::TwoWayAlphaS(Code(), rc::ColumnPosition::Interior), d);
+            p.v[3] = Calc_PilePunchingCapacity(2.0 * u + 2.0 * std::min(ex, ey),
+                                               rc::TwoWayAlphaS(Code(), rc::ColumnPosition::Edge), d);
+            p.v[4] = Calc_PilePunchingCapacity(ex + u + ey, rc::TwoWayAlphaS(Code(), rc::ColumnPosition::Corner), d);
+            p.v[1] = std::min({p.v[2], p.v[3], p.v[4]});
+            p.v[5] = Ratio(ru, p.v[1]);
+            if (p.v[5] > pilePunching_[static_cast<size_t>(g)].v[5]) g = static_cast<int32_t>(i);
+        }
+    }
+    r.pilePunchIndex = g;
+    if (!pilePunching_.empty()) {
+        const auto& p = pilePunching_[static_cast<size_t>(g)];
+        r.pilePunchVu = p.v[0];
+        r.pilePunchPhiVc = p.v[1];
+        r.pilePunchInterior = p.v[2];
+        r.pilePunchEdge = p.v[3];
+        r.pilePunchCorner = p.v[4];
+        r.pilePunchRatio = p.v[5];
+    }
+    r.pilePunchingList.SetSize(static_cast<int64_t>(pilePunching_.size()));
+    for (size_t i = 0; i < pilePunching_.size(); ++i) r.pilePunchingList[static_cast<int64_t>(i)] = pilePunching_[i];
+    return true;
+}
