@@ -61,4 +61,67 @@ void FillFrpBeam(DGNKR_UFBE& in, int32_t code) {
     in.frp.parts[1] = DGNKR_UFBE_FRP_PART{true, {}, 600.0, 1, {}};
 }
 
+DGNKR_UFCO_RCS_FORC1 FrpColumnForce(double pu, double mux, double muy, double vux, double vuy) {
+    DGNKR_UFCO_RCS_FORC1 f;
+    f.force.selected = true;
+    f.force.name = CString(u"LC");
+    f.force.pu = pu;
+    f.force.mux = mux;
+    f.force.muy = muy;
+    f.force.puVx = pu;
+    f.force.vux = vux;
+    f.force.puVy = pu;
+    f.force.vuy = vuy;
+    f.force.samePu = true;
+    f.cmX = f.cmY = 1.0;
+    f.ratio3 = 0.0;
+    return f;
+}
+
+void FillFrpColumn(DGNKR_UFCO& in, int32_t code) {
+    in.Initialize();
+    in.option.codes[kOptionFRP].id = code;
+    in.material.fck = 30.0;
+    in.material.fy = 400.0;
+    in.material.fys = 400.0;
+    in.material.ec = 4700.0 * std::sqrt(30.0);
+    in.material.es = 200000.0;
+    in.sectKind = 1;
+    in.dimA = 500.0;
+    in.dimB = 500.0;
+    in.luX = in.luY = 3000.0;
+    in.kX = in.kY = 1.0;
+    DGNKR_URCO_MAINBAR g;
+    g.Initialize();
+    g.count1 = 8;
+    g.count2 = 2;
+    g.cover = 60.0;
+    g.bar = RcBar(u"D22", 8, 60.0);
+    in.mainBars.Add(g);
+    in.ties.legs1 = 2;
+    in.ties.legs2 = 2;
+    in.ties.sameTies = true;
+    in.ties.tie1 = RcBar(u"D10", 2, 0.0, 300.0);
+    in.ties.tie2 = in.ties.tie1;
+    in.forces.Add(FrpColumnForce(3000e3, 0.0, 0.0));
+    in.exposure = 0;
+    in.frpName = CString(u"CFRP sheet");
+    in.fiberType = 0;
+    in.ffuStar = 3790.0;
+    in.efuStar = 0.0167;
+    in.ef = 227000.0;
+    in.tf = 0.165;
+    in.plies = 3;
+}
+
+void FillFrpColumnRect(DGNKR_UFCO& in, double b, double h) {
+    FillFrpColumn(in);
+    in.sectKind = 0;
+    in.dimA = b;
+    in.dimB = h;
+    in.value1984 = 25.0;
+    in.mainBars[0].count1 = 10;
+    in.mainBars[0].count2 = 3;
+}
+
 }  // namespace vox::samples

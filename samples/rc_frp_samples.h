@@ -21,4 +21,14 @@ void SetFrpPositions(DGNKR_UFBE& in);
 // A force entry.
 DGNKR_UFBE_FORCE1 FrpForce(double mDead, double mLive, double mu, double vu, bool used = true);
 
+// A circular column D 500 under KCI 2012 (code 124): 8-D22 at 60 from the
+// face to the bar centres, D10 ties at 300, fck 30, fy 400, Ec 4700 sqrt(30),
+// 3000 mm high; one force Pu 3000 kN (no moment). A jacket of three plies of
+// the carbon sheet; no shear wrap.
+void FillFrpColumn(DGNKR_UFCO& in, int32_t code = 124);
+// The same as a 400 x 600 rectangle with corner radius 25 and 10-D22.
+void FillFrpColumnRect(DGNKR_UFCO& in, double b = 400.0, double h = 600.0);
+// A force entry of the FRP column.
+DGNKR_UFCO_RCS_FORC1 FrpColumnForce(double pu, double mux, double muy, double vux = 0.0, double vuy = 0.0);
+
 }  // namespace vox::samples

@@ -5,6 +5,7 @@
 #include "fuzz/fuzz_table.h"
 #include "include/vox_dgncalc_kr.h"
 #include "records/frp_beam_records.h"
+#include "records/frp_column_slab_records.h"
 #include "samples/rc_frp_samples.h"
 
 namespace vox::fuzz {
@@ -28,12 +29,35 @@ DGNKR_UFBE FrpBeamAllPositions() {
     return in;
 }
 
+DGNKR_UFCO FrpColumnCircle() {
+    DGNKR_UFCO in;
+    vox::samples::FillFrpColumn(in);
+    return in;
+}
+
+// A rectangle with a shear wrap and two forces in all-forces mode.
+DGNKR_UFCO FrpColumnRectWrapped() {
+    DGNKR_UFCO in;
+    vox::samples::FillFrpColumnRect(in);
+    in.allForces = true;
+    in.forces.Add(vox::samples::FrpColumnForce(2000e3, 100e6, 50e6, 150e3, 100e3));
+    in.hasWrap2 = true;
+    in.plies2 = 1;
+    in.wrapValue1 = 100.0;
+    in.wrapValue2 = 200.0;
+    return in;
+}
+
 }  // namespace
 
 std::vector<FuzzExport> FrpEntries() {
     return {
         Entry<DGNKR_UFBE, DGNKR_UFBE_RES>("RC_RFM_Beam_Check", RC_RFM_Beam_Check, 5000,
                                           {FrpBeamSoffit, FrpBeamAllPositions}),
+        Entry<DGNKR_UFCO, DGNKR_UFCO_RES>("RC_RFM_Column_Check", RC_RFM_Column_Check, 1500,
+                                          {FrpColumnCircle, FrpColumnRectWrapped}),
+        DesignEntry<DGNKR_UFCO, DGNKR_UFCO_RES>("RC_RFM_Column_Design", RC_RFM_Column_Design, 300,
+                                                {FrpColumnCircle, FrpColumnRectWrapped}),
     };
 }
 

@@ -20,6 +20,7 @@ enum Exposure : int32_t { kInterior = 0, kExterior = 1, kAggressive = 2 };
 inline constexpr double kPsiFlexure = 0.85;           // 10.2.10, FRP term of Mn
 inline constexpr double kPsiShear = 0.85;             // 11.4: U-wraps and two sides, kept for every wrap
 inline constexpr double kPsiConfinement = 0.95;       // 12.1, f'cc
+inline constexpr double kPsiShearWrapped = 0.95;      // 11.4: complete wrap of a column
 inline constexpr double kPhiShear = 0.75;             // 11.4, with the shear strength of the member
 inline constexpr double kShearStrainLimit = 0.004;    // 11.4.1.2 (kept for every wrap)
 inline constexpr double kKappaVLimit = 0.75;          // 11.4.1.2
