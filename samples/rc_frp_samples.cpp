@@ -124,4 +124,51 @@ void FillFrpColumnRect(DGNKR_UFCO& in, double b, double h) {
     in.mainBars[0].count2 = 3;
 }
 
+DGNKR_UFSL_FORCE FrpSlabForce(double mDead, double mLive, double mu, bool used) {
+    DGNKR_UFSL_FORCE f;
+    f.selected = used;
+    f.name = CString(u"LC");
+    f.values[0] = mDead;
+    f.values[1] = mLive;
+    f.values[2] = mu;
+    f.values[3] = 0.0;
+    return f;
+}
+
+void FillFrpSlab(DGNKR_UFSL_INP& in, int32_t code) {
+    in.Initialize();
+    in.option.codes[kOptionFRP].id = code;
+    DGNKR_UFSL& s = in.slab;
+    s.material.fck = 30.0;
+    s.material.fy = 400.0;
+    s.material.fys = 400.0;
+    s.material.ec = 4700.0 * std::sqrt(30.0);
+    s.material.es = 200000.0;
+    s.slabValue1 = 200.0;
+    s.slabValue2 = 20.0;
+    auto group = [](DGNRCS_REBAR_SLAB& g, const char16_t* name) {
+        g.Initialize();
+        g.bar1 = RcBar(name, 1, 0.0, 200.0);
+        g.space = 200.0;
+        g.area = g.bar1.area;
+    };
+    group(s.bars1, u"D13");
+    group(s.bars2, u"D10");
+    group(s.bars3, u"D13");
+    group(s.bars4, u"D10");
+    s.forces.Add(FrpSlabForce(15e6, 10e6, 34e6));
+    DGNKR_UFSL_FRP& f = in.frp;
+    f.exposure = 0;
+    f.frpName = CString(u"CFRP strip");
+    f.fiberType = 0;
+    f.ffuStar = 3790.0;
+    f.efuStar = 0.0167;
+    f.ef = 227000.0;
+    f.tf = 0.165;
+    f.stripB = true;
+    f.stripBValue1 = 500.0;
+    f.stripBValue2 = 100.0;
+    f.stripBCount = 1;
+}
+
 }  // namespace vox::samples

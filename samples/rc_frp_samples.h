@@ -31,4 +31,12 @@ void FillFrpColumnRect(DGNKR_UFCO& in, double b = 400.0, double h = 600.0);
 // A force entry of the FRP column.
 DGNKR_UFCO_RCS_FORC1 FrpColumnForce(double pu, double mux, double muy, double vux = 0.0, double vuy = 0.0);
 
+// A 200 mm slab under KCI 2012 (code 124): D13 at 200 both faces in the
+// strip direction, D10 at 200 across, cover 20, fck 30, fy 400; one force
+// per metre M_DL 15 kNm, M_LL 10 kNm, Mu 34 kNm. Bottom strips of the carbon
+// sheet 100 wide at 500, one ply; no top strips.
+void FillFrpSlab(DGNKR_UFSL_INP& in, int32_t code = 124);
+// A slab force entry (per unit width).
+DGNKR_UFSL_FORCE FrpSlabForce(double mDead, double mLive, double mu, bool used = true);
+
 }  // namespace vox::samples

@@ -48,12 +48,44 @@ DGNKR_UFCO FrpColumnRectWrapped() {
     return in;
 }
 
+DGNKR_UFBE FrpBeamWidthFirst() {
+    DGNKR_UFBE in = FrpBeamAllPositions();
+    in.preference.rebar.enlarge = true;
+    return in;
+}
+
+DGNKR_UFSL_INP FrpSlabSoffit() {
+    DGNKR_UFSL_INP in;
+    vox::samples::FillFrpSlab(in);
+    return in;
+}
+
+// Both faces strengthened, two forces of both signs in all-forces mode.
+DGNKR_UFSL_INP FrpSlabBothFaces() {
+    DGNKR_UFSL_INP in;
+    vox::samples::FillFrpSlab(in, 132);
+    in.frp.stripA = true;
+    in.frp.stripAValue1 = 400.0;
+    in.frp.stripAValue2 = 100.0;
+    in.frp.stripACount = 1;
+    in.slab.allForces = true;
+    in.slab.forces.Add(vox::samples::FrpSlabForce(10e6, 8e6, -30e6));
+    in.slab.forces.Add(vox::samples::FrpSlabForce(15e6, 10e6, 40e6));
+    return in;
+}
+
 }  // namespace
 
 std::vector<FuzzExport> FrpEntries() {
     return {
         Entry<DGNKR_UFBE, DGNKR_UFBE_RES>("RC_RFM_Beam_Check", RC_RFM_Beam_Check, 5000,
                                           {FrpBeamSoffit, FrpBeamAllPositions}),
+        DesignEntry<DGNKR_UFBE, DGNKR_UFBE_RES>("RC_RFM_Beam_Design", RC_RFM_Beam_Design, 1000,
+                                                {FrpBeamSoffit, FrpBeamAllPositions, FrpBeamWidthFirst}),
+        Entry<DGNKR_UFSL_INP, DGNKR_UFBE_RES>("RC_RFM_Slab_Check", RC_RFM_Slab_Check, 3000,
+                                              {FrpSlabSoffit, FrpSlabBothFaces}),
+        DesignEntry<DGNKR_UFSL_INP, DGNKR_UFBE_RES>("RC_RFM_Slab_Design", RC_RFM_Slab_Design, 1000,
+                                                    {FrpSlabSoffit, FrpSlabBothFaces}),
         Entry<DGNKR_UFCO, DGNKR_UFCO_RES>("RC_RFM_Column_Check", RC_RFM_Column_Check, 1500,
                                           {FrpColumnCircle, FrpColumnRectWrapped}),
         DesignEntry<DGNKR_UFCO, DGNKR_UFCO_RES>("RC_RFM_Column_Design", RC_RFM_Column_Design, 300,
