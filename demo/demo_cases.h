@@ -44,4 +44,6 @@ void DemoCurvedWall(void* module);
 void DemoConnectionLayouts(void* module);
 // Cladding wind pressures in every edition (demo/load_wind_demo.cpp).
 void DemoCladdingWind(void* module);
+// Beam, column and slab strengthened with FRP (demo/rc_frp_demo.cpp).
+void DemoFrpStrengthening(void* module);
 }  // namespace demo

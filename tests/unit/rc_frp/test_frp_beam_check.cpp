@@ -269,3 +269,26 @@ TEST(FrpBeamCheck, RefusalsSayTheFieldAndResetTheResult) {
 }
 
 }  // namespace
+
+namespace {
+// A negative moment with a top-face laminate is the positive case mirrored:
+// the same beam with its bars and laminate swapped and the signs of every
+// moment turned gives the same strength and service stresses.
+TEST(FrpBeamCheck, NegativeMomentIsThePositiveCaseMirrored) {
+    DGNKR_UFBE pos;
+    vox::samples::FillFrpBeam(pos);
+    pos.sect.topBars[0].count = 3;  // symmetric bars: 3-D22 on each face
+    DGNKR_UFBE neg = pos;
+    neg.frp.parts[0].used = false;
+    neg.frp.parts[5] = DGNKR_UFBE_FRP_PART{true, {}, 250.0, 1, {}};
+    neg.sect.forces[0] = vox::samples::FrpForce(-80e6, -60e6, -192e6, 150e3);
+    DGNKR_UFBE_RES rp, rn;
+    ASSERT_EQ(Check(pos, rp), 1);
+    ASSERT_EQ(Check(neg, rn), 1);
+    EXPECT_NEAR(rn.flexNeg.strain.c, rp.flexPos.strain.c, 1e-6);
+    EXPECT_NEAR(rn.flexNeg.phiMn, rp.flexPos.phiMn, 1.0);
+    EXPECT_NEAR(rn.flexNeg.service.fss, rp.flexPos.service.fss, 1e-6);
+    EXPECT_GT(rn.flexNeg.service.fss, 0.0);
+    EXPECT_NEAR(rn.flexNeg.limitRatio, rp.flexPos.limitRatio, 1e-9);
+}
+}  // namespace

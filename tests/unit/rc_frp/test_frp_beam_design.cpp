@@ -20,7 +20,7 @@ int32_t Design(DGNKR_UFBE& in, DGNKR_UFBE_RES& res) {
 }
 
 // The sample beam with only the soffit used and a moment its existing
-// strength does not carry (phi Mn about 205 kNm).
+// strength does not carry (phi Mn 201.2 kNm).
 void Demanding(DGNKR_UFBE& in, double mu) {
     vox::samples::FillFrpBeam(in);
     in.frp.parts[1].used = false;

@@ -45,10 +45,7 @@ bool CDgnCalc_KR_RFM_Beam::CHK_MEMBER(const DGNKR_UFBE& in, DGNKR_UFBE_RES* res)
     res_ = res;
     ResetResultParts(*res);
     ResetWork();
-    {
-        const DGNKR_UFBE copy = in;
-        in_ = copy;
-    }
+    if (&in != &in_) in_ = in;
     if (!IsSoundInput(in_)) {
         res->Initialize();
         return false;

@@ -96,10 +96,7 @@ bool CDgnCalc_KR_RFM_Beam::DGN_MEMBER(DGNKR_UFBE& in, DGNKR_UFBE_RES* res) {
     res_ = res;
     res->Initialize();
     ResetWork();
-    {
-        const DGNKR_UFBE copy = in;
-        in_ = copy;
-    }
+    if (&in != &in_) in_ = in;
     if (!IsSoundInput(in_)) {
         res->Initialize();
         return false;

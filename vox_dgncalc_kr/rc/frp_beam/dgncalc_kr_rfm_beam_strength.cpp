@@ -205,7 +205,9 @@ bool CDgnCalc_KR_RFM_Beam::CheckServiceStress(DGNKR_UFBE_RES_FLEX& block) {
     sec.ef = ef;
     sec.df = s.df;
     sec.kd = v.kd;
-    v.fss = frp::ServiceSteelStress(sec, force_.mDead + force_.mLive, s.ebi);
+    // The section is mirrored for a negative moment: the service moment acts
+    // on it by its magnitude, as the substrate strain does.
+    v.fss = frp::ServiceSteelStress(sec, std::fabs(force_.mDead + force_.mLive), s.ebi);
     v.steelLimit = frp::kSteelServiceLimit * fy_;
     v.steelRatio = Ratio(v.fss, v.steelLimit);
     return true;

@@ -38,10 +38,7 @@ bool CDgnCalc_KR_RFM_Column::CHK_MEMBER(const DGNKR_UFCO& in, DGNKR_UFCO_RES* re
     if (!res) return false;
     res_ = res;
     res->Initialize();
-    {
-        const DGNKR_UFCO copy = in;
-        in_ = copy;
-    }
+    if (&in != &in_) in_ = in;
     if (!IsSoundInput(in_)) {
         res->Initialize();
         return false;
@@ -275,10 +272,7 @@ bool CDgnCalc_KR_RFM_Column::DGN_MEMBER(DGNKR_UFCO& in, DGNKR_UFCO_RES* res) {
     if (!res) return false;
     res_ = res;
     res->Initialize();
-    {
-        const DGNKR_UFCO copy = in;
-        in_ = copy;
-    }
+    if (&in != &in_) in_ = in;
     if (!IsSoundInput(in_)) {
         res->Initialize();
         return false;
