@@ -15,7 +15,8 @@ void FillBeam20(DGNKR_UFBE& in) {
     in.sect.forceMode = 1;
     for (int i = 1; i <= 20; ++i) {
         const double t = i / 20.0;
-        const double sign = i % 4 == 0 ? -1.0 : 1.0;
+        // Every fourth entry a hogging moment within the existing top steel.
+        const double sign = i % 4 == 0 ? -0.5 : 1.0;
         in.sect.forces.Add(
             vox::samples::FrpForce(60e6 + 20e6 * t, 40e6 + 20e6 * t, sign * (120e6 + 90e6 * t), (80 + 100 * t) * 1e3));
     }
@@ -26,7 +27,7 @@ void FillColumn20(DGNKR_UFCO& in) {
     in.allForces = true;
     for (int i = 1; i <= 20; ++i) {
         const double t = i / 20.0;
-        in.forces.Add(vox::samples::FrpColumnForce((1500 + 3000 * t) * 1e3, (20 + 80 * (1 - t)) * 1e6,
+        in.forces.Add(vox::samples::FrpColumnForce((1000 + 2500 * t) * 1e3, (20 + 60 * (1 - t)) * 1e6,
                                                    (10 + 40 * t) * 1e6, 60e3, 40e3));
     }
 }

@@ -189,6 +189,7 @@ bool CDgnCalc_KR_RFM_Beam::CheckForce(int64_t index, DGNKR_UFBE_RES* res) {
     const bool negative = f.mu < 0.0;
     DGNKR_UFBE_RES_FLEX& block = negative ? res->flexNeg : res->flexPos;
     block.filled = true;
+    tension_.valid = false;
     if (!SetSectionData() || !MakeFrpParts()) return false;
     if (negative) {
         if (bars_.IsEmpty()) return false;

@@ -72,6 +72,7 @@ public:
 
 private:
     bool IsSoundInput(const DGNKR_UFBE& in) const;
+    void UpdateTensionSet(double c);
     void ResetResultParts(DGNKR_UFBE_RES& res) const;
     void AddWebBand(double height, double dia, int32_t plies, bool lower);
     void CopyCrackedValues(bool negative, DGNKR_UFBE_RES_FLEX& block) const;
@@ -89,4 +90,12 @@ private:
     RebarList bars_;  // every main bar, its depth below the compression face in value52
     std::vector<DGNFRP_PART> frp_;
     DgnFrpDesignSettings settings_;
+    // What lies in tension at the last trial depth, and its depths and areas.
+    struct TensionSet {
+        bool valid = false, any = false, hasBars = false;
+        std::vector<char> barMask, partMask;
+        int32_t plies = 0;
+        double tf = 0, d = 0, df = 0, as = 0, af = 0;
+    } tension_;
+    std::vector<char> barMask_, partMask_;
 };

@@ -36,26 +36,52 @@ bool CDgnCalc_KR_RFM_Beam::SearchNeutralAxis(DGNKR_UFBE_RES_FLEX& block) {
     return true;
 }
 
+// The bars and laminates in tension change only where c passes one of
+// them: their depths and areas are kept for the set last seen.
+void CDgnCalc_KR_RFM_Beam::UpdateTensionSet(double c) {
+    TensionSet& t = tension_;
+    barMask_.assign(static_cast<size_t>(bars_.GetSize()), 0);
+    partMask_.assign(frp_.size(), 0);
+    for (int64_t i = 0; i < bars_.GetSize(); ++i) barMask_[static_cast<size_t>(i)] = bars_[i].value52 >= c;
+    for (size_t i = 0; i < frp_.size(); ++i) partMask_[i] = frp_[i].depth >= c;
+    if (t.valid && barMask_ == t.barMask && partMask_ == t.partMask) return;
+    t.valid = true;
+    t.barMask = barMask_;
+    t.partMask = partMask_;
+    std::vector<DGNFRP_PART> parts;
+    for (size_t i = 0; i < frp_.size(); ++i)
+        if (partMask_[i]) parts.push_back(frp_[i]);
+    t.any = !parts.empty();
+    if (!t.any) return;
+    RebarList bars;
+    for (int64_t i = 0; i < bars_.GetSize(); ++i)
+        if (barMask_[static_cast<size_t>(i)]) bars.Add(bars_[i]);
+    const DGNFRP_PART* gov = &parts[0];
+    for (const auto& p : parts)
+        if (p.plies * p.tf > gov->plies * gov->tf) gov = &p;
+    t.plies = dgn::calcbase::rc::ToCount(gov->plies);
+    t.tf = gov->tf;
+    t.df = GetFrpDepth(parts);
+    t.hasBars = !bars.IsEmpty();
+    t.d = t.hasBars ? GetSteelDepth(bars) : 0.0;
+    t.as = 0.0;
+    t.af = 0.0;
+    for (int64_t i = 0; i < bars.GetSize(); ++i) t.as += bars[i].count * bars[i].area;
+    for (const auto& p : parts) t.af += p.value4;
+}
+
 bool CDgnCalc_KR_RFM_Beam::CalcStrainState(double c, DGNKR_UFBE_RES_FLEX& block) {
     DGNKR_UFBE_RES_STRAIN& s = block.strain;
     s.c = c;
-    std::vector<DGNFRP_PART> tension;
-    for (const auto& p : frp_)
-        if (p.depth >= c) tension.push_back(p);
-    if (tension.empty()) {
+    UpdateTensionSet(c);
+    const TensionSet& t = tension_;
+    if (!t.any) {
         s.tensionBelow = false;
         return true;
     }
     s.tensionBelow = true;
-    RebarList bars;
-    for (int64_t i = 0; i < bars_.GetSize(); ++i)
-        if (bars_[i].value52 >= c) bars.Add(bars_[i]);
-
-    const DGNFRP_PART* gov = &tension[0];
-    for (const auto& p : tension)
-        if (p.plies * p.tf > gov->plies * gov->tf) gov = &p;
-    s.plies = dgn::calcbase::rc::ToCount(gov->plies);
-    s.tf = gov->tf;
+    s.plies = t.plies;
+    s.tf = t.tf;
 
     const double ef = res_->ef, efu = res_->efu, ffu = res_->ffu;
     const double es = in_.sect.material.es, ec = in_.sect.material.ec;
@@ -65,14 +91,14 @@ bool CDgnCalc_KR_RFM_Beam::CalcStrainState(double c, DGNKR_UFBE_RES_FLEX& block)
     s.efd = deb.efd;
     s.efdCopy = deb.efd;
 
-    s.df = GetFrpDepth(tension);
+    s.df = t.df;
     s.ebi = SafeDivide((s.df - block.cracked.kd) * std::fabs(force_.mDead), ec * block.cracked.iSubstrate);
     s.ecu = Get_UltimateStrain_Concrete(GetDgnCode(), fck_);
     s.efeCrush = (c < kZeroTolerance ? 0.0 : s.ecu * (s.df - c) / c) - s.ebi;
     s.efe = std::min<double>(s.efeCrush, s.efd);
     s.epsC = SafeDivide((s.efe + s.ebi) * c, s.df - c);
-    if (!bars.IsEmpty()) {
-        s.d = GetSteelDepth(bars);
+    if (t.hasBars) {
+        s.d = t.d;
         s.epsS = SafeDivide((s.efe + s.ebi) * (s.d - c), s.df - c);
         s.fsRaw = s.epsS * es;
         s.fy = fy_;
@@ -88,13 +114,10 @@ bool CDgnCalc_KR_RFM_Beam::CalcStrainState(double c, DGNKR_UFBE_RES_FLEX& block)
     s.beta1Raw = blk.beta1Raw;
     s.beta1 = blk.beta1;
     s.alpha1 = blk.alpha1;
-    double as = 0.0, af = 0.0;
-    for (int64_t i = 0; i < bars.GetSize(); ++i) as += bars[i].count * bars[i].area;
-    for (const auto& p : tension) af += p.value4;
-    s.as = as;
-    s.af = af;
-    s.asFs = as * s.fs;
-    s.afFfe = af * s.ffe;
+    s.as = t.as;
+    s.af = t.af;
+    s.asFs = t.as * s.fs;
+    s.afFfe = t.af * s.ffe;
     return true;
 }
 
