@@ -63,3 +63,7 @@ void DemoBoltSplice(void* module);
 // (demo/rc_footing_demo.cpp).
 void DemoRcFooting(void* module);
 }  // namespace demo
+
+// Beam, column and slab strengthened with FRP (demo/rc_frp_demo.cpp).
+void DemoFrpStrengthening(void* module);
+}  // namespace demo

@@ -239,3 +239,10 @@ int main(int argc, char** argv) {
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
     return 0;
 }
+
+    demo::DemoFrpStrengthening(module);
+
+    dlclose(module);
+    std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
+    return 0;
+}

@@ -335,6 +335,17 @@ VOX_DGNCALC_KR_API int32_t RC_AnchorBolt_Design(void* in, void* res, uint64_t in
 VOX_DGNCALC_KR_API int32_t RC_Foundation_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_Foundation_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* Members strengthened with FRP (ACI 440.2R). Beam: DGNKR_UFBE /
+   DGNKR_UFBE_RES; column: DGNKR_UFCO / DGNKR_UFCO_RES; slab: DGNKR_UFSL_INP /
+   DGNKR_UFBE_RES. The design-code id at input byte 104; 1 on a size mismatch.
+   The checks run on a working copy, the designs write the laminates back. */
+VOX_DGNCALC_KR_API int32_t RC_RFM_Beam_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_RFM_Beam_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_RFM_Column_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_RFM_Column_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_RFM_Slab_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_RFM_Slab_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

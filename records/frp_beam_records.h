@@ -149,57 +149,120 @@ static_assert(offsetof(DGNKR_UFBE, option) == 8 && offsetof(DGNKR_UFBE, switches
 
 // ---- result ----------------------------------------------------------------
 
-// Strain-compatibility search of one moment sign.
+// Strain-compatibility search of one moment sign: the state at the last
+// trial neutral-axis depth (block offsets 184-439).
 struct DGNKR_UFBE_RES_STRAIN {
     vox::pdouble c;                   // 0: neutral-axis depth of the last step
-    vox::pdouble tension;             // 8: steel plus FRP
-    vox::pdouble compression;         // 16
-    vox::pdouble ratio;               // 24
-    vox::pbool tensionBelow = false;  // 32: tension elements below the trial depth
+    vox::pdouble tension;             // 8: As fs + Af ffe
+    vox::pdouble compression;         // 16: alpha1 fck beta1 b c
+    vox::pdouble ratio;               // 24: C / T
+    vox::pbool tensionBelow = false;  // 32: FRP lies in the tension zone
     uint8_t pad33[3] = {};
-    vox::pint32 int36;          // 36
-    vox::pdouble values40[20];  // 40
-    vox::pdouble factor200;     // 200: compression-block factors
-    vox::pint64 index208;       // 208
-    vox::pdouble factor216;     // 216
-    vox::pint64 index224;       // 224
-    vox::pint64 index232;       // 232
-    vox::pdouble tension240;    // 240
-    vox::pdouble tension248;    // 248
+    vox::pint32 plies;      // 36: plies of the governing FRP part
+    vox::pdouble tf;        // 40: its ply thickness
+    vox::pdouble efdRoot;   // 48: 0.41 sqrt(fck / (n Ef tf))
+    vox::pdouble efdLimit;  // 56: 0.9 efu
+    vox::pdouble efd;       // 64: debonding strain
+    vox::pdouble df;        // 72: effective depth of the FRP
+    vox::pdouble ebi;       // 80: substrate strain at installation
+    vox::pdouble efeCrush;  // 88: ecu (df - c)/c - ebi
+    vox::pdouble efdCopy;   // 96
+    vox::pdouble efe;       // 104: effective FRP strain
+    vox::pdouble ecu;       // 112
+    vox::pdouble epsC;      // 120: concrete strain
+    vox::pdouble d;         // 128: effective depth of the tension steel
+    vox::pdouble epsS;      // 136: steel strain
+    vox::pdouble fsRaw;     // 144: eps_s Es
+    vox::pdouble fy;        // 152
+    vox::pdouble fs;        // 160: min(fs, fy)
+    vox::pdouble ffeRaw;    // 168: efe Ef
+    vox::pdouble ffu;       // 176
+    vox::pdouble ffe;       // 184: min(ffe, ffu)
+    vox::pdouble epsC0;     // 192: 1.7 fck / Ec
+    vox::pdouble beta1;     // 200: used, at most 1.0
+    vox::pdouble beta1Raw;  // 208: as computed
+    vox::pdouble alpha1;    // 216
+    vox::pdouble as;        // 224: steel area in tension
+    vox::pdouble af;        // 232: FRP area in tension
+    vox::pdouble asFs;      // 240
+    vox::pdouble afFfe;     // 248
 };
 static_assert(sizeof(DGNKR_UFBE_RES_STRAIN) == 256);
-static_assert(offsetof(DGNKR_UFBE_RES_STRAIN, tensionBelow) == 32 && offsetof(DGNKR_UFBE_RES_STRAIN, int36) == 36 &&
-              offsetof(DGNKR_UFBE_RES_STRAIN, values40) == 40 && offsetof(DGNKR_UFBE_RES_STRAIN, factor200) == 200 &&
-              offsetof(DGNKR_UFBE_RES_STRAIN, index208) == 208 && offsetof(DGNKR_UFBE_RES_STRAIN, factor216) == 216 &&
-              offsetof(DGNKR_UFBE_RES_STRAIN, index224) == 224 && offsetof(DGNKR_UFBE_RES_STRAIN, index232) == 232 &&
-              offsetof(DGNKR_UFBE_RES_STRAIN, tension240) == 240 && offsetof(DGNKR_UFBE_RES_STRAIN, tension248) == 248);
+static_assert(offsetof(DGNKR_UFBE_RES_STRAIN, tensionBelow) == 32 && offsetof(DGNKR_UFBE_RES_STRAIN, plies) == 36 &&
+              offsetof(DGNKR_UFBE_RES_STRAIN, tf) == 40 && offsetof(DGNKR_UFBE_RES_STRAIN, efd) == 64 &&
+              offsetof(DGNKR_UFBE_RES_STRAIN, efe) == 104 && offsetof(DGNKR_UFBE_RES_STRAIN, epsC0) == 192 &&
+              offsetof(DGNKR_UFBE_RES_STRAIN, beta1) == 200 && offsetof(DGNKR_UFBE_RES_STRAIN, beta1Raw) == 208 &&
+              offsetof(DGNKR_UFBE_RES_STRAIN, alpha1) == 216 && offsetof(DGNKR_UFBE_RES_STRAIN, as) == 224 &&
+              offsetof(DGNKR_UFBE_RES_STRAIN, af) == 232 && offsetof(DGNKR_UFBE_RES_STRAIN, asFs) == 240 &&
+              offsetof(DGNKR_UFBE_RES_STRAIN, afFfe) == 248);
+
+// Cracked-section values of the unstrengthened beam for one moment sign
+// (block offsets 32-135), from the deflection part of its check.
+struct DGNKR_UFBE_RES_CRACKED {
+    vox::pdouble fr;          // 0: deflection-part double 1
+    vox::pdouble nRatio;      // 8: double 0
+    vox::pdouble d;           // 16
+    vox::pdouble d2;          // 24
+    vox::pdouble as;          // 32
+    vox::pdouble as2;         // 40
+    vox::pdouble r;           // 48
+    vox::pdouble bOverNAs;    // 56
+    vox::pdouble kd;          // 64
+    vox::pdouble k;           // 72: kd / d
+    vox::pdouble ig;          // 80: double 3
+    vox::pdouble icr;         // 88
+    vox::pdouble iSubstrate;  // 96: the smaller of ig and icr
+};
+static_assert(sizeof(DGNKR_UFBE_RES_CRACKED) == 104);
+
+// Service stresses of one moment sign (block offsets 440-559).
+struct DGNKR_UFBE_RES_SERVICE {
+    vox::pdouble d;            // 0
+    vox::pdouble df;           // 8
+    vox::pdouble rhoS;         // 16: As / (b d)
+    vox::pdouble rhoF;         // 24: Af / (b h)
+    vox::pdouble k;            // 32
+    vox::pdouble kd;           // 40
+    vox::pdouble ebi;          // 48
+    vox::pdouble steelLimit;   // 56: 0.8 fy
+    vox::pdouble fss;          // 64
+    vox::pdouble steelRatio;   // 72
+    vox::pdouble frpLimit;     // 80: creep-rupture factor x ffu
+    vox::pdouble creepFactor;  // 88
+    vox::pdouble ffs;          // 96
+    vox::pdouble ffu;          // 104
+    vox::pdouble frpRatio;     // 112
+};
+static_assert(sizeof(DGNKR_UFBE_RES_SERVICE) == 120);
 
 // Flexure with FRP for one sign of the factored moment.
 struct DGNKR_UFBE_RES_FLEX {
     vox::pbool filled = false;  // 0
     uint8_t pad1[7] = {};
-    vox::pdouble limitDemand;      // 8: 1.1 mDead + 0.75 mLive
-    vox::pdouble phiMnExisting;    // 16
-    vox::pdouble limitRatio;       // 24
-    vox::pdouble service[13];      // 32: service values from the deflection part
-    vox::pdouble mSteel;           // 136: As fs (d - a/2)
-    vox::pdouble mFrp;             // 144: Af ffe (df - a/2)
-    vox::pdouble phi;              // 152
-    vox::pdouble psiF;             // 160: 0.85
-    vox::pdouble phiMn;            // 168
-    vox::pdouble ratio;            // 176
-    DGNKR_UFBE_RES_STRAIN strain;  // 184
-    vox::pdouble values440[15];    // 440
+    vox::pdouble limitDemand;        // 8: 1.1 mDead + 0.75 mLive
+    vox::pdouble phiMnExisting;      // 16
+    vox::pdouble limitRatio;         // 24
+    DGNKR_UFBE_RES_CRACKED cracked;  // 32
+    vox::pdouble mSteel;             // 136: As fs (d - a/2)
+    vox::pdouble mFrp;               // 144: Af ffe (df - a/2)
+    vox::pdouble phi;                // 152
+    vox::pdouble psiF;               // 160: 0.85
+    vox::pdouble phiMn;              // 168
+    vox::pdouble ratio;              // 176
+    DGNKR_UFBE_RES_STRAIN strain;    // 184
+    DGNKR_UFBE_RES_SERVICE service;  // 440
 
     void Initialize() { *this = DGNKR_UFBE_RES_FLEX{}; }
 };
 static_assert(sizeof(DGNKR_UFBE_RES_FLEX) == 560);
 static_assert(offsetof(DGNKR_UFBE_RES_FLEX, limitDemand) == 8 && offsetof(DGNKR_UFBE_RES_FLEX, phiMnExisting) == 16 &&
-              offsetof(DGNKR_UFBE_RES_FLEX, limitRatio) == 24 && offsetof(DGNKR_UFBE_RES_FLEX, service) == 32 &&
+              offsetof(DGNKR_UFBE_RES_FLEX, limitRatio) == 24 && offsetof(DGNKR_UFBE_RES_FLEX, cracked) == 32 &&
               offsetof(DGNKR_UFBE_RES_FLEX, mSteel) == 136 && offsetof(DGNKR_UFBE_RES_FLEX, mFrp) == 144 &&
               offsetof(DGNKR_UFBE_RES_FLEX, phi) == 152 && offsetof(DGNKR_UFBE_RES_FLEX, psiF) == 160 &&
               offsetof(DGNKR_UFBE_RES_FLEX, phiMn) == 168 && offsetof(DGNKR_UFBE_RES_FLEX, ratio) == 176 &&
-              offsetof(DGNKR_UFBE_RES_FLEX, strain) == 184 && offsetof(DGNKR_UFBE_RES_FLEX, values440) == 440);
+              offsetof(DGNKR_UFBE_RES_FLEX, strain) == 184 && offsetof(DGNKR_UFBE_RES_FLEX, service) == 440);
+static_assert(offsetof(DGNKR_UFBE_RES_FLEX, cracked) + offsetof(DGNKR_UFBE_RES_CRACKED, iSubstrate) == 128 &&
+              offsetof(DGNKR_UFBE_RES_FLEX, service) + offsetof(DGNKR_UFBE_RES_SERVICE, frpRatio) == 552);
 
 // Development of one FRP layer.
 struct DGNKR_UFBE_RES_DEVEL {

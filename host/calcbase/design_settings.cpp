@@ -261,3 +261,32 @@ DgnFootingDesignSettings DgnFootingDesignSettings::Read(const DGNVOX_DGN_OPTION*
     if (option) ReadSpacings(s.spacings, option->valueListA, true);
     return s;
 }
+
+// ---- FRP strengthening design ---------------------------------------------
+DgnFrpDesignSettings DgnFrpDesignSettings::Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference) {
+    const DgnDesignSettings common = DgnDesignSettings::Read(option, preference);
+    DgnFrpDesignSettings s;
+    s.iterationLimit = std::clamp(common.iterationLimit, 1, 1000);
+    auto target = [](double v, double& out) {
+        if (std::isfinite(v) && v >= 0.1 && v <= 100.0) out = v;
+    };
+    if (option) {
+        // The FRP family's target block: value 1 flexure, 2 shear, 3 axial
+        // (value 0 is the block's rebar-ratio slot, as in the other families).
+        const DGNVOX_DGN_OPTION_TARGETRATIO_SYSTEM& t = option->targetRatio[kOptionFRP];
+        target(t.ratio[1], s.targetFlexure);
+        target(t.ratio[2], s.targetShear);
+        target(t.ratio[3], s.targetAxial);
+    }
+    if (preference) {
+        const DGNVOX_PREF_DESIGN_SECTION_REBAR& r = preference->rebar;
+        if (std::isfinite(r.sectionStep) && r.sectionStep >= 1.0 && r.sectionStep <= 1.0e4) s.widthStep = r.sectionStep;
+        s.widthFirst = r.enlarge;
+        s.widthLimitOn = r.widthLimit && std::isfinite(r.maxWidth) && r.maxWidth >= 1.0 && r.maxWidth <= 1.0e5;
+        if (s.widthLimitOn) s.widthLimit = r.maxWidth;
+        const int32_t plies = r.MaxLayers();
+        s.maxPliesOn = r.layerLimit && plies >= 1;
+        if (s.maxPliesOn) s.maxPlies = std::min(plies, 100);
+    }
+    return s;
+}

@@ -184,3 +184,22 @@ struct HOST_API DgnFootingDesignSettings {
 
     static DgnFootingDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
+
+// ---- FRP strengthening design -------------------------------------------
+// The settings of an FRP beam, column or slab design run (docs/design-settings.md,
+// "FRP strengthening"): the FRP family's targets, the width step and the
+// width rules of the laminates, the ply limit and the iteration limit.
+struct HOST_API DgnFrpDesignSettings {
+    double targetFlexure = 1.0;  // flexural, service and P-M ratios other than the axial one
+    double targetShear = 1.0;
+    double targetAxial = 1.0;  // first axial-moment ratio of a column
+    double widthStep = 50.0;   // mm, width (or height) added per step
+    bool widthFirst = false;   // widen a laminate before adding plies
+    bool widthLimitOn = false;
+    double widthLimit = 0.0;  // mm
+    bool maxPliesOn = false;
+    int32_t maxPlies = 10;  // plies of one laminate or wrap
+    int32_t iterationLimit = 100;
+
+    static DgnFrpDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};

@@ -109,6 +109,10 @@ double CDgnCalcBaseRC::Get_Phi(int32_t code, int32_t kind, double fy, double eps
     return rc::PhiByStrain(code, fy, epsT, kind == 2);
 }
 
+double CDgnCalcBaseRC::GetphiFRP(int32_t code, double fy, double epsS) const {
+    return rc::PhiByStrain(code, fy, epsS, false);
+}
+
 double CDgnCalcBaseRC::Get_TotalRebarArea(const RebarList& bars) const {
     double a = 0;
     for (int64_t i = 0; i < bars.GetSize(); ++i) a += bars[i].count * bars[i].area;
@@ -299,6 +303,10 @@ double CDgnCalcBase_RC_Beam_USD::Get_ClearRebarGap_Beam(int32_t code, double dia
 
 double CDgnCalcBase_RC_Beam_USD::Get_LayerSpace_Beam(int32_t code, double dia) const {
     return rc::LayerSpacing(code, dia);
+}
+double CDgnCalcBase_RC_Beam_USD::Get_ClearRebarGap_Beam(int32_t code, double dia, bool withAggregate) const {
+    const double gap = rc::MinClearSpacing(code, dia);
+    return withAggregate ? std::max(gap, 4.0 / 3.0 * Get_GravelDia()) : gap;
 }
 int32_t CDgnCalcBase_RC_Beam_USD::Get_RebarNo(const RebarList& bars) const {
     int32_t n = 0;

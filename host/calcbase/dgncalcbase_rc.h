@@ -58,6 +58,10 @@ public:
     double Get_Phi(int32_t code, int32_t kind, double pu, double ag, double fck, double fy, double c, double dt,
                    double& epsT) const;
     double Get_Phi(int32_t code, int32_t kind, double fy, double epsT) const;
+    // Strength reduction factor of a section strengthened with FRP (ACI
+    // 440.2R 10.2.7): by the strain of the tension steel, with the edition's
+    // compression- and tension-controlled limits for bars of grade fy.
+    double GetphiFRP(int32_t code, double fy, double epsS) const;
     // The edition's default factors: 0 flexure (tension-controlled), 1 axial
     // tension, 2 compression-controlled with spirals, 3 other compression-
     // controlled, 4 torsion, 5 shear, 6 bearing.
@@ -184,5 +188,14 @@ public:
     // layers: max(25, db), and with `byAggregate` also 4/3 of the largest
     // aggregate, which the host takes as 25 mm (33.3 mm).
     double Get_ClearRebarGap_Beam(int32_t code, double dia, bool byAggregate) const;
+    int32_t Get_RebarNo(const RebarList& bars) const;
+};
+
+    // Least clear gap of beam bars (KDS 14 20 50 4.2.2(1)): the larger of
+    // 25 mm and the bar diameter, and with withAggregate also 4/3 of the
+    // nominal aggregate size (Get_GravelDia).
+    double Get_ClearRebarGap_Beam(int32_t code, double dia, bool withAggregate) const;
+    // Nominal maximum size of the coarse aggregate the host assumes (mm).
+    static constexpr double Get_GravelDia() { return 25.0; }
     int32_t Get_RebarNo(const RebarList& bars) const;
 };

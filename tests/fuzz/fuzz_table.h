@@ -77,6 +77,20 @@ InputWrites<In> WritesAnything() {
     return w;
 }
 
+// The entries of the members strengthened with FRP (tests/fuzz/fuzz_table_frp.cpp).
+std::vector<FuzzExport> FrpEntries();
+
+// Tests and ctest name an entry by its export.
+inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }
+
+// A design writes its choice back into the caller's input.
+template <class In>
+InputWrites<In> WritesAnything() {
+    InputWrites<In> w;
+    w.any = true;
+    return w;
+}
+
 // An entry for an export of records In / Res: the sample builders give the
 // valid starts; `allowed` the documented return values with matching sizes,
 // `success` the one that says the calculation ran to its end; `writes` what

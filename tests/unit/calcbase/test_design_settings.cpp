@@ -77,3 +77,37 @@ TEST(DesignFlagSaver, RestoresOnEveryWayOut) {
     EXPECT_TRUE(flag);
     CDesignFlagSaver none(nullptr);  // a null flag is left alone
 }
+
+TEST(DesignSettings, FrpFamilyAndLaminateRules) {
+    const DgnFrpDesignSettings d = DgnFrpDesignSettings::Read(nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(d.targetFlexure, 1.0);
+    EXPECT_DOUBLE_EQ(d.widthStep, 50.0);
+    EXPECT_FALSE(d.widthFirst);
+    EXPECT_EQ(d.maxPlies, 10);
+    EXPECT_EQ(d.iterationLimit, 100);
+    DGNVOX_DGN_OPTION option;
+    DGNVOX_PREFERENCE pref;
+    pref.ResetFlagsAndRebar();
+    option.targetRatio[kOptionFRP].ratio[1] = 0.9;
+    option.targetRatio[kOptionFRP].ratio[2] = 0.8;
+    option.targetRatio[kOptionFRP].ratio[3] = 0.7;
+    option.targetRatio[kOptionRC].ratio[1] = 0.5;  // the RC family's target is not the FRP one
+    option.values[0] = 5000;                       // clamped to 1000
+    pref.rebar.enlarge = true;
+    pref.rebar.sectionStep = 0.0;  // no step given: 50 stands
+    pref.rebar.widthLimit = true;
+    pref.rebar.maxWidth = 400.0;
+    pref.rebar.layerLimit = true;
+    pref.rebar.SetMaxLayers(4);
+    const DgnFrpDesignSettings s = DgnFrpDesignSettings::Read(&option, &pref);
+    EXPECT_DOUBLE_EQ(s.targetFlexure, 0.9);
+    EXPECT_DOUBLE_EQ(s.targetShear, 0.8);
+    EXPECT_DOUBLE_EQ(s.targetAxial, 0.7);
+    EXPECT_EQ(s.iterationLimit, 1000);
+    EXPECT_DOUBLE_EQ(s.widthStep, 50.0);
+    EXPECT_TRUE(s.widthFirst);
+    EXPECT_TRUE(s.widthLimitOn);
+    EXPECT_DOUBLE_EQ(s.widthLimit, 400.0);
+    EXPECT_TRUE(s.maxPliesOn);
+    EXPECT_EQ(s.maxPlies, 4);
+}

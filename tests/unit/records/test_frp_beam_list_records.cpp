@@ -97,8 +97,8 @@ void DirtyFrpRes(DGNKR_UFBE_RES& r) {
     r.ce = 0.85;
     r.ef = 227527.0;
     r.flexPos.filled = true;
-    r.flexPos.strain.index232 = 7;
-    r.flexPos.values440[14] = 1.0;
+    r.flexPos.strain.af = 7.0;
+    r.flexPos.service.frpRatio = 1.0;
     r.flexNeg.ratio = 99.99;
     r.phiVnFrp = 3.0e5;
     r.overVmax = true;
