@@ -304,10 +304,6 @@ double CDgnCalcBase_RC_Beam_USD::Get_ClearRebarGap_Beam(int32_t code, double dia
 double CDgnCalcBase_RC_Beam_USD::Get_LayerSpace_Beam(int32_t code, double dia) const {
     return rc::LayerSpacing(code, dia);
 }
-double CDgnCalcBase_RC_Beam_USD::Get_ClearRebarGap_Beam(int32_t code, double dia, bool withAggregate) const {
-    const double gap = rc::MinClearSpacing(code, dia);
-    return withAggregate ? std::max(gap, 4.0 / 3.0 * Get_GravelDia()) : gap;
-}
 int32_t CDgnCalcBase_RC_Beam_USD::Get_RebarNo(const RebarList& bars) const {
     int32_t n = 0;
     for (int64_t i = 0; i < bars.GetSize(); ++i) n += bars[i].count;

@@ -188,13 +188,6 @@ public:
     // layers: max(25, db), and with `byAggregate` also 4/3 of the largest
     // aggregate, which the host takes as 25 mm (33.3 mm).
     double Get_ClearRebarGap_Beam(int32_t code, double dia, bool byAggregate) const;
-    int32_t Get_RebarNo(const RebarList& bars) const;
-};
-
-    // Least clear gap of beam bars (KDS 14 20 50 4.2.2(1)): the larger of
-    // 25 mm and the bar diameter, and with withAggregate also 4/3 of the
-    // nominal aggregate size (Get_GravelDia).
-    double Get_ClearRebarGap_Beam(int32_t code, double dia, bool withAggregate) const;
     // Nominal maximum size of the coarse aggregate the host assumes (mm).
     static constexpr double Get_GravelDia() { return 25.0; }
     int32_t Get_RebarNo(const RebarList& bars) const;
