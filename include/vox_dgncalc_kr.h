@@ -276,6 +276,17 @@ VOX_DGNCALC_KR_API double GetAncBoltAse(const void* standard, const void* size, 
 VOX_DGNCALC_KR_API double GetAncBoltFu(const void* standard, const void* grade, int32_t code, double d);
 VOX_DGNCALC_KR_API double GetAncBoltFy(const void* standard, const void* grade, int32_t code, double d);
 
+/* SRC column: DGNKR_UCCO (2576) / DGNKR_UCCO_RES (2904), family B: 0 on a
+   size mismatch, 0 with the flag true for an id of no SRC edition (207 the
+   2009 edition; 212 and 221 to 224 the 2016 edition), else the calculation's
+   answer. CreateCoordinate_Rebar: DGNKR_UCCO (copied) into a CArray of
+   BAR_COORDINATE (16-byte entries: the main bars from the concrete centre,
+   turned when |Mux| < |Muy| of the first combination; docs/composite.md).
+   Always 1; a layout that does not fit leaves the list empty, with a message. */
+VOX_DGNCALC_KR_API int32_t SRC_Column_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t CreateCoordinate_Rebar(void* in, void* out, uint64_t inSize, uint64_t elementSize,
+                                                  bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

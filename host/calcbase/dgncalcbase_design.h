@@ -39,6 +39,8 @@ public:
     // or a value that is not finite, leaves the value.
     static double GetMultiple(double value, double step) noexcept;
     static double Get_g();
+    // Whether three governing-case indices name one combination.
+    static bool IsSameLoadComb(int32_t a, int32_t b, int32_t c) noexcept { return a == b && b == c; }
 
     // Orders design candidates from the smallest to the largest area, their
     // properties by the section tool from the option's section database (a

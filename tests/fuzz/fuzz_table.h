@@ -41,6 +41,8 @@ const std::vector<FuzzExport>& FuzzTable();
 // The entries of the connection-layout queries, the anchor-bolt tables and the
 // cladding wind pressure (tests/fuzz/fuzz_table_connection.cpp).
 std::vector<FuzzExport> ConnectionAndLoadEntries();
+// The SRC column's entries (tests/fuzz/fuzz_table_src.cpp).
+std::vector<FuzzExport> SrcColumnEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

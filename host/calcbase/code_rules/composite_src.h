@@ -93,7 +93,6 @@ struct StudRules {
     bool diaOk = false, heightOk = false, maxSpacingOk = false, minSpacingOk = false;
     double maxDia = 0, minHeight = 0, maxSpacing = 0, minSpacing = 0;
 };
-HOST_API StudRules StudRule(int32_t code, double tf, double dia, double height, double spacing,
-                            double tol) noexcept;
+HOST_API StudRules StudRule(int32_t code, double tf, double dia, double height, double spacing, double tol) noexcept;
 
 }  // namespace dgn::calcbase::src

@@ -100,7 +100,7 @@ TEST(CompositeSrcRules, TieDiameter) {
         bool passes;
         double required;
     };
-    const Case cases[] = {{9.53, 400, true, 8.0},  {15.9, 400, true, 8.0}, {9.0, 400, false, 8.0},
+    const Case cases[] = {{9.53, 400, true, 8.0},  {15.9, 400, true, 8.0},  {9.0, 400, false, 8.0},
                           {16.0, 400, false, 8.0}, {15.9, 800, true, 15.9}, {12.7, 800, false, 15.9},
                           {12.7, 600, true, 12.0}, {11.0, 600, false, 12.0}};
     for (const auto& c : cases) {
