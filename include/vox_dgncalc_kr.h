@@ -282,8 +282,11 @@ VOX_DGNCALC_KR_API double GetAncBoltFy(const void* standard, const void* grade, 
    answer. CreateCoordinate_Rebar: DGNKR_UCCO (copied) into a CArray of
    BAR_COORDINATE (16-byte entries: the main bars from the concrete centre,
    turned when |Mux| < |Muy| of the first combination; docs/composite.md).
-   Always 1; a layout that does not fit leaves the list empty, with a message. */
+   Always 1; a layout that does not fit leaves the list empty, with a message.
+   SRC_Column_Design writes the designed column into the caller's input (only
+   when an arrangement passes; else 0 with a message, the input as given). */
 VOX_DGNCALC_KR_API int32_t SRC_Column_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t SRC_Column_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t CreateCoordinate_Rebar(void* in, void* out, uint64_t inSize, uint64_t elementSize,
                                                   bool* ok);
 

@@ -101,4 +101,49 @@ void AddSrcColumnStuds(DGNKR_UCCO& in) {
     in.studForceKind = 0;
 }
 
+void AddSrcColumnCandidates(DGNKR_UCCO& in, int32_t count) {
+    struct Dim {
+        const char16_t* shape;
+        double h, b, tw, tf, r;
+    };
+    static const Dim kDims[] = {
+        {u"H", 150, 150, 7, 10, 11},  {u"H", 175, 175, 7.5, 11, 13}, {u"H", 200, 200, 8, 12, 13},
+        {u"H", 250, 250, 9, 14, 16},  {u"H", 300, 300, 10, 15, 18},  {u"H", 350, 350, 12, 19, 20},
+        {u"H", 400, 400, 13, 21, 22}, {u"H", 428, 407, 20, 35, 22},  {u"H", 194, 150, 6, 9, 13},
+        {u"H", 244, 175, 7, 11, 16},  {u"H", 294, 200, 8, 12, 18},   {u"H", 340, 250, 9, 14, 20},
+        {u"H", 390, 300, 10, 16, 22}, {u"H", 440, 300, 11, 18, 24},  {u"H", 488, 300, 11, 18, 26},
+        {u"H", 200, 100, 5.5, 8, 11}, {u"H", 250, 125, 6, 9, 12},    {u"H", 300, 150, 6.5, 9, 13},
+        {u"H", 350, 175, 7, 11, 14},  {u"H", 400, 200, 8, 13, 16},   {u"H", 450, 200, 9, 14, 18},
+        {u"H", 500, 200, 10, 16, 20}, {u"B", 200, 200, 9, 9, 0},     {u"B", 250, 250, 9, 9, 0},
+        {u"B", 300, 300, 12, 12, 0},  {u"B", 350, 350, 12, 12, 0},   {u"B", 400, 400, 12, 12, 0},
+        {u"B", 400, 400, 16, 16, 0},  {u"B", 450, 450, 16, 16, 0},   {u"B", 500, 500, 19, 19, 0},
+    };
+    const int32_t n = static_cast<int32_t>(sizeof kDims / sizeof kDims[0]);
+    for (int32_t i = 0; i < count && i < n; ++i) {
+        DGNSTL_SECTION s;
+        s.shape = kDims[i].shape;
+        s.kindB = 2;
+        s.dim[0] = kDims[i].h;
+        s.dim[1] = kDims[i].b;
+        s.dim[2] = kDims[i].tw;
+        s.dim[3] = kDims[i].tf;
+        if (kDims[i].r > 0) s.dim[6] = kDims[i].r;
+        in.option.sectionListA.sections2.Add(s);
+    }
+}
+
+void SrcColumnDesignStart(DGNKR_UCCO& in, bool resize) {
+    SrcColumnSample s;
+    s.b = s.h = 400;
+    s.sH = s.sB = 200;
+    s.sTw = 8;
+    s.sTf = 12;
+    s.sR = 13;
+    FillSrcColumn(in, s);
+    AddSrcColumnLoad(in, 6000e3, 600e6, 200e6, 200e3, 100e3, 0.85, 0.85, 0.4, u"LCB1");
+    in.preference.rebar.enlarge = resize;
+    in.preference.rebar.sectionStep = 50.0;
+    AddSrcColumnCandidates(in);
+}
+
 }  // namespace vox::samples

@@ -36,4 +36,11 @@ void SrcColumnBench(DGNKR_UCCO& in);
 // Studs on the demo column: 19 mm SS400, 2 x (2 + 2) per row at 300 mm.
 void AddSrcColumnStuds(DGNKR_UCCO& in);
 
+// Design candidates: the H and box sections of the section table, up to
+// count of them (at most 30), by their dimensions.
+void AddSrcColumnCandidates(DGNKR_UCCO& in, int32_t count = 30);
+// A design start: the demo's loads on a 400 x 400 column with an H 200x200,
+// resizing on (steps of 50 mm), the candidates of AddSrcColumnCandidates.
+void SrcColumnDesignStart(DGNKR_UCCO& in, bool resize = true);
+
 }  // namespace vox::samples

@@ -54,6 +54,19 @@ DGNKR_UCCO SrcPipe() {
     return in;
 }
 
+DGNKR_UCCO SrcDesignGrow() {
+    DGNKR_UCCO in;
+    vox::samples::SrcColumnDesignStart(in);
+    return in;
+}
+
+DGNKR_UCCO SrcDesignFixed() {
+    DGNKR_UCCO in;
+    vox::samples::SrcColumnDesignStart(in, false);
+    in.secDim1 = in.secDim2 = 700;
+    return in;
+}
+
 Outcome FuzzRebarLayout(Choices& c) {
     static DGNKR_UCCO (*const kSamples[])() = {SrcH2016, SrcBoxInCircle, SrcPipe};
     DGNKR_UCCO in = kSamples[c.Below(3)]();
@@ -85,6 +98,8 @@ std::vector<FuzzExport> SrcColumnEntries() {
     return {
         Entry<DGNKR_UCCO, DGNKR_UCCO_RES>("SRC_Column_Check", SRC_Column_Check, 1500,
                                           {SrcH2016, SrcAll2009WithStuds, SrcBoxInCircle, SrcPipe}),
+        DesignEntry<DGNKR_UCCO, DGNKR_UCCO_RES>("SRC_Column_Design", SRC_Column_Design, 150,
+                                                {SrcDesignGrow, SrcDesignFixed}),
         FuzzExport{"CreateCoordinate_Rebar", 5000, FuzzRebarLayout},
     };
 }

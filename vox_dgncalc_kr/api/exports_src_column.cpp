@@ -61,3 +61,13 @@ VOX_EXPORT int32_t CreateCoordinate_Rebar(void* in, void* out, uint64_t inSize, 
         return 1;
     });
 }
+
+VOX_EXPORT int32_t SRC_Column_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok) {
+    return vox::api::ShapeD<DGNKR_UCCO, DGNKR_UCCO_RES>(
+        in, res, inSize, resSize, ok, vox::api::kFamilyB, [](DGNKR_UCCO& caller, DGNKR_UCCO_RES& r) {
+            if (!src::IsKnownCode(caller.DgnCode()))
+                return dgn::calcbase::RefuseId("SRC design code", caller.DgnCode());
+            return RunEdition(caller.DgnCode(),
+                              [&](CDgnCalc_KR_SRCCO_LSD& calc) { return calc.DGN_MEMBER(caller, r); });
+        });
+}

@@ -129,6 +129,32 @@ public:
     bool Calc_SteelShear(double& vs1, double& vs2, double& phi) const;
     bool MakeSteelInput(DGNKR_USSG& steel) const;
 
+    // ---- design (the sizing steps) ----------------------------------------------------
+    struct Candidate {
+        DGNSTL_SECTION section;
+        double area = 0;
+    };
+    bool Make_SteelSectionList();
+    double Calc_MinSteelDistance() const;
+    bool SteelFitsSection(const DGNSTL_SECTION& s) const;
+    bool InitSection();
+    bool SelectSteelByAxial();
+    bool NextSteelSection();
+    bool GrowSection();
+    int CountBarOnLength(double length, double dia) const;
+    void InitMainBar();
+    bool AddMainBars();
+    void InitTieBar();
+    bool NextTie(int zone, bool forShear);
+    bool DesignStud();
+    // Whether the last check of the working input passes every limit the
+    // design answers for, and which step fails first (0 none, 1 P-M, 2 ties
+    // and shear, 3 studs).
+    int FailingStep() const;
+    // Checks the working input as it stands (all its combinations).
+    bool CheckWorking();
+    int DesignTrials() const { return designTrials_; }
+
     // ---- what the tests and the design read ------------------------------------------
     const std::vector<DGNRCS_BAR_DATA>& Bars() const { return bars_; }
     const std::vector<DGNSRC_STEEL_DIVIDED_DATA>& Strips() const { return strips_; }
@@ -208,6 +234,16 @@ protected:
     int barsTurned_ = -1;  // the layout the bars were made for; -1 none yet
     std::vector<DGNRCS_BAR_DATA> bars_;
     std::vector<DGNSRC_STEEL_DIVIDED_DATA> strips_;
+    // design
+    std::vector<Candidate> candidates_;  // ascending area
+    double targetPM_ = 1.0, targetShear_ = 1.0, targetStud_ = 1.0, maxSteelRatio_ = 0.1;
+    double step_ = 50.0;
+    int32_t iterationLimit_ = 100;
+    bool resize_ = false, widthLimit_ = false, depthLimit_ = false;
+    double maxWidth_ = 0, maxDepth_ = 0;
+    CArray<CString> tieSizes_;
+    std::vector<double> tieSpacings_;
+    int designTrials_ = 0;
 };
 
 class CDgnCalc_KR_SRCCO_LSD09 : public CDgnCalc_KR_SRCCO_LSD {
