@@ -204,6 +204,7 @@ protected:
     double sH_ = 0, sB_ = 0, sTw_ = 0, sTf_ = 0, sR_ = 0;
     double igx_ = 0, igy_ = 0;
     double xc_ = 0, yc_ = 0, depthRot_ = 0, d1_ = 0, d2_ = 0, dmax_ = 0;
+    double sinT_ = 0, cosT_ = 1, tanT_ = 0;  // of the present angle (Biax_DIMENSION)
     double barArea_ = 0, barDia_ = 0;
     Tie tie_[2];
     DGNSTL_PROPERTY prop_{};

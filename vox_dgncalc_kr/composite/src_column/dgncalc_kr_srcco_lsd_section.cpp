@@ -16,13 +16,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kEcu = 0.003;
 constexpr double kTiny = 1e-7;
 
-// Depth below the corner (xc, yc) of a point at the angle theta.
-double DepthBelowCorner(double xc, double yc, double theta, double x, double y) {
-    const double dx = xc - x;
-    const double dy = yc - y;
-    const double r = std::hypot(dx, dy);
-    if (r < 1e-12) return 0.0;
-    return std::sin(std::atan2(std::fabs(dy), std::fabs(dx)) + theta) * r;
+// Depth below the corner (xc, yc) of a point at the angle theta:
+// sin(atan(|dy|/|dx|) + theta) r = |dx| sin(theta) + |dy| cos(theta).
+double DepthBelowCorner(double xc, double yc, double sinT, double cosT, double x, double y) {
+    return std::fabs(xc - x) * sinT + std::fabs(yc - y) * cosT;
 }
 
 // Even strip counts: the truncated count raised by one when odd.
@@ -135,6 +132,11 @@ void CDgnCalc_KR_SRCCO_LSD::Divide_Steel() {
 
 void CDgnCalc_KR_SRCCO_LSD::Biax_DIMENSION() {
     xc_ = yc_ = depthRot_ = d1_ = d2_ = 0.0;
+    // The angle's functions, once per angle for every depth and block below.
+    const double t = Get_Rota();
+    sinT_ = Is_Ang00() ? 0.0 : (Is_Ang90() ? 1.0 : std::sin(t));
+    cosT_ = Is_Ang00() ? 1.0 : (Is_Ang90() ? 0.0 : std::cos(t));
+    tanT_ = cosT_ != 0.0 ? sinT_ / cosT_ : 0.0;
     if (kind_ == 1) {
         depthRot_ = b_;
         xc_ = yc_ = b_ / 2.0;
@@ -142,27 +144,25 @@ void CDgnCalc_KR_SRCCO_LSD::Biax_DIMENSION() {
     }
     xc_ = b_ / 2.0;
     yc_ = h_ / 2.0;
-    const double theta = Get_Rota();
-    depthRot_ = std::sin(std::atan2(h_, b_) + theta) * std::hypot(b_, h_);
-    d1_ = std::sin(theta) * b_;
-    d2_ = std::sin(kPi / 2.0 - theta) * h_;
+    depthRot_ = b_ * sinT_ + h_ * cosT_;
+    d1_ = sinT_ * b_;
+    d2_ = cosT_ * h_;
 }
 
 void CDgnCalc_KR_SRCCO_LSD::Biaxial_Rebar() {
-    const double theta = Get_Rota();
-    // A circle lies inside its enclosing square by the gap along the rotated axis.
-    const double gap = kind_ == 1 ? std::cos(theta - kPi / 4.0) * std::hypot(xc_, yc_) - xc_ : 0.0;
+    // A circle lies inside its enclosing square by the gap along the rotated
+    // axis: cos(theta - pi/4) sqrt(2) r - r = (cos + sin) r - r.
+    const double gap = kind_ == 1 ? (cosT_ + sinT_) * xc_ - xc_ : 0.0;
     dmax_ = 0.0;
     for (auto& bar : bars_) {
-        bar.depth = DepthBelowCorner(xc_, yc_, theta, bar.x, bar.y) - gap;
+        bar.depth = DepthBelowCorner(xc_, yc_, sinT_, cosT_, bar.x, bar.y) - gap;
         dmax_ = std::max(dmax_, bar.depth);
     }
 }
 
 void CDgnCalc_KR_SRCCO_LSD::Calc_SteelDepth() {
-    const double theta = Get_Rota();
-    const double gap = kind_ == 1 ? std::cos(theta - kPi / 4.0) * std::hypot(xc_, yc_) - xc_ : 0.0;
-    for (auto& s : strips_) s.depth = DepthBelowCorner(xc_, yc_, theta, s.x, s.y) - gap;
+    const double gap = kind_ == 1 ? (cosT_ + sinT_) * xc_ - xc_ : 0.0;
+    for (auto& s : strips_) s.depth = DepthBelowCorner(xc_, yc_, sinT_, cosT_, s.x, s.y) - gap;
 }
 
 double CDgnCalc_KR_SRCCO_LSD::Get_Ag() const {
@@ -191,13 +191,11 @@ void CDgnCalc_KR_SRCCO_LSD::Comp_Zone(double a, double& area, double& depth, dou
         if (area <= 0.0) return;
         depth = r - (2.0 / 3.0) * std::pow(r * std::sin(alpha), 3.0) / area;
         const double g = r - depth;
-        const double theta = Get_Rota();
-        ex = std::sin(theta) * g;
-        ey = std::cos(theta) * g;
+        ex = sinT_ * g;
+        ey = cosT_ * g;
         return;
     }
     const double b = b_, h = h_;
-    const double theta = Get_Rota();
     if (Is_Ang00()) {
         const double aa = std::min(a, h);
         area = aa * b;
@@ -212,32 +210,33 @@ void CDgnCalc_KR_SRCCO_LSD::Comp_Zone(double a, double& area, double& depth, dou
         ex = std::max((b - aa) / 2.0, 0.0);
         return;
     }
-    const double s = std::sin(theta), c = std::cos(theta);
+    const double s = sinT_, c = cosT_, tanT = tanT_;
     const double dmin = std::min(d1_, d2_), dmaxz = std::max(d1_, d2_);
-    auto cornerDepth = [&](double lx, double ly) { return std::sin(std::atan2(ly, lx) + theta) * std::hypot(lx, ly); };
+    // The depth of a point lx, ly into the section from the corner.
+    auto cornerDepth = [&](double lx, double ly) { return lx * s + ly * c; };
     if (a <= dmin) {
         const double lx = a / s, ly = a / c;
         area = lx * ly / 2.0;
         depth = cornerDepth(lx / 3.0, ly / 3.0);
         ex = b / 2.0 - lx / 3.0;
         ey = h / 2.0 - ly / 3.0;
-    } else if (theta <= std::atan2(h, b) && a <= dmaxz) {
-        const double t = b * std::tan(theta);
+    } else if (tanT <= h / b && a <= dmaxz) {
+        const double t = b * tanT;
         const double at = b * t / 2.0;
         const double ar = std::hypot(b, t) * (a - dmin);
         const double dr = dmin + (a - dmin) / 2.0;
         area = at + ar;
         depth = (at * cornerDepth(b / 3.0, t / 3.0) + ar * dr) / area;
         ex = (b / 2.0 - b / 3.0) * at / area;
-        ey = ((h / 2.0 - t / 3.0) * at + (h / 2.0 - (dr / c - (b / 2.0) * std::tan(theta))) * ar) / area;
+        ey = ((h / 2.0 - t / 3.0) * at + (h / 2.0 - (dr / c - (b / 2.0) * tanT)) * ar) / area;
     } else if (a <= dmaxz) {
-        const double u = h / std::tan(theta);
+        const double u = h / tanT;
         const double at = h * u / 2.0;
         const double ar = std::hypot(h, u) * (a - dmin);
         const double dr = dmin + (a - dmin) / 2.0;
         area = at + ar;
         depth = (at * cornerDepth(u / 3.0, h / 3.0) + ar * dr) / area;
-        ex = ((b / 2.0 - u / 3.0) * at + (b / 2.0 - (dr / s - (h / 2.0) / std::tan(theta))) * ar) / area;
+        ex = ((b / 2.0 - u / 3.0) * at + (b / 2.0 - (dr / s - (h / 2.0) / tanT)) * ar) / area;
         ey = (h / 2.0 - h / 3.0) * at / area;
     } else {
         const double dt = std::max(depthRot_ - a, 0.0);
