@@ -44,4 +44,6 @@ void DemoCurvedWall(void* module);
 void DemoConnectionLayouts(void* module);
 // Cladding wind pressures in every edition (demo/load_wind_demo.cpp).
 void DemoCladdingWind(void* module);
+// SRC column check, section and P-M as SVG, and design (demo/src_column_demo.cpp).
+void DemoSrcColumn(void* module);
 }  // namespace demo

@@ -221,6 +221,7 @@ int main(int argc, char** argv) {
     demo::DemoCurvedWall(module);
     demo::DemoConnectionLayouts(module);
     demo::DemoCladdingWind(module);
+    demo::DemoSrcColumn(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
