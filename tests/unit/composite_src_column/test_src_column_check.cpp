@@ -395,3 +395,35 @@ TEST(SrcColumnLayoutExport, TurnsOnlyForTheLargerMy) {
 }
 
 }  // namespace
+
+namespace {
+using namespace src_test;
+
+// Studs: 19 mm SS400 (Fu 400), 2 (2 + 2) = 8 per row at 300 mm over 4000 mm:
+// 13 rows, 104 studs; one stud 0.65 * 283.5 * 400 = 73.7 kN. Kind 0 carries
+// (1 - As Fy / Pno) Pu.
+TEST(SrcColumnStuds, TransferForceAndStudRatio) {
+    DGNKR_UCCO in = Column({}, 6000e3, 600e6, 200e6);
+    vox::samples::AddSrcColumnStuds(in);
+    DGNKR_UCCO_RES res;
+    CDgnCalc_KR_SRCCO_LSD16 calc;
+    ASSERT_TRUE(calc.CHK_MEMBER(in, res));
+    const double asc = std::numbers::pi * 19 * 19 / 4.0;
+    EXPECT_NEAR(At(res, 112), asc, 1e-9);
+    EXPECT_NEAR(At(res, 120), asc * 400, 1e-6);
+    EXPECT_EQ(IntAt(res, 1804), 104);
+    const double rs = res.steelProp.v[0] * 345 / At(res, kPno);
+    const double v = (1.0 - rs) * 6000e3;
+    EXPECT_NEAR(At(res, 1784), v, 1.0);
+    EXPECT_NEAR(At(res, 1816), v / (104 * 0.65 * asc * 400), 1e-9);
+    EXPECT_EQ(IntAt(res, 1800), static_cast<int32_t>(std::ceil(v / (0.65 * asc * 400))));
+    // 2016 flags: 2.5 tf = 52.5 > 19; h 100 > 5 d = 95; s 300 < 32 d = 608; s > 4 d.
+    EXPECT_TRUE(FlagAt(res, 144) && FlagAt(res, 145) && FlagAt(res, 146) && FlagAt(res, 147));
+    // A pitch longer than both unbraced lengths: no stud provided, 99.99.
+    in.studPitch = 5000;
+    ASSERT_TRUE(calc.CHK_MEMBER(in, res));
+    EXPECT_EQ(IntAt(res, 1804), 0);
+    EXPECT_DOUBLE_EQ(At(res, 1816), 99.99);
+}
+
+}  // namespace

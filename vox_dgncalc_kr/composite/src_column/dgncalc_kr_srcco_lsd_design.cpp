@@ -21,7 +21,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTiny = 1e-7;
 namespace src = dgn::calcbase::src;
 namespace st = dgn::calcbase::steel;
-constexpr double kGravel = 25.0;  // mm: the aggregate the clear-gap rules assume
 }  // namespace
 
 bool CDgnCalc_KR_SRCCO_LSD::Make_SteelSectionList() {
@@ -48,6 +47,7 @@ bool CDgnCalc_KR_SRCCO_LSD::Make_SteelSectionList() {
 }
 
 double CDgnCalc_KR_SRCCO_LSD::Calc_MinSteelDistance() const {
+    const double kGravel = Get_GravelDia(src::RcCodeOf(inputCode_));
     double c = std::max(kGravel, barDia_) + dPrime_ + tie_[0].dia + kGravel;
     if (in_.studCheck) c = std::max(c, dPrime_ + in_.studLength);
     return c;
@@ -265,6 +265,7 @@ bool CDgnCalc_KR_SRCCO_LSD::NextTie(int zone, bool forShear) {
 
 // More studs per row, then a closer pitch; false when no layout is left.
 bool CDgnCalc_KR_SRCCO_LSD::DesignStud() {
+    const double kGravel = Get_GravelDia(src::RcCodeOf(inputCode_));
     const double d = in_.studDia;
     const double minPitch = 4.0 * d + 10.0;
     const int maxRow =
