@@ -427,3 +427,28 @@ TEST(SrcColumnStuds, TransferForceAndStudRatio) {
 }
 
 }  // namespace
+
+namespace {
+using namespace src_test;
+
+// Switch 22: the bar-spacing check by material, four entries. 4 bars per
+// face on 700 - 2 * 70 = 560: centre spacing 560 / 3 = 186.7 mm along x and
+// y; without the switch the entries stay empty.
+TEST(SrcColumnBarSpacing, FourEntriesOnRequest) {
+    DGNKR_UCCO in = Column({}, 6000e3, 600e6, 200e6);
+    DGNKR_UCCO_RES res;
+    CDgnCalc_KR_SRCCO_LSD16 calc;
+    ASSERT_TRUE(calc.CHK_MEMBER(in, res));
+    DGN_BARSPACE_MATL_RES e;
+    std::memcpy(reinterpret_cast<unsigned char*>(&e), &res.entries[0], sizeof e);
+    EXPECT_DOUBLE_EQ(e.space, 0.0);
+    in.switches.sw[22] = true;
+    ASSERT_TRUE(calc.CHK_MEMBER(in, res));
+    for (int i = 0; i < 4; ++i) {
+        std::memcpy(reinterpret_cast<unsigned char*>(&e), &res.entries[i], sizeof e);
+        EXPECT_NEAR(e.space, 560.0 / 3.0, 1e-9) << i;
+        EXPECT_DOUBLE_EQ(e.dia, 25.4) << i;
+    }
+}
+
+}  // namespace

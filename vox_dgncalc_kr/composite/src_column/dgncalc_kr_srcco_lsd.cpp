@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include <numbers>
 
 #include "host/calcbase/code_rules/composite_src.h"
@@ -12,6 +13,7 @@
 #include "host/calcbase/input_refusal.h"
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/rc_code_rules.h"
+#include "records/rc_bar_records.h"
 #include "host/calcbase/steel_section_tool.h"
 #include "host/dgnbase/dgn_math.h"
 #include "records/dgn_ids.h"
@@ -349,8 +351,64 @@ bool CDgnCalc_KR_SRCCO_LSD::Check_BarClearSpace() {
     return true;
 }
 
-// The spacing check by the bar material runs only on request (switch 22).
-bool CDgnCalc_KR_SRCCO_LSD::Check_BarSpacing() { return true; }
+// Bar spacings from the layout: the first gap of the distinct x and of the
+// distinct y (a circle: the chord between neighbours), at least one bar
+// diameter; the counts of distinct positions, at least 2.
+void CDgnCalc_KR_SRCCO_LSD::GetBarSpacing(int& n1, int& n2, double& s1, double& s2) const {
+    n1 = n2 = 2;
+    s1 = s2 = barDia_;
+    std::vector<double> xs, ys;
+    auto insert = [](std::vector<double>& list, double v) {
+        for (double e : list)
+            if (std::fabs(e - v) <= kTiny) return;
+        list.insert(std::upper_bound(list.begin(), list.end(), v), v);
+    };
+    for (const auto& b : bars_) {
+        insert(xs, b.x);
+        insert(ys, b.y);
+    }
+    n1 = std::max(2, static_cast<int>(xs.size()));
+    n2 = std::max(2, static_cast<int>(ys.size()));
+    if (kind_ == 0 && xs.size() >= 2 && ys.size() >= 2) {
+        s1 = std::max(barDia_, std::fabs(xs[1] - xs[0]));
+        s2 = std::max(barDia_, std::fabs(ys[1] - ys[0]));
+    } else if (kind_ == 1 && bars_.size() >= 2) {
+        s1 = s2 = std::max(barDia_, std::hypot(bars_[0].x - bars_[1].x, bars_[0].y - bars_[1].y));
+    }
+}
+
+// The spacing check by the bar material, on request (switch 22): four
+// checks, x and y with the tie the selection byte names, then with zone 1's.
+bool CDgnCalc_KR_SRCCO_LSD::Check_BarSpacing() {
+    if (!in_.switches.sw[22]) return true;
+    int n1 = 0, n2 = 0;
+    double s1 = 0, s2 = 0;
+    GetBarSpacing(n1, n2, s1, s2);
+    DGNRCS_REBAR chosen = in_.ties.sameTies ? in_.ties.tie1 : in_.ties.tie2;
+    if (!in_.ties.sameTies) chosen.space = chosen.space / 2.0;
+    const DGNRCS_REBAR& zone1 = in_.ties.tie2;
+    auto one = [&](size_t offset, double spacing, int count, const DGNRCS_REBAR& tie) {
+        DGN_BARSPACE_MATL_INP q;
+        q.Initialize();
+        q.dgnCode = src::RcCodeOf(inputCode_);
+        q.hasStirrup = true;
+        q.fy = fy_;
+        q.fys = fyt_;
+        q.cover = std::max(0.0, static_cast<double>(in_.mainBars.cover) - barDia_ / 2.0 - tie.dia);
+        q.mainBar = in_.mainBars.bar;
+        q.mainBar.count = count;
+        q.mainBar.space = spacing;
+        q.stirrup = tie;
+        q.stirrup.count = 2;
+        DGN_BARSPACE_MATL_RES out;
+        const bool ran = CheckSpaceByMatl(q, out);
+        static_assert(sizeof out == 117);
+        if (res_) std::memcpy(reinterpret_cast<unsigned char*>(res_) + offset, &out, sizeof out);
+        return ran;
+    };
+    return one(1824, s1, n1, chosen) && one(1941, s2, n2, chosen) && one(2058, s1, n1, zone1) &&
+           one(2175, s2, n2, zone1);
+}
 
 bool CDgnCalc_KR_SRCCO_LSD::Search_GoverningLoadComb(DGNKR_UCCO_LCOM1& governing) {
     const int64_t n = in_.loads.GetSize();

@@ -66,6 +66,7 @@ public:
     bool Check_Material();
     bool Check_BarClearSpace();
     bool Check_BarSpacing();
+    void GetBarSpacing(int& n1, int& n2, double& s1, double& s2) const;
     bool Check_StudBlock();
     bool Calc_TransferForce(double& v);
     void Check_StudAnchor(double v, uint32_t& required);
