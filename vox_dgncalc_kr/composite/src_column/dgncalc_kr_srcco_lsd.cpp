@@ -60,8 +60,7 @@ bool CDgnCalc_KR_SRCCO_LSD::CHK_MEMBER(const DGNKR_UCCO& input, DGNKR_UCCO_RES& 
     Reset_SRCVariables();
     if (!src::IsKnownCode(input.DgnCode())) return dgn::calcbase::RefuseId("SRC design code", input.DgnCode());
     if (!IsSoundSrcColumnInput(input)) return false;
-    const DGNKR_UCCO copy = input;
-    in_ = copy;
+    in_ = input;
     Set_Option(in_.option, kOptionComposite);
     Set_Preference(in_.preference);
     if (!Set_InputData(in_)) {
@@ -403,7 +402,10 @@ bool CDgnCalc_KR_SRCCO_LSD::Check_BarSpacing() {
         DGN_BARSPACE_MATL_RES out;
         const bool ran = CheckSpaceByMatl(q, out);
         static_assert(sizeof out == 117);
-        if (res_) std::memcpy(reinterpret_cast<unsigned char*>(res_) + offset, &out, sizeof out);
+        // The result holds the record as the host fills it, byte for byte.
+        if (res_)
+            std::memcpy(reinterpret_cast<unsigned char*>(res_) + offset, reinterpret_cast<const unsigned char*>(&out),
+                        sizeof out);
         return ran;
     };
     return one(1824, s1, n1, chosen) && one(1941, s2, n2, chosen) && one(2058, s1, n1, zone1) &&
