@@ -287,8 +287,7 @@ VOX_DGNCALC_KR_API double GetAncBoltFy(const void* standard, const void* grade, 
    when an arrangement passes; else 0 with a message, the input as given). */
 VOX_DGNCALC_KR_API int32_t SRC_Column_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t SRC_Column_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
-VOX_DGNCALC_KR_API int32_t CreateCoordinate_Rebar(void* in, void* out, uint64_t inSize, uint64_t elementSize,
-                                                  bool* ok);
+VOX_DGNCALC_KR_API int32_t CreateCoordinate_Rebar(void* in, void* out, uint64_t inSize, uint64_t elementSize, bool* ok);
 
 #ifdef __cplusplus
 }

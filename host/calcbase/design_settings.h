@@ -129,7 +129,7 @@ struct HOST_API DgnSrcColumnDesignSettings {
     double targetPM = 1.0;
     double targetShear = 1.0;
     double targetStud = 1.0;
-    double maxSteelRatio = 0.1;  // of the gross area; a given value not above 0.02 counts 0.02
+    double maxSteelRatio = 0.1;    // of the gross area; a given value not above 0.02 counts 0.02
     int32_t iterationLimit = 100;  // 1 to 1000
     double sizeStep = 50.0;        // mm
     bool resize = false;
