@@ -67,3 +67,7 @@ void DemoRcFooting(void* module);
 // Beam, column and slab strengthened with FRP (demo/rc_frp_demo.cpp).
 void DemoFrpStrengthening(void* module);
 }  // namespace demo
+
+// SRC column check, section and P-M as SVG, and design (demo/src_column_demo.cpp).
+void DemoSrcColumn(void* module);
+}  // namespace demo

@@ -246,3 +246,10 @@ int main(int argc, char** argv) {
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
     return 0;
 }
+
+    demo::DemoSrcColumn(module);
+
+    dlclose(module);
+    std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
+    return 0;
+}

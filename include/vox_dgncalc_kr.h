@@ -346,6 +346,19 @@ VOX_DGNCALC_KR_API int32_t RC_RFM_Column_Design(void* in, void* res, uint64_t in
 VOX_DGNCALC_KR_API int32_t RC_RFM_Slab_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_RFM_Slab_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* SRC column: DGNKR_UCCO (2576) / DGNKR_UCCO_RES (2904), family B: 0 on a
+   size mismatch, 0 with the flag true for an id of no SRC edition (207 the
+   2009 edition; 212 and 221 to 224 the 2016 edition), else the calculation's
+   answer. CreateCoordinate_Rebar: DGNKR_UCCO (copied) into a CArray of
+   BAR_COORDINATE (16-byte entries: the main bars from the concrete centre,
+   turned when |Mux| < |Muy| of the first combination; docs/composite.md).
+   Always 1; a layout that does not fit leaves the list empty, with a message.
+   SRC_Column_Design writes the designed column into the caller's input (only
+   when an arrangement passes; else 0 with a message, the input as given). */
+VOX_DGNCALC_KR_API int32_t SRC_Column_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t SRC_Column_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t CreateCoordinate_Rebar(void* in, void* out, uint64_t inSize, uint64_t elementSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

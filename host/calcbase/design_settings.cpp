@@ -290,3 +290,36 @@ DgnFrpDesignSettings DgnFrpDesignSettings::Read(const DGNVOX_DGN_OPTION* option,
     }
     return s;
 }
+
+DgnSrcColumnDesignSettings DgnSrcColumnDesignSettings::Read(const DGNVOX_DGN_OPTION* option,
+                                                            const DGNVOX_PREFERENCE* preference) {
+    const DgnDesignSettings g = DgnDesignSettings::Read(option, preference);
+    DgnSrcColumnDesignSettings s;
+    s.iterationLimit = std::clamp(g.iterationLimit, 1, 1000);
+    if (std::isfinite(g.sectionIncrement) && g.sectionIncrement >= 1.0) s.sizeStep = g.sectionIncrement;
+    s.resize = g.enlarge;
+    s.widthLimit = g.widthLimit && std::isfinite(g.maxWidth) && g.maxWidth > 0.0;
+    s.depthLimit = g.depthLimit && std::isfinite(g.maxDepth) && g.maxDepth > 0.0;
+    s.maxWidth = s.widthLimit ? g.maxWidth : 0.0;
+    s.maxDepth = s.depthLimit ? g.maxDepth : 0.0;
+    if (option) {
+        // The composite block: ratio[0] is the user's largest bar ratio (read
+        // by the check), 1 to 3 the P-M, shear and stud targets, 4 the largest
+        // steel ratio.
+        const DGNVOX_DGN_OPTION_TARGETRATIO_SYSTEM& t = option->targetRatio[kOptionComposite];
+        auto take = [](double v, double& out) {
+            if (std::isfinite(v) && v > 0.0 && v < 100.0) out = v;
+        };
+        if (t.enabled) {
+            take(t.ratio[1], s.targetPM);
+            take(t.ratio[2], s.targetShear);
+            take(t.ratio[3], s.targetStud);
+            const double rho = t.ratio[4];
+            if (std::isfinite(rho) && rho > 0.0 && rho < 1.0) s.maxSteelRatio = std::max(rho, 0.02);
+        }
+    }
+    s.mainBars = g.mainBars;
+    s.ties = g.stirrups;
+    s.tieSpacings = g.stirrupSpacings;
+    return s;
+}

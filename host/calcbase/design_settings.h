@@ -203,3 +203,23 @@ struct HOST_API DgnFrpDesignSettings {
 
     static DgnFrpDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
+
+// ---- SRC column design (member kind 302) -------------------------------------
+// The settings of an SRC column design run (docs/design-settings.md, "SRC
+// column"): targets from the composite target-ratio block, sizes and steps
+// from the common settings.
+struct HOST_API DgnSrcColumnDesignSettings {
+    double targetPM = 1.0;
+    double targetShear = 1.0;
+    double targetStud = 1.0;
+    double maxSteelRatio = 0.1;    // of the gross area; a given value not above 0.02 counts 0.02
+    int32_t iterationLimit = 100;  // 1 to 1000
+    double sizeStep = 50.0;        // mm
+    bool resize = false;
+    bool widthLimit = false, depthLimit = false;
+    double maxWidth = 0.0, maxDepth = 0.0;
+    CArray<DgnDesignBarSize> mainBars;  // candidates, smallest first; the first is the starting size
+    CArray<DgnDesignBarSize> ties;      // candidates, smallest first
+    CArray<double> tieSpacings;         // widest first
+    static DgnSrcColumnDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};

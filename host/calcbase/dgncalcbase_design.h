@@ -47,6 +47,8 @@ public:
     // The unit system a design code's formulas are written in: N and mm for
     // every code of this library (the default T_DGN_UNIT_INDEX).
     static T_DGN_UNIT_INDEX GetCodeUnit(int32_t code) noexcept;
+    // Whether three governing-case indices name one combination.
+    static bool IsSameLoadComb(int32_t a, int32_t b, int32_t c) noexcept { return a == b && b == c; }
 
     // Orders design candidates from the smallest to the largest area, their
     // properties by the section tool from the option's section database (a

@@ -107,6 +107,9 @@ public:
     // verdict, `minSpace` the least centre spacing. False, with the result
     // reset, when the bar has no diameter (nothing to check).
     bool CheckSpaceByMatl(const DGN_BARSPACE_MATL_INP& in, DGN_BARSPACE_MATL_RES& out) const;
+    // Largest aggregate size (mm) the clear-gap rules assume: 25 for every
+    // edition (4/3 of it is the column's 33.3 mm term).
+    static constexpr double Get_GravelDia(int32_t /*code*/) noexcept { return 25.0; }
     // Whether the spacing rule by material applies for the code and grade, and
     // whether it asks for the narrowest transverse spacing.
     bool CheckCodeForSpaceByMatl(int32_t code, double fy, bool& applies, bool& narrowest) const;

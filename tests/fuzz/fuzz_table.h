@@ -91,6 +91,20 @@ InputWrites<In> WritesAnything() {
     return w;
 }
 
+// The SRC column's entries (tests/fuzz/fuzz_table_src.cpp).
+std::vector<FuzzExport> SrcColumnEntries();
+
+// Tests and ctest name an entry by its export.
+inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }
+
+// A design writes its choice back into the caller's input.
+template <class In>
+InputWrites<In> WritesAnything() {
+    InputWrites<In> w;
+    w.any = true;
+    return w;
+}
+
 // An entry for an export of records In / Res: the sample builders give the
 // valid starts; `allowed` the documented return values with matching sizes,
 // `success` the one that says the calculation ran to its end; `writes` what

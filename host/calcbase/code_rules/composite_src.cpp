@@ -1,0 +1,116 @@
+#include "host/calcbase/code_rules/composite_src.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "records/dgn_ids.h"
+
+namespace dgn::calcbase::src {
+using namespace dgn_ids;
+
+Edition EditionOf(int32_t code) noexcept {
+    if (IsSrc2009(code)) return Edition::KBC2009;
+    if (IsSrcLater(code)) return Edition::KBC2016;
+    return Edition::Unknown;
+}
+
+bool IsKnownCode(int32_t code) noexcept { return EditionOf(code) != Edition::Unknown; }
+
+int32_t RcCodeOf(int32_t code) noexcept {
+    switch (code) {
+    case DGNCODE_SRC_KSSC_LSD09: return DGNCODE_KCI_USD07;
+    case DGNCODE_SRC_KSSC_LSD16: return DGNCODE_KCI_USD12;
+    case DGNCODE_KDS41_SRC_2019: return DGNCODE_RC_131;
+    case DGNCODE_KDS41_SRC_2021: return DGNCODE_RC_132;
+    case DGNCODE_KDS14_SRC_2019: return DGNCODE_RC_133;
+    case DGNCODE_KDS14_SRC_2021: return DGNCODE_RC_134;
+    default: return 0;
+    }
+}
+
+// KCI 2007 6.2.1(5).
+double Beta1(double fck) noexcept {
+    if (fck <= 28.0) return 0.85;
+    return std::max(0.85 - 0.007 * (fck - 28.0), 0.65);
+}
+
+// 2009 0709.1.2, 2016 0709.1.3.
+double SteelStrengthLimit(int32_t code) noexcept {
+    switch (EditionOf(code)) {
+    case Edition::KBC2009: return 440.0;
+    case Edition::KBC2016: return 650.0;
+    default: return 0.0;
+    }
+}
+
+// 2009 0709.2.1.2 (0709.2-1, 0709.2-2); 2016 0709.2.1.2 (0709.2-2, 0709.2-3).
+double NominalCompression(int32_t code, double pno, double pe) noexcept {
+    if (!(pe > 0.0) || !(pno > 0.0)) return std::max(pno, 0.0);
+    const bool elastic = EditionOf(code) == Edition::KBC2009 ? 0.44 * pno > pe : pno / pe > 2.25;
+    return elastic ? 0.877 * pe : std::pow(0.658, pno / pe) * pno;
+}
+
+// 0709.2.1.2 (0709.2-4, 0709.2-5).
+EffectiveStiffness EncasedStiffness(double es, double is, double esr, double isr, double ec, double ic, double as,
+                                    double ac) noexcept {
+    EffectiveStiffness r;
+    const double total = ac + as;
+    r.c1 = std::min(0.3, 0.1 + (total > 0.0 ? 2.0 * as / total : 0.0));
+    r.ei = es * is + 0.5 * esr * isr + r.c1 * ec * ic;
+    return r;
+}
+
+// KCI 2007 6.4.3(4) (6.4-11) with the steel section as reinforcement.
+double MagnifierStiffness(double ec, double ig, double es, double isteel, double beta) noexcept {
+    return 0.2 * ec * ig / (1.0 + std::max(beta, 0.0)) + es * isteel;
+}
+
+// 2009 0709.2.1.1(3).
+TieArea TieAreaRule(int32_t code, double legArea, double spacing) noexcept {
+    TieArea r;
+    if (EditionOf(code) != Edition::KBC2009) return r;
+    r.applies = true;
+    r.limit = 0.23;
+    r.value = spacing > 0.0 ? 2.0 * legArea / spacing : 0.0;
+    r.passes = r.value >= r.limit;
+    return r;
+}
+
+// 2009 0709.2.1.1(3), 2016 0709.2.1.1(3) with KCI 5.5.2.
+TieDiameter TieDiameterRule(int32_t, double dia, double largerSide) noexcept {
+    TieDiameter r;
+    r.required = std::min(r.upper, largerSide / 50.0);
+    r.passes = dia <= r.upper && dia >= std::min(std::max(r.required, r.lower), r.upper);
+    return r;
+}
+
+// 2009 0709.2.1.1(3); 2016 0709.2.1.1(3).
+TieSpacingMax TieSpacingMaxRule(int32_t code, double mainBarDia, double tieDiaZone0, double tieDiaZone, double d13,
+                                double minSide, double fy) noexcept {
+    TieSpacingMax r;
+    if (EditionOf(code) == Edition::KBC2009) {
+        r.limit = std::min(16.0 * mainBarDia, 48.0 * tieDiaZone0);
+        r.smax = std::min(r.limit, 0.5 * minSide);
+    } else {
+        r.limit = tieDiaZone < d13 - 1e-7 ? 300.0 : 400.0;
+        r.smax = std::min(r.limit, (fy > 450.0 ? 0.25 : 0.5) * minSide);
+    }
+    return r;
+}
+
+// 2009 0709.5.4 and 0709.2.1.1; 2016 0709.6.4 and 0709.8.
+StudRules StudRule(int32_t code, double tf, double dia, double height, double spacing, double tol) noexcept {
+    StudRules r;
+    const bool y2009 = EditionOf(code) == Edition::KBC2009;
+    r.maxDia = 2.5 * tf;
+    r.minHeight = (y2009 ? 4.0 : 5.0) * dia;
+    r.maxSpacing = y2009 ? 400.0 : 32.0 * dia;
+    r.minSpacing = 4.0 * dia;
+    r.diaOk = r.maxDia + tol > dia;
+    r.heightOk = height > r.minHeight + tol;
+    r.maxSpacingOk = r.maxSpacing + tol > spacing;
+    r.minSpacingOk = spacing > r.minSpacing + tol;
+    return r;
+}
+
+}  // namespace dgn::calcbase::src

@@ -1,0 +1,397 @@
+// The SRC column design: a first section from the axial force, then steps
+// that each change one thing (the next larger steel section, more main bars,
+// the ties of a zone, the studs, a larger concrete section) until the full
+// check of the working input passes; the arrangement written back is the one
+// last checked, and the result is the check of what was written back.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "host/calcbase/code_rules/composite_src.h"
+#include "host/calcbase/design_settings.h"
+#include "host/calcbase/input_refusal.h"
+#include "host/calcbase/ratio.h"
+#include "host/calcbase/steel_section_tool.h"
+#include "platform/afx.h"
+#include "records/dgn_ids.h"
+#include "vox_dgncalc_kr/composite/src_column/dgncalc_kr_srcco_lsd.h"
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+constexpr double kTiny = 1e-7;
+namespace src = dgn::calcbase::src;
+namespace st = dgn::calcbase::steel;
+}  // namespace
+
+bool CDgnCalc_KR_SRCCO_LSD::Make_SteelSectionList() {
+    candidates_.clear();
+    const auto& list = in_.option.sectionListA.sections2;
+    const CString& standard = in_.option.sectionListA.matlStd;
+    const CDgnBase_Tool tool;
+    for (const auto& s : list) {
+        const int32_t shape = tool.Get_SectShapeIndex(s.shape);
+        if (shape != st::kShapeH && shape != st::kShapeBox && shape != st::kShapePipe) continue;
+        if (!CDgnCalc_KR_Steel_Tool::IsSoundSection(s)) continue;
+        DGNSTL_PROPERTY p{};
+        if (!CDgnCalc_KR_Steel_Tool::CalcSectProperty(s, inputCode_, p, standard) || !p.IsGiven()) continue;
+        Candidate c;
+        CDgnCalc_KR_Steel_Tool::Assign(c.section, s);
+        c.area = p.v[st::kPropA];
+        // Ascending area; equal areas keep the list's order.
+        auto at = std::upper_bound(candidates_.begin(), candidates_.end(), c.area,
+                                   [](double a, const Candidate& e) { return a < e.area - kTiny; });
+        candidates_.insert(at, c);
+        if (candidates_.size() > 1000) break;
+    }
+    return !candidates_.empty();
+}
+
+double CDgnCalc_KR_SRCCO_LSD::Calc_MinSteelDistance() const {
+    const double kGravel = Get_GravelDia(src::RcCodeOf(inputCode_));
+    double c = std::max(kGravel, barDia_) + dPrime_ + tie_[0].dia + kGravel;
+    if (in_.studCheck) c = std::max(c, dPrime_ + in_.studLength);
+    return c;
+}
+
+bool CDgnCalc_KR_SRCCO_LSD::SteelFitsSection(const DGNSTL_SECTION& s) const {
+    double h = 0, b = 0, tw = 0, tf = 0, r = 0;
+    if (!CDgnCalc_KR_Steel_Tool::GetSectionSize(s, h, b, tw, tf, r)) return false;
+    const CDgnBase_Tool tool;
+    if (tool.Get_SectShapeIndex(s.shape) == st::kShapePipe) b = h;
+    const double c = Calc_MinSteelDistance();
+    if (kind_ == 1) return std::hypot(h, b) + c <= std::min(b_, h_) + kTiny;
+    return h <= h_ - 2.0 * c + kTiny && b <= b_ - 2.0 * c + kTiny;
+}
+
+bool CDgnCalc_KR_SRCCO_LSD::InitSection() {
+    if (!resize_) return false;
+    const double r = pu_ / targetPM_;
+    double a = std::pow(std::max(100.0, step_), 2.0);
+    // Bars 1 %, steel 12 %, concrete the rest.
+    for (int i = 0; i < 10000 && fy_ * 0.01 * a + fySteel_ * 0.12 * a + fck_ * 0.87 * a <= r / Get_PhiComp(); ++i)
+        a += step_ * step_;
+    const double side = pu_ > 0.0 ? (kind_ == 1 ? std::sqrt(4.0 * a / kPi) : std::sqrt(a)) : 0.0;
+    const double c = Calc_MinSteelDistance();
+    double hNew = std::max(side, sH_ + 2.0 * c);
+    double bNew = std::max(side, sB_ + 2.0 * c);
+    if (kind_ == 1) hNew = bNew = std::max(side, c + std::hypot(sH_, sB_));
+    bNew = GetMultiple(bNew, step_);
+    hNew = GetMultiple(hNew, step_);
+    if (widthLimit_) bNew = std::min(bNew, maxWidth_);
+    if (depthLimit_) hNew = std::min(hNew, maxDepth_);
+    in_.secDim1 = bNew;
+    in_.secDim2 = kind_ == 1 ? 0.0 : hNew;
+    b_ = bNew;
+    h_ = kind_ == 1 ? bNew : hNew;
+    return true;
+}
+
+bool CDgnCalc_KR_SRCCO_LSD::SelectSteelByAxial() {
+    const double ag = Get_Ag();
+    const Candidate* pick = nullptr;
+    for (const auto& c : candidates_) {
+        if (!SteelFitsSection(c.section) || c.area < 0.01 * ag || c.area > maxSteelRatio_ * ag) continue;
+        pick = &c;
+        const double ar = 0.08 * ag;
+        const double cap = pu_ > 0.0 ? 0.75 * (0.85 * fck_ * (ag - c.area - ar) + c.area * fySteel_ + ar * fy_)
+                                     : 0.9 * (c.area * fySteel_ + ar * fy_);
+        if (cap > std::fabs(pu_)) break;
+    }
+    if (!pick) return false;
+    CDgnCalc_KR_Steel_Tool::Assign(in_.steelSection, pick->section);
+    return true;
+}
+
+// The first candidate larger than the present section that fits; false when
+// there is none (a section not in the list takes the first larger one).
+bool CDgnCalc_KR_SRCCO_LSD::NextSteelSection() {
+    const double now = prop_.v[st::kPropA];
+    const double ag = Get_Ag();
+    for (const auto& c : candidates_) {
+        if (c.area <= now + kTiny || !SteelFitsSection(c.section) || c.area > maxSteelRatio_ * ag) continue;
+        CDgnCalc_KR_Steel_Tool::Assign(in_.steelSection, c.section);
+        return true;
+    }
+    return false;
+}
+
+bool CDgnCalc_KR_SRCCO_LSD::GrowSection() {
+    if (!resize_) return false;
+    const double ax = std::fabs(mux_) < kTiny ? 0.0 : std::fabs(mux_);
+    const double ay = std::fabs(muy_) < kTiny ? 0.0 : std::fabs(muy_);
+    double b = b_, h = h_;
+    if (kind_ == 1) {
+        b = h = b_ + step_;
+        if (widthLimit_ && b > maxWidth_ + kTiny) return false;
+    } else {
+        if (ax == 0.0 && ay == 0.0) {
+            b += step_;
+            h += step_;
+        } else if (ax > 0.0 && ay > 0.0) {
+            h += ay > ax ? step_ : 2.0 * step_;
+            b += ay > ax ? 2.0 * step_ : step_;
+        } else if (ax > 0.0) {
+            h += step_;
+            if (depthLimit_ && h > maxDepth_) b += step_;
+        } else {
+            b += step_;
+            if (widthLimit_ && b > maxWidth_) h += step_;
+        }
+        const bool bOver = widthLimit_ && b > maxWidth_ + kTiny;
+        const bool hOver = depthLimit_ && h > maxDepth_ + kTiny;
+        if (bOver) b = maxWidth_;
+        if (hOver) h = maxDepth_;
+        b = GetMultiple(b, step_);
+        h = GetMultiple(h, step_);
+        if (widthLimit_) b = std::min(b, maxWidth_);
+        if (depthLimit_) h = std::min(h, maxDepth_);
+        if (b <= b_ + kTiny && h <= h_ + kTiny) return false;
+    }
+    b_ = b;
+    h_ = h;
+    in_.secDim1 = b;
+    in_.secDim2 = kind_ == 1 ? 0.0 : h;
+    return true;
+}
+
+int CDgnCalc_KR_SRCCO_LSD::CountBarOnLength(double length, double dia) const {
+    const double ratio = GetSpliceRatio_Column(static_cast<int32_t>(spliceKind_));
+    const double clear =
+        GetClearRebarSpaceForColumn(src::RcCodeOf(inputCode_), dia, static_cast<int32_t>(spliceKind_), true);
+    const double pitch = (1.0 + ratio) * dia + clear;
+    if (!(pitch > 0.0) || !(length > 0.0)) return 2;
+    int n = std::max(static_cast<int>(std::min(std::floor(length / pitch), 1e4)) + 1, 2);
+    if (n % 2 != 0) --n;
+    return std::max(n, 2);
+}
+
+// Bars along the faces the layout gives the first count (those of the larger
+// moment) and the others; the clear spacing written is the one laid out.
+void CDgnCalc_KR_SRCCO_LSD::InitMainBar() {
+    auto& p = in_.mainBars;
+    const double ag = Get_Ag();
+    const double need = pu_ > 0.0 ? 0.01 * ag : std::max(0.004 * ag, std::fabs(std::max(pu_, 0.0)) / (0.9 * fy_));
+    int n = static_cast<int>(std::min(need / barArea_, 1e4)) + 1;
+    if (kind_ == 1) {
+        const int room = CountBarOnLength(kPi * (b_ - 2.0 * dPrime_), barDia_);
+        n = std::max(6, n + n % 2);
+        p.barCounts[1] = std::max(3, std::min(n, room));
+        p.barCounts[0] = 2;
+    } else {
+        n = std::max(4, (n + 3) / 4 * 4);
+        const int perFace = std::max(2, n / 4 + 1);
+        const bool turned = std::fabs(mux_) < std::fabs(muy_);
+        const int roomA = CountBarOnLength((turned ? h_ : b_) - 2.0 * dPrime_, barDia_);
+        const int roomB = CountBarOnLength((turned ? b_ : h_) - 2.0 * dPrime_, barDia_);
+        p.barCounts[1] = std::min(perFace, roomA);
+        p.barCounts[0] = std::min(perFace, roomB);
+    }
+    barsTurned_ = -1;
+}
+
+bool CDgnCalc_KR_SRCCO_LSD::AddMainBars() {
+    auto& p = in_.mainBars;
+    const double ag = Get_Ag();
+    if (kind_ == 1) {
+        const int room = CountBarOnLength(kPi * (b_ - 2.0 * dPrime_), barDia_);
+        const int n = p.barCounts[1] + 2;
+        if (n > room || n * barArea_ / ag > rhoMax_) return false;
+        p.barCounts[1] = n;
+    } else {
+        const bool turned = std::fabs(mux_) < std::fabs(muy_);
+        const int roomA = CountBarOnLength((turned ? h_ : b_) - 2.0 * dPrime_, barDia_);
+        const int roomB = CountBarOnLength((turned ? b_ : h_) - 2.0 * dPrime_, barDia_);
+        const int total = 2 * (p.barCounts[1] + p.barCounts[0]) - 4 + 2;
+        if (total * barArea_ / ag > rhoMax_) return false;
+        if (p.barCounts[1] + 1 <= roomA) p.barCounts[1] = p.barCounts[1] + 1;
+        else if (p.barCounts[0] + 1 <= roomB) p.barCounts[0] = p.barCounts[0] + 1;
+        else return false;
+    }
+    barsTurned_ = -1;
+    return true;
+}
+
+void CDgnCalc_KR_SRCCO_LSD::InitTieBar() {
+    double limit = 0.0;
+    const double smax = Get_TieSpaceMax(limit, 0);
+    DGNRCS_REBAR& t = in_.ties.tie1;
+    t.space = tieSpacings_.empty() ? std::floor(smax / 10.0) * 10.0 : GetSpaceFromList(smax, tieSpacings_);
+    for (int i = 0; i <= iterationLimit_; ++i) {
+        const auto area = src::TieAreaRule(GetDgnCode(), t.area, t.space);
+        const auto dia = src::TieDiameterRule(GetDgnCode(), t.dia, std::max(b_, h_));
+        if ((!area.applies || area.passes) && dia.passes) break;
+        // The next size at the same spacing.
+        bool moved = false;
+        for (int64_t k = 0; k + 1 < tieSizes_.GetSize(); ++k) {
+            if (CDgnRebarTool::Get_RebarDia(tieSizes_[k]) <= t.dia + kTiny &&
+                CDgnRebarTool::Get_RebarDia(tieSizes_[k + 1]) > t.dia + kTiny) {
+                const double s = t.space;
+                if (Get_RebarInfo(t, tieSizes_[k + 1], s)) moved = true;
+                break;
+            }
+        }
+        if (!moved) break;
+    }
+    in_.ties.tie2 = in_.ties.tie1;
+    in_.ties.sameTies = true;
+}
+
+// One step of a zone's ties: the next narrower spacing of the list within the
+// zone's largest spacing, else the next larger size; false when none is left.
+bool CDgnCalc_KR_SRCCO_LSD::NextTie(int zone, bool forShear) {
+    DGNRCS_REBAR& t = zone == 0 ? in_.ties.tie1 : in_.ties.tie2;
+    double limit = 0.0;
+    const double smax = Get_TieSpaceMax(limit, zone);
+    std::vector<double> spaces;
+    for (double s : tieSpacings_)
+        if (s <= smax + kTiny) spaces.push_back(s);
+    if (spaces.empty()) spaces.push_back(std::max(10.0, std::floor(smax / 10.0) * 10.0));
+    if (t.space > smax + kTiny) {
+        t.space = spaces.front();
+        return true;
+    }
+    if (!forShear) {
+        // A detailing rule fails: a larger size at the same spacing.
+        for (int64_t k = 0; k < tieSizes_.GetSize(); ++k) {
+            if (CDgnRebarTool::Get_RebarDia(tieSizes_[k]) > t.dia + kTiny) {
+                const double s = t.space;
+                return Get_RebarInfo(t, tieSizes_[k], s);
+            }
+        }
+        return false;
+    }
+    return Get_Rebar_Next(t, tieSizes_, spaces, false);
+}
+
+// More studs per row, then a closer pitch; false when no layout is left.
+bool CDgnCalc_KR_SRCCO_LSD::DesignStud() {
+    const double kGravel = Get_GravelDia(src::RcCodeOf(inputCode_));
+    const double d = in_.studDia;
+    const double minPitch = 4.0 * d + 10.0;
+    const int maxRow =
+        std::max(1, static_cast<int>(std::ceil((sB_ - 2.0 * sTf_) / (10.0 * std::ceil((kGravel + d) / 10.0)))));
+    if (shape_ != st::kShapePipe && in_.studCount1 < maxRow) {
+        in_.studCount1 = in_.studCount1 + 1;
+        return true;
+    }
+    if (shape_ == st::kShapePipe && in_.studCount1 < 2 * maxRow) {
+        in_.studCount1 = in_.studCount1 + 1;
+        return true;
+    }
+    if (in_.studPitch - 50.0 >= minPitch) {
+        in_.studPitch = in_.studPitch - 50.0;
+        return true;
+    }
+    return false;
+}
+
+bool CDgnCalc_KR_SRCCO_LSD::CheckWorking() {
+    res_->Initialize();
+    // The clear spacing the check compares is the one the design laid out.
+    auto& p = in_.mainBars;
+    const double lenA = (kind_ == 1 ? kPi * (b_ - 2.0 * dPrime_) : b_ - 2.0 * dPrime_);
+    const double lenB = h_ - 2.0 * dPrime_;
+    double pitch = 0.0;
+    if (kind_ == 1) pitch = lenA / std::max(3, static_cast<int>(p.barCounts[1]));
+    else
+        pitch = std::min(lenA, lenB) /
+                std::max(1, std::max(static_cast<int>(p.barCounts[1]), static_cast<int>(p.barCounts[0])) - 1);
+    p.barClear = std::max(0.0, pitch - barDia_);
+    if (!IsSoundSrcColumnInput(in_)) return false;
+    if (!Set_InputData(in_)) return false;
+    return RunCheck();
+}
+
+int CDgnCalc_KR_SRCCO_LSD::FailingStep() const {
+    if (pmRatio_ > targetPM_) return 1;
+    for (int z = 0; z < 2; ++z) {
+        if (!tieRulesPass_[z] || !tieSpaceOk_[z][0] || !tieSpaceOk_[z][1]) return 2;
+        if (std::max(shearRatio_[z][0], shearRatio_[z][1]) > targetShear_) return 2;
+    }
+    if (in_.studCheck && studRatio_ > targetStud_) return 3;
+    return 0;
+}
+
+bool CDgnCalc_KR_SRCCO_LSD::DGN_MEMBER(DGNKR_UCCO& input, DGNKR_UCCO_RES& result) {
+    const CWaitCursor wait;
+    res_ = &result;
+    result.Initialize();
+    Reset_SRCVariables();
+    if (!src::IsKnownCode(input.DgnCode())) return dgn::calcbase::RefuseId("SRC design code", input.DgnCode());
+    if (!IsSoundSrcColumnInput(input)) return false;
+    in_ = input;
+    Set_Option(in_.option, kOptionComposite);
+    Set_Preference(in_.preference);
+    Set_DesignData(302, CString(), 0);
+    const auto s = DgnSrcColumnDesignSettings::Read(&in_.option, &in_.preference);
+    targetPM_ = s.targetPM;
+    targetShear_ = s.targetShear;
+    targetStud_ = s.targetStud;
+    maxSteelRatio_ = s.maxSteelRatio;
+    step_ = s.sizeStep;
+    iterationLimit_ = s.iterationLimit;
+    resize_ = s.resize;
+    widthLimit_ = s.widthLimit;
+    depthLimit_ = s.depthLimit;
+    maxWidth_ = s.maxWidth;
+    maxDepth_ = s.maxDepth;
+    tieSizes_.RemoveAll();
+    for (const auto& t : s.ties) tieSizes_.Add(t.name);
+    tieSpacings_.clear();
+    for (double v : s.tieSpacings) tieSpacings_.push_back(v);
+    if (!Set_InputData(in_)) return false;
+    Make_SteelSectionList();
+    // The combination the first section is sized for.
+    Check_Material();
+    DGNKR_UCCO_LCOM1 governing;
+    if (!Search_GoverningLoadComb(governing)) return false;
+    Set_LoadComb(governing);
+    if (resize_) {
+        InitSection();
+        SelectSteelByAxial();
+        Set_InputData(in_);
+        InitMainBar();
+    }
+    in_.ties.sameTies = true;
+    InitTieBar();
+    bool passed = false;
+    designTrials_ = 0;
+    for (int k = 0; k <= iterationLimit_; ++k) {
+        ++designTrials_;
+        if (!CheckWorking()) break;
+        const int failing = FailingStep();
+        if (failing == 0) {
+            passed = true;
+            break;
+        }
+        bool moved = false;
+        if (failing == 1) {
+            moved = NextSteelSection() || AddMainBars();
+            if (!moved && GrowSection()) {
+                moved = true;
+                SelectSteelByAxial();
+            }
+        } else if (failing == 2) {
+            for (int z = 0; z < 2 && !moved; ++z) {
+                const bool rules = tieRulesPass_[z] && tieSpaceOk_[z][0] && tieSpaceOk_[z][1];
+                const bool shear = std::max(shearRatio_[z][0], shearRatio_[z][1]) > targetShear_;
+                if (!rules) moved = NextTie(z, false) || NextTie(z, true);
+                else if (shear) moved = NextTie(z, true);
+            }
+            if (!moved) moved = NextSteelSection() || GrowSection();
+        } else {
+            moved = DesignStud() || GrowSection();
+        }
+        if (!moved) break;
+    }
+    if (!passed) {
+        AfxMessageBox(
+            u"[Design] No SRC column within the candidate sections, bar and tie lists and size limits "
+            u"passes; the input is left as given and the result is the check of the last arrangement "
+            u"tried.");
+        return false;
+    }
+    // What is written back is checked again, into the caller's result.
+    input = in_;
+    return CHK_MEMBER(input, result);
+}

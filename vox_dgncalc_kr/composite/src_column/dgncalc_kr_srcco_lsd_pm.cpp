@@ -1,0 +1,385 @@
+// Axial force and biaxial bending of the SRC section: squash load and
+// buckling, the balanced point, a 25-point curve per neutral-axis angle, the
+// neutral-axis depth at the load's eccentricity, and the angle iteration that
+// turns the capacity's moment towards the load's.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "host/calcbase/code_rules/composite_src.h"
+#include "host/calcbase/ratio.h"
+#include "host/calcbase/steel_section_tool.h"
+#include "vox_dgncalc_kr/composite/src_column/dgncalc_kr_srcco_lsd.h"
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+constexpr double kTiny = 1e-7;
+constexpr double kHuge = 1e28;
+enum CurveRow { kC = 0, kPhi, kPn, kMn, kMnx, kMny, kE };
+using dgn::calcbase::Ratio;
+using dgn::calcbase::SafeDivide;
+namespace st = dgn::calcbase::steel;
+}  // namespace
+
+void CDgnCalc_KR_SRCCO_LSD::Put(size_t offset, double v) const {
+    if (!res_ || offset + sizeof v > sizeof(DGNKR_UCCO_RES)) return;
+    std::memcpy(reinterpret_cast<unsigned char*>(res_) + offset, &v, sizeof v);
+}
+void CDgnCalc_KR_SRCCO_LSD::PutFlag(size_t offset, bool v) const {
+    if (!res_ || offset >= sizeof(DGNKR_UCCO_RES)) return;
+    reinterpret_cast<unsigned char*>(res_)[offset] = v ? 1 : 0;
+}
+void CDgnCalc_KR_SRCCO_LSD::PutInt(size_t offset, int32_t v) const {
+    if (!res_ || offset + sizeof v > sizeof(DGNKR_UCCO_RES)) return;
+    std::memcpy(reinterpret_cast<unsigned char*>(res_) + offset, &v, sizeof v);
+}
+
+double CDgnCalc_KR_SRCCO_LSD::Calc_EIeff(double is, double isr, double ic) {
+    const auto s = dgn::calcbase::src::EncasedStiffness(es_, is, esr_, isr, ec_, ic, as_, ac_);
+    Put(864, s.c1);
+    Put(872, 0.3);
+    return s.ei;
+}
+
+void CDgnCalc_KR_SRCCO_LSD::Calc_COLM_PoPt() {
+    kc_ = 0.85;
+    ac_ = ag_ - as_ - asr_;
+    pno_ = kc_ * fck_ * ac_ + asr_ * fy_ + as_ * fySteel_;
+    pt_ = -(as_ * fySteel_ + asr_ * fy_);
+    const double pi2 = kPi * kPi;
+    const double igx = Calc_Ig(b_, h_, kind_);
+    const double isrx = Calc_RebarInertia(1);
+    const double isx = prop_.v[st::kPropIx];
+    const double eix = Calc_EIeff(isx, isrx, igx - isrx - isx);
+    const double pex = SafeDivide(pi2 * eix, (kx_ * lx_) * (kx_ * lx_));
+    const double igy = Calc_Ig(h_, b_, kind_);
+    const double isry = Calc_RebarInertia(2);
+    const double isy = prop_.v[st::kPropIy];
+    const double eiy = Calc_EIeff(isy, isry, igy - isry - isy);
+    const double pey = SafeDivide(pi2 * eiy, (ky_ * ly_) * (ky_ * ly_));
+    pe_ = std::min(pex, pey);
+    pnMax_ = dgn::calcbase::src::NominalCompression(GetDgnCode(), pno_, pe_);
+    const bool yGoverns = pe_ != pex;
+    eiEff_ = yGoverns ? eiy : eix;
+    Put(832, pno_);
+    Put(856, pt_);
+    Put(840, pe_);
+    Put(848, pnMax_);
+    Put(880, eiEff_);
+    PutFlag(888, yGoverns);
+}
+
+double CDgnCalc_KR_SRCCO_LSD::Calc_cb(int mode, double d) const {
+    const double e = (mode == 1 || mode == 3) ? eyBar_ : (mode == 2 ? -eyBar_ : 0.0);
+    return 0.003 * d / (0.003 + e);
+}
+
+void CDgnCalc_KR_SRCCO_LSD::COLM_Balance(double& cb, double& pb, double& mb) {
+    cb = Calc_cb(3, dmax_);
+    double pn = 0, mnx = 0, mny = 0, mn = 0;
+    Calc_PnMnAtC(cb, pn, mnx, mny, mn, false);
+    pb = pn;
+    mb = mn;
+}
+
+void CDgnCalc_KR_SRCCO_LSD::Calc_PnMnAtC(double c, double& pn, double& mnx, double& mny, double& mn, bool detail) {
+    const double a = std::min(Beta1() * c, depthRot_);
+    double area = 0, depth = 0, ex = 0, ey = 0;
+    Comp_Zone(a, area, depth, ex, ey);
+    const double cc = kc_ * fck_ * area;
+    Calc_RebarStrain(c);
+    Calc_RebarStress();
+    const double ps = Calc_Ps();
+    double mxb = 0, myb = 0;
+    Calc_MnPs(mxb, myb);
+    Calc_SteelStrain(c);
+    double mxs = 0, mys = 0, fdc = 0, mdx = 0, mdy = 0;
+    Calc_SteelStress(mxs, mys, fdc, mdx, mdy);
+    const double fs = Sum_SteelForce();
+    pn = ps + cc + fs - fdc;
+    mnx = mxb + cc * ey + mxs - mdx;
+    mny = myb + cc * ex + mys - mdy;
+    mn = std::hypot(mnx, mny);
+    cc_ = cc;
+    ccEx_ = ex;
+    ccEy_ = ey;
+    if (detail) WriteDetail(pn, mnx, mny, mn, fdc, mdx, mdy, a, area, ex, ey, c, ps, mxb, myb, fs, mxs, mys);
+}
+
+void CDgnCalc_KR_SRCCO_LSD::WriteDetail(double pn, double mnx, double mny, double mn, double fdc, double mdx,
+                                        double mdy, double a, double area, double ex, double ey, double c, double ps,
+                                        double mxb, double myb, double fs, double mxs, double mys) {
+    const double values[] = {pn,
+                             mnx,
+                             mny,
+                             mn,
+                             fdc,
+                             mdx,
+                             mdy,
+                             Beta1(),
+                             c,
+                             a,
+                             area,
+                             ex,
+                             ey,
+                             cc_,
+                             cc_ * ey,
+                             cc_ * ex,
+                             std::hypot(cc_ * ey, cc_ * ex),
+                             ps,
+                             mxb,
+                             myb,
+                             std::hypot(mxb, myb)};
+    for (size_t i = 0; i < std::size(values); ++i) Put(896 + 8 * i, values[i]);
+    Put(1104, fs);
+    Put(1112, mxs);
+    Put(1120, mys);
+    Put(1128, std::hypot(mxs, mys));
+    Get_Rebar_Capacity();
+    Get_Steel_Capacity();
+}
+
+// Nine values per entry: depth, strain, stress, area, force, y, force y, x,
+// force x.
+void CDgnCalc_KR_SRCCO_LSD::Get_Rebar_Capacity() const {
+    if (!res_) return;
+    res_->list1064.SetSize(static_cast<int64_t>(bars_.size()));
+    for (size_t i = 0; i < bars_.size(); ++i) {
+        const auto& b = bars_[i];
+        const double v[9] = {b.depth,       b.strain, std::clamp(esr_ * b.strain, -fy_, fy_),
+                             b.area,        b.force,  b.y,
+                             b.force * b.y, b.x,      b.force * b.x};
+        static_assert(sizeof v == sizeof(DGNKR_UCCO_RES_STRIP));
+        std::memcpy(&res_->list1064[static_cast<int64_t>(i)], v, sizeof v);
+    }
+}
+
+void CDgnCalc_KR_SRCCO_LSD::Get_Steel_Capacity() const {
+    if (!res_) return;
+    res_->list1168.SetSize(static_cast<int64_t>(strips_.size()));
+    for (size_t i = 0; i < strips_.size(); ++i) {
+        const auto& s = strips_[i];
+        const double v[9] = {s.depth,       s.strain, std::clamp(es_ * s.strain, -fySteel_, fySteel_),
+                             s.Area(),      s.force,  s.y,
+                             s.force * s.y, s.x,      s.force * s.x};
+        std::memcpy(&res_->list1168[static_cast<int64_t>(i)], v, sizeof v);
+    }
+}
+
+void CDgnCalc_KR_SRCCO_LSD::Make_PMCurve(double cb) {
+    for (auto& row : curve_) row.fill(0.0);
+    constexpr int n = 12;
+    for (int i = 0; i < kCurvePoints; ++i) {
+        double c = 0, pn = 0, mn = 0, mnx = 0, mny = 0, phi = 0;
+        if (i < n) {
+            const double j = n - i;
+            c = std::pow(j / n, 1.5) * (cmax_ - cb) + cb;
+            if (std::fabs(c - cmax_) < kTiny) pn = pno_;
+            else Calc_PnMnAtC(c, pn, mnx, mny, mn, false);
+            phi = Get_PhiComp();
+            c = std::min(c, cmax_);
+        } else {
+            const double j = i - n;
+            c = cb - std::pow(j / n, 1.5) * cb;
+            if (c < kTiny) pn = pt_;
+            else Calc_PnMnAtC(c, pn, mnx, mny, mn, false);
+            phi = Get_PhiSteel();
+        }
+        curve_[kC][i] = c;
+        curve_[kPhi][i] = phi;
+        curve_[kPn][i] = pn;
+        curve_[kMn][i] = mn;
+        curve_[kMnx][i] = mnx;
+        curve_[kMny][i] = mny;
+        curve_[kE][i] = pn == 0.0 ? 0.0 : mn / pn;
+    }
+}
+
+double CDgnCalc_KR_SRCCO_LSD::Get_Eccn(double emax, double h) {
+    if (pu_ == 0.0) return mu_ == 0.0 ? h / 100.0 : emax;
+    if (pu_ > 0.0) return std::min(emax, std::fabs(mu_) / pu_);
+    return std::max(-emax, std::fabs(mu_) / pu_);
+}
+
+void CDgnCalc_KR_SRCCO_LSD::Search_NeutralAxisData(double e, double& cLo, double& cHi) {
+    if (e == 0.0) {
+        const int i = compression_ ? 0 : kCurvePoints - 2;
+        cLo = std::min(curve_[kC][i], curve_[kC][i + 1]);
+        cHi = std::max(curve_[kC][i], curve_[kC][i + 1]);
+        return;
+    }
+    const double k = 1.0 / e;
+    bool haveUp = false, haveDown = false;
+    double kUp = 0, kDown = 0, cUp = 0, cDown = 0;
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const double ei = curve_[kE][i];
+        const double ki = ei == 0.0 ? (i == kCurvePoints - 1 ? -kHuge : kHuge) : 1.0 / ei;
+        if (ki >= k && (!haveUp || ki <= kUp)) {
+            haveUp = true;
+            kUp = ki;
+            cUp = curve_[kC][i];
+        }
+        if (ki <= k && (!haveDown || ki >= kDown)) {
+            haveDown = true;
+            kDown = ki;
+            cDown = curve_[kC][i];
+        }
+    }
+    cLo = std::min(cUp, cDown);
+    cHi = std::max(cUp, cDown);
+}
+
+double CDgnCalc_KR_SRCCO_LSD::SearchNeutralAxis(double e, double ca, double cb) {
+    const double kt = e == 0.0 ? kHuge : 1.0 / e;
+    double hi = std::max(ca, cb), lo = std::min(ca, cb);
+    double c = hi;
+    for (int it = 0; it < 21; ++it) {
+        double pn = 0, mnx = 0, mny = 0, mn = 0;
+        Calc_PnMnAtC(c, pn, mnx, mny, mn, false);
+        const double kn = mn == 0.0 ? kHuge : pn / mn;
+        if (std::fabs(1.0 - kn / kt) <= 0.023) break;
+        if (std::fabs(c - cmax_) < kTiny && pn != 0.0 && mn / pn > e) break;
+        if (kn > kt) hi = c;
+        else lo = c;
+        c = (hi + lo) / 2.0;
+    }
+    return c;
+}
+
+double CDgnCalc_KR_SRCCO_LSD::SearchNeutralAxisBlock(double e, double ca, double cb) {
+    const double kt = e == 0.0 ? kHuge : 1.0 / e;
+    double hi = std::max(ca, cb), lo = std::min(ca, cb);
+    double c = (hi + lo) / 2.0;
+    for (int it = 0; it < 21; ++it) {
+        double pn = 0, mnx = 0, mny = 0, mn = 0;
+        Calc_PnMnAtC(c, pn, mnx, mny, mn, false);
+        pn_ = pn;
+        mn_ = mn;
+        mnx_ = mnx;
+        mny_ = mny;
+        const double kn = mn == 0.0 ? kHuge : pn / mn;
+        if (std::fabs(1.0 - kn / kt) <= 0.023 || c == 0.0) break;
+        if (kt < kn) hi = c;
+        else lo = c;
+        c = (hi + lo) / 2.0;
+    }
+    return c;
+}
+
+void CDgnCalc_KR_SRCCO_LSD::SetLoadAngle(int mode) {
+    const double none = 254000.0 / std::sqrt(2.0);
+    e1_ = pu_ == 0.0 ? none : std::fabs(muy_ / pu_);
+    e2_ = pu_ == 0.0 ? none : std::fabs(mux_ / pu_);
+    auto angle = [](double mx, double my) {
+        if (mx == 0.0 && my == 0.0) return 0.0;
+        if (mx == 0.0) return kPi / 2.0;
+        if (my == 0.0) return 0.0;
+        return std::atan(std::fabs(my / mx));
+    };
+    if (mode == 1) thetaL_ = angle(mux_, muy_);
+    else if (mode == 2) thetaC_ = angle(mnx_, mny_);
+}
+
+void CDgnCalc_KR_SRCCO_LSD::Calc_PMAtAngle(bool detail) {
+    pn_ = mn_ = mnx_ = mny_ = 0.0;
+    for (auto& row : curve_) row.fill(0.0);
+    MakeSectionModel(1);
+    Calc_COLM_PoPt();
+    COLM_Balance(cb_, pb_, mb_);
+    const double emax = Get_Emax();
+    const double e = Get_Eccn(emax, 0.0);
+    const double eb = pb_ > 0.0 ? mb_ / pb_ : emax;
+    Make_PMCurve(cb_);
+    double lo = 0, hi = 0;
+    Search_NeutralAxisData(e, lo, hi);
+    double c = (e <= 0.0 || e > eb) ? SearchNeutralAxisBlock(e, lo, hi) : SearchNeutralAxis(e, lo, hi);
+    Calc_PnMnAtC(c, pn_, mnx_, mny_, mn_, detail);
+    double phi = 0.0;
+    if (mu_ == 0.0) {
+        mn_ = mnx_ = mny_ = 0.0;
+        if (compression_) {
+            pn_ = pnMax_;
+            c = 0.8 * depthRot_;
+        } else {
+            pn_ = pt_;
+        }
+        phi = compression_ ? Get_PhiComp() : Get_PhiSteel();
+    } else {
+        pn_ = std::min(pn_, pnMax_);
+        phi = (e > 0.0 && e <= eb) ? Get_PhiComp() : Get_PhiSteel();
+    }
+    lastC_ = c;
+    lastPhi_ = phi;
+    Put(736, asr_);
+    Put(744, rhoR_);
+    Put(728, SafeDivide(asr_, rhoR_));
+    Put(752, rhoMin_);
+    Put(760, rhoMax_);
+    Put(768, rhoS_);
+    Put(784, as_);
+    Put(776, 0.01);
+    Put(1240, phi);
+    Put(1248, phi * pn_);
+    Put(1256, phi * mn_);
+    Put(1264, phi * mnx_);
+    Put(1272, phi * mny_);
+    const double rp = Ratio(pu_, phi * pn_);
+    const double rm = Ratio(mu_, phi * mn_);
+    Put(1288, rp);
+    Put(1296, rm);
+    Put(1304, Ratio(mux_, phi * mnx_));
+    Put(1312, Ratio(muy_, phi * mny_));
+    Put(1280, std::max(rp, rm));
+    pmRatio_ = std::max(rp, rm);
+}
+
+bool CDgnCalc_KR_SRCCO_LSD::Check_BiaxialPM() {
+    SetLoadAngle(1);
+    double theta = thetaL_, lo = 0.0, hi = kPi / 2.0;
+    angleEvaluations_ = 0;
+    for (int k = 0; theta > kTiny; ++k) {
+        if (theta >= kPi / 2.0 - kTiny) break;
+        SetAngle(theta);
+        Calc_PMAtAngle(false);
+        ++angleEvaluations_;
+        SetLoadAngle(2);
+        const double tl = std::tan(thetaL_);
+        if (std::fabs((tl - std::tan(thetaC_)) / tl) < 0.05 || k >= kMaxAngleEvaluations - 1) break;
+        if (thetaC_ > thetaL_) hi = theta;
+        else lo = theta;
+        theta = (lo + hi) / 2.0;
+    }
+    SetAngle(theta);
+    Calc_PMAtAngle(true);
+    ++angleEvaluations_;
+    Put(792, e1_);
+    Put(800, e2_);
+    Put(808, std::hypot(e1_, e2_));
+    Put(816, thetaL_ * 180.0 / kPi);
+    Put(824, theta * 180.0 / kPi);
+    WritePMBlock();
+    return true;
+}
+
+void CDgnCalc_KR_SRCCO_LSD::WritePMBlock() {
+    if (!res_) return;
+    auto& pm = res_->pmCurve;
+    pm.filled = 1;
+    const double phi = lastPhi_;
+    const double v[18] = {pu_,    mu_, phi * pn_, phi * mn_, phi * mnx_, phi * mny_, Get_PhiComp() * pnMax_,
+                          0.0,    0.0, 0.0,       pb_,       mb_,        cb_,        0.0,
+                          theta_, 1.0, 1.0,       1.0};
+    for (int i = 0; i < 18; ++i) pm.pmValues[i] = v[i];
+    pm.text1.Empty();
+    pm.text2.Empty();
+    pm.text3.Empty();
+    pm.curve.RemoveAll();
+    pm.curve.InitHashTable(kCurvePoints);
+    for (int i = 0; i < kCurvePoints; ++i) {
+        DGNRCS_PMCURVE_UNIT u;
+        const int rows[6] = {kPhi, kC, kPn, kMn, kMnx, kMny};
+        for (int r = 0; r < 6; ++r) u.v[r] = curve_[rows[r]][i];
+        pm.curve.SetAt(i, u);
+    }
+}
