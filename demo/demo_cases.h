@@ -57,17 +57,11 @@ void DemoCorbel(void* module);
 void DemoConcreteAnchor(void* module);
 // High-strength bolted splices checked, designed and drawn (demo/steel_bolt_demo.cpp).
 void DemoBoltSplice(void* module);
-}  // namespace demo
-
 // Eccentric spread footing and pile cap: check, design and plan drawings
 // (demo/rc_footing_demo.cpp).
 void DemoRcFooting(void* module);
-}  // namespace demo
-
 // Beam, column and slab strengthened with FRP (demo/rc_frp_demo.cpp).
 void DemoFrpStrengthening(void* module);
-}  // namespace demo
-
 // SRC column check, section and P-M as SVG, and design (demo/src_column_demo.cpp).
 void DemoSrcColumn(void* module);
 }  // namespace demo

@@ -227,26 +227,8 @@ int main(int argc, char** argv) {
     demo::DemoCorbel(module);
     demo::DemoConcreteAnchor(module);
     demo::DemoBoltSplice(module);
-
-    dlclose(module);
-    std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
-    return 0;
-}
-
     demo::DemoRcFooting(module);
-
-    dlclose(module);
-    std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
-    return 0;
-}
-
     demo::DemoFrpStrengthening(module);
-
-    dlclose(module);
-    std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
-    return 0;
-}
-
     demo::DemoSrcColumn(module);
 
     dlclose(module);

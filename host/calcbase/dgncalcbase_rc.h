@@ -191,7 +191,5 @@ public:
     // layers: max(25, db), and with `byAggregate` also 4/3 of the largest
     // aggregate, which the host takes as 25 mm (33.3 mm).
     double Get_ClearRebarGap_Beam(int32_t code, double dia, bool byAggregate) const;
-    // Nominal maximum size of the coarse aggregate the host assumes (mm).
-    static constexpr double Get_GravelDia() { return 25.0; }
     int32_t Get_RebarNo(const RebarList& bars) const;
 };

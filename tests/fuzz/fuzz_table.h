@@ -51,46 +51,10 @@ std::vector<FuzzExport> RcListAndCorbelEntries();
 std::vector<FuzzExport> AnchorEntries();
 // The entries of the bolted splice (tests/fuzz/fuzz_table_bolt.cpp).
 std::vector<FuzzExport> BoltConnectionEntries();
-
-// Tests and ctest name an entry by its export.
-inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }
-
-// A design writes its choice back into the caller's input.
-template <class In>
-InputWrites<In> WritesAnything() {
-    InputWrites<In> w;
-    w.any = true;
-    return w;
-}
-
 // The footing and pile-cap entries (tests/fuzz/fuzz_table_foundation.cpp).
 std::vector<FuzzExport> FoundationEntries();
-
-// Tests and ctest name an entry by its export.
-inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }
-
-// A design writes its choice back into the caller's input.
-template <class In>
-InputWrites<In> WritesAnything() {
-    InputWrites<In> w;
-    w.any = true;
-    return w;
-}
-
 // The entries of the members strengthened with FRP (tests/fuzz/fuzz_table_frp.cpp).
 std::vector<FuzzExport> FrpEntries();
-
-// Tests and ctest name an entry by its export.
-inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }
-
-// A design writes its choice back into the caller's input.
-template <class In>
-InputWrites<In> WritesAnything() {
-    InputWrites<In> w;
-    w.any = true;
-    return w;
-}
-
 // The SRC column's entries (tests/fuzz/fuzz_table_src.cpp).
 std::vector<FuzzExport> SrcColumnEntries();
 
