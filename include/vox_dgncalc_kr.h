@@ -293,6 +293,12 @@ VOX_DGNCALC_KR_API int32_t CalcSnowLoad(void* in, void* res, uint64_t inSize, ui
 VOX_DGNCALC_KR_API int32_t CalcSoilPressure(void* in, void* res, uint64_t inSize, uint64_t resSize, int32_t loadCode,
                                             bool* ok);
 
+/* Concrete-filled tube column (box "B" or round "P"): DGNKR_UCFT (2224) /
+   DGNKR_UCFT_RES (2408), composite codes 207, 212, 221 to 224. The check of
+   the governing force entries by the wall class of the tube. 1 on a size
+   mismatch, 0 with a message for an input it refuses (the result reset),
+   else 1. */
+VOX_DGNCALC_KR_API int32_t SRC_FilledColm_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 #ifdef __cplusplus
 }
 #endif
