@@ -895,7 +895,7 @@ const std::vector<FuzzExport>& FuzzTable() {
             FuzzExport{"GCalc_ConfinedConcretePolygonData_Column", 5000, FuzzConfined},
             FuzzExport{"GCalc_MPhiCurve", 150, FuzzMPhi},
         },
-        With(ConnectionAndLoadEntries(), LoadGeneratorEntries()));
+        With(With(ConnectionAndLoadEntries(), LoadGeneratorEntries()), CompositeEntries()));
     return table;
 }
 

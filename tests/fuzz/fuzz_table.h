@@ -43,6 +43,8 @@ const std::vector<FuzzExport>& FuzzTable();
 std::vector<FuzzExport> ConnectionAndLoadEntries();
 // The roof snow load and the earth pressure (tests/fuzz/fuzz_table_loads.cpp).
 std::vector<FuzzExport> LoadGeneratorEntries();
+// The concrete-filled tube column (tests/fuzz/fuzz_table_composite.cpp).
+std::vector<FuzzExport> CompositeEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }
