@@ -299,6 +299,11 @@ VOX_DGNCALC_KR_API int32_t CalcSoilPressure(void* in, void* res, uint64_t inSize
    mismatch, 0 with a message for an input it refuses (the result reset),
    else 1. */
 VOX_DGNCALC_KR_API int32_t SRC_FilledColm_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* The design of the same records: the tube from the option's sections, then
+   thicker standard plates and larger sizes; the chosen section is written
+   into the input (byte 1968) and checked into the result. Family as the
+   check. */
+VOX_DGNCALC_KR_API int32_t SRC_FilledColm_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 #ifdef __cplusplus
 }
 #endif

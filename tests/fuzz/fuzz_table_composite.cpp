@@ -20,11 +20,26 @@ Outcome FuzzFilledColmCheck(Choices& c) {
     return CallAndCheck<DGNKR_UCFT, DGNKR_UCFT_RES>(SRC_FilledColm_Check, in, {0, 1}, 1);
 }
 
+Outcome FuzzFilledColmDesign(Choices& c) {
+    DGNKR_UCFT in = c.OneIn(2) ? vox::samples::CftBox() : vox::samples::CftRound();
+    in.preference.rebar.enlarge = c.OneIn(2);
+    in.transferCheck = c.OneIn(4);
+    in.seisCheck = c.OneIn(4);
+    if (c.OneIn(3)) {
+        DGNSTL_SECTION s = in.tubeSection;
+        s.dim[in.tubeSection.shape == u"B" ? 2 : 1] = 6.0;
+        in.option.sectionListA.sections2.Add(s);
+    }
+    Mutate(in, c);
+    return CallAndCheck<DGNKR_UCFT, DGNKR_UCFT_RES>(SRC_FilledColm_Design, in, {0, 1}, 1, WritesAnything<DGNKR_UCFT>());
+}
+
 }  // namespace
 
 std::vector<FuzzExport> CompositeEntries() {
     return {
         FuzzExport{"SRC_FilledColm_Check", 5000, FuzzFilledColmCheck},
+        FuzzExport{"SRC_FilledColm_Design", 1000, FuzzFilledColmDesign},
     };
 }
 

@@ -104,6 +104,9 @@ bool CDgnCalc_KR_SRC_FilledColm::SetSectionData() {
         h_ = b_ = s.dim[0];
         tw_ = tf_ = s.dim[1];
     }
+    if (!(tw_ >= 1.0 && tf_ >= 1.0 && 2.0 * tw_ < b_ - kTol && 2.0 * tf_ < h_ - kTol && h_ <= vox::limits::kMaxLength &&
+          b_ <= vox::limits::kMaxLength))
+        return dgn::calcbase::Refuse("the tube walls leave no concrete core");
     CDgnCalc_KR_Steel_Tool tool;
     prop_ = DGNSTL_PROPERTY{};
     if (!tool.CalcSectProperty(s, code_, prop_, in_.option.sectionListA.sectStd))
@@ -500,5 +503,194 @@ int CDgnCalc_KR_SRC_FilledColm::CHK_MEMBER(const DGNKR_UCFT& in, DGNKR_UCFT_RES*
         AfxMessageBox(
             CString(u"A slender round tube needs the fibre table of its section for its flexural "
                     u"strength; its flexural ratios are 99.99."));
+    return 1;
+}
+
+// ---- design ----
+
+namespace {
+constexpr double kMaxSteelRatio = 0.2;  // without a user limit
+bool SameText(const CString& a, const CString& b) {
+    std::u16string x(a.View()), y(b.View());
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const char16_t p = x[i] >= u'a' && x[i] <= u'z' ? static_cast<char16_t>(x[i] - 32) : x[i];
+        const char16_t q = y[i] >= u'a' && y[i] <= u'z' ? static_cast<char16_t>(y[i] - 32) : y[i];
+        if (p != q) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool CDgnCalc_KR_SRC_FilledColm::CheckCurrentSection() {
+    if (!SetSectionData() || !SetMaterialData()) return false;
+    SetCodeLimits();
+    fy_ = std::min(fy_, At(*res_, 16));
+    fck_ = std::min(fck_, At(*res_, 8));
+    fcr_ = SlenderFcrOfSection();
+    ClassifyWidthThick();
+    Calc_WidthThickCheck();
+    ResetStrengthBlocks();
+    RunStrengthSteps();
+    return true;
+}
+
+int CDgnCalc_KR_SRC_FilledColm::GetSectionState() {
+    DGNKR_UCFT_RES& r = *res_;
+    const double lam = At(r, 40);
+    if (Classed()) {
+        const double rb = IsRound() ? lam : At(r, 48);
+        bool over = lam > At(r, 104) + kTol || rb > At(r, 184) + kTol;
+        if (!IsRound()) over = over || At(r, 56) > At(r, 224) + kTol;
+        if (in_.seisCheck) over = over || lam > At(r, 144) + kTol;
+        if (over) return 3;
+    } else if (lam > At(r, 64) + kTol) {
+        return 3;
+    }
+    const double rho = At(r, 24);
+    if (At(r, 32) > rho) return 2;
+    if (rho > kMaxSteelRatio) return 4;
+    return 1;
+}
+
+bool CDgnCalc_KR_SRC_FilledColm::IsAllRatioOk() {
+    DGNKR_UCFT_RES& r = *res_;
+    const double axial = settings_.steelTargetAxial, flex = settings_.steelTargetBending;
+    const double shear = settings_.steelTargetShear, comb = settings_.steelTargetCombined;
+    return At(r, 408) <= axial && At(r, 904) <= flex && At(r, 1400) <= flex && At(r, 1416) <= shear &&
+           At(r, 1520) <= shear && At(r, 1696) <= comb && At(r, 1624) <= comb;
+}
+
+void CDgnCalc_KR_SRC_FilledColm::SetTube(double h, double b, double t) {
+    DGNSTL_SECTION& s = in_.tubeSection;
+    for (auto& d : s.dim) d = 0.0;
+    if (IsRound()) {
+        s.dim[0] = h, s.dim[1] = t;
+    } else {
+        s.dim[0] = h, s.dim[1] = b, s.dim[2] = t, s.dim[3] = t;
+    }
+    s.kindA = 0, s.kindB = 1;
+    GetSteelSectionName(s.name, s);
+}
+
+bool CDgnCalc_KR_SRC_FilledColm::NextCandidate() {
+    for (int64_t i = 0; i + 1 < candidates_.GetSize(); ++i) {
+        if (SameText(candidates_[i].name, in_.tubeSection.name)) {
+            in_.tubeSection = candidates_[i + 1];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDgnCalc_KR_SRC_FilledColm::IncreaseThickness() {
+    if (NextCandidate()) return true;
+    double t = std::max(tw_, tf_);
+    if (!GetNextStlPlateThk(t)) return false;
+    // A wall that leaves no core is no next step.
+    if (2.0 * t >= std::min(h_, b_) - kTol) return false;
+    SetTube(h_, b_, t);
+    return true;
+}
+
+bool CDgnCalc_KR_SRC_FilledColm::IncreaseSize() {
+    if (NextCandidate()) return true;
+    if (!settings_.enlarge) return false;
+    const double s = settings_.sectionIncrement > kTol ? settings_.sectionIncrement : 50.0;
+    double b = b_, h = h_;
+    const bool mx = std::fabs(mux_) > kTol, my = std::fabs(muy_) > kTol;
+    if (IsRound() || mx == my) {
+        // Both moments grow the larger one's depth twice as fast.
+        if (mx && my && std::fabs(muy_) > std::fabs(mux_)) b += 2.0 * s, h += s;
+        else if (mx && my) b += s, h += 2.0 * s;
+        else b += s, h += s;
+        if (IsRound()) h = b = std::max(b, h);
+    } else if (mx) {
+        h += s;
+    } else {
+        b += s;
+    }
+    if (h > 1.25 * b) b = h / 1.25;
+    if (b > 1.25 * h) h = b / 1.25;
+    const bool wOver = settings_.widthLimit && b > settings_.maxWidth + kTol;
+    const bool dOver = settings_.depthLimit && h > settings_.maxDepth + kTol;
+    if ((wOver && dOver) || (IsRound() && (wOver || dOver))) return false;
+    if (wOver) b = settings_.maxWidth;
+    if (dOver) h = settings_.maxDepth;
+    b = GetMultiple(b, s), h = GetMultiple(h, s);
+    if (b <= b_ + kTol && h <= h_ + kTol) return false;
+    SetTube(h, IsRound() ? h : b, std::max(tw_, tf_));
+    return true;
+}
+
+void CDgnCalc_KR_SRC_FilledColm::PrepareCandidates() {
+    candidates_.RemoveAll();
+    const auto& list = in_.option.sectionListA.sections2;
+    const std::u16string shape(in_.tubeSection.shape.View());
+    for (int64_t i = 0; i < list.GetSize(); ++i) {
+        const DGNSTL_SECTION& c = list[i];
+        if (std::u16string(c.shape.View()) != shape) continue;
+        const bool sameSize = std::fabs(c.dim[0] - h_) < kTol && (IsRound() || std::fabs(c.dim[1] - b_) < kTol);
+        if (settings_.enlarge || sameSize) candidates_.Add(c);
+    }
+    SortingByArea(303, candidates_);
+}
+
+bool CDgnCalc_KR_SRC_FilledColm::DesignTube() {
+    if (candidates_.GetSize() > 0) in_.tubeSection = candidates_[0];
+    if (!CheckCurrentSection()) return false;
+    const int n = std::clamp(settings_.iterationLimit, 1, vox::limits::kMaxIterations);
+    for (int k = 0; k < n; ++k) {
+        const int st = GetSectionState();
+        const bool ok = IsAllRatioOk();
+        if (ok && st == 1) return true;
+        bool stepped = false;
+        if (st == 4 || st == 2) {
+            // Too much steel: a larger core; too little: a thicker wall.
+            stepped = st == 4 ? IncreaseSize() : IncreaseThickness();
+        } else {
+            stepped = IncreaseThickness() || IncreaseSize();
+        }
+        if (!stepped) return true;
+        if (!CheckCurrentSection()) return false;
+    }
+    return true;
+}
+
+int CDgnCalc_KR_SRC_FilledColm::DGN_MEMBER(DGNKR_UCFT& in, DGNKR_UCFT_RES* res) {
+    if (res == nullptr) return 0;
+    res_ = res;
+    res_->Initialize();
+    in_ = in;
+    Set_Option(in_.option, 2);
+    Set_Preference(in_.preference);
+    settings_ = GetDesignSettings();
+    DGNSTL_SECTION& s = in_.tubeSection;
+    bool empty = s.name.IsEmpty();
+    for (double d : s.dim) empty = empty && std::fabs(d) < kTol;
+    if (empty && in_.option.sectionListA.sections2.GetSize() > 0) s = in_.option.sectionListA.sections2[0];
+    if (empty && in_.option.sectionListA.sections2.GetSize() == 0 && !s.shape.IsEmpty()) {
+        // No list and no section: the smallest start, 200 x 200 x 6.
+        shape_ = std::u16string(s.shape.View()) == u"B" ? kShapeBox : kShapeRound;
+        SetTube(200.0, 200.0, 6.0);
+    }
+    if (!SetInputData()) return 0;
+    PrepareCandidates();
+    if (!CheckCurrentSection()) return 0;
+    DGNKR_UCFT_FORCE gov;
+    if (!CheckAllLoadCases(gov)) return 0;
+    SetForces(gov);
+    if (!DesignTube()) return 0;
+    in.tubeSection = in_.tubeSection;
+    // The final pass: the check of what is written back.
+    if (!CheckCurrentSection()) return 0;
+    if (!RunStrengthSteps())
+        AfxMessageBox(
+            CString(u"A slender round tube needs the fibre table of its section for its flexural "
+                    u"strength; its flexural ratios are 99.99."));
+    if (!IsAllRatioOk() || GetSectionState() != 1)
+        AfxMessageBox(
+            CString(u"No tube of the lists and plate thicknesses meets the design limits; the last "
+                    u"section is reported with its ratios."));
     return 1;
 }

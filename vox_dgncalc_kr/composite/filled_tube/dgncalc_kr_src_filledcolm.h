@@ -20,6 +20,18 @@ public:
     // The check of the governing force entries; false (with a message) for
     // input it cannot check or no force entry.
     int CHK_MEMBER(const DGNKR_UCFT& in, DGNKR_UCFT_RES* res);
+    // The design: chooses the tube from the option's sections of the same
+    // shape (sorted by area), then thicker standard plates, then (when the
+    // size may vary) larger outer sizes; writes the chosen section into
+    // `in` and leaves its full check in the result.
+    int DGN_MEMBER(DGNKR_UCFT& in, DGNKR_UCFT_RES* res);
+
+    // 1 acceptable; 2 steel ratio below the minimum; 3 a wall beyond its
+    // class limits; 4 steel ratio above the maximum.
+    int GetSectionState();
+    bool IsAllRatioOk();
+    bool IncreaseThickness();
+    bool IncreaseSize();
 
     // Result fields by their byte offset in the record (doubles; the class
     // and kind integers by IntAt).
@@ -45,6 +57,11 @@ public:
 
 private:
     bool ValidateInput() const;
+    bool CheckCurrentSection();
+    bool NextCandidate();
+    void SetTube(double h, double b, double t);
+    void PrepareCandidates();
+    bool DesignTube();
     bool RunStrengthSteps();
     void ResetStrengthBlocks();
     void SetForces(const DGNKR_UCFT_FORCE& f);
@@ -67,4 +84,6 @@ private:
     double fcr_ = 0.0;  // slender wall stress of the section
     double matl64_ = 0.0;
     DGNSTL_PROPERTY prop_{};
+    CArray<DGNSTL_SECTION> candidates_;
+    DgnDesignSettings settings_;
 };
