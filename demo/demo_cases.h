@@ -46,4 +46,6 @@ void DemoConnectionLayouts(void* module);
 void DemoCladdingWind(void* module);
 // Roof snow loads and the static and seismic earth pressure (demo/load_snow_earth_demo.cpp).
 void DemoSnowAndEarth(void* module);
+// Concrete-filled tube check and design (demo/filled_tube_demo.cpp).
+void DemoFilledTube(void* module);
 }  // namespace demo

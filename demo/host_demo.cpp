@@ -222,6 +222,7 @@ int main(int argc, char** argv) {
     demo::DemoConnectionLayouts(module);
     demo::DemoCladdingWind(module);
     demo::DemoSnowAndEarth(module);
+    demo::DemoFilledTube(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
