@@ -24,7 +24,7 @@ bool IsClassedOrOld(int32_t code) {
 }  // namespace
 
 double& CDgnCalc_KR_SRC_FilledColm::At(DGNKR_UCFT_RES& r, int off) {
-    static double scratch = 0.0;
+    thread_local double scratch = 0.0;
     const auto idx = [](int o, int base) { return static_cast<size_t>((o - base) / 8); };
     if (off >= 0 && off <= 104) return r.values0[idx(off, 0)];
     if (off >= 120 && off < 352) {
@@ -41,7 +41,7 @@ double& CDgnCalc_KR_SRC_FilledColm::At(DGNKR_UCFT_RES& r, int off) {
 }
 
 int32_t& CDgnCalc_KR_SRC_FilledColm::IntAt(DGNKR_UCFT_RES& r, int off) {
-    static int32_t scratch = 0;
+    thread_local int32_t scratch = 0;
     if (off == 1408) return r.int1408;
     if (off == 1512) return r.int1512;
     if (off >= 112 && off <= 312 && (off - 112) % 40 == 0) return r.groups112[(off - 112) / 40].index;
