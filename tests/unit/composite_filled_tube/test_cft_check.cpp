@@ -221,4 +221,11 @@ TEST(CftCheck, RefusesBadInput) {
         EXPECT_EQ(r.rc, 0) << c.what;
         EXPECT_FALSE(cap.messages.empty()) << c.what;
     }
+    DGNKR_UCFT in = Tube(u"P", {500, 0});
+    AddForce(in, 1000e3);
+    MessageCapture cap;
+    Checked r(in);
+    EXPECT_EQ(r.rc, 0);
+    ASSERT_EQ(cap.messages.size(), 1u);
+    EXPECT_EQ(cap.messages[0], "Input refused: tube wall thickness t (mm) = 0; admitted 1 to 250.");
 }
