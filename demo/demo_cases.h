@@ -64,4 +64,6 @@ void DemoRcFooting(void* module);
 void DemoFrpStrengthening(void* module);
 // SRC column check, section and P-M as SVG, and design (demo/src_column_demo.cpp).
 void DemoSrcColumn(void* module);
+// Concrete-filled tube check and design (demo/filled_tube_demo.cpp).
+void DemoFilledTube(void* module);
 }  // namespace demo

@@ -230,6 +230,7 @@ int main(int argc, char** argv) {
     demo::DemoRcFooting(module);
     demo::DemoFrpStrengthening(module);
     demo::DemoSrcColumn(module);
+    demo::DemoFilledTube(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

@@ -359,6 +359,18 @@ VOX_DGNCALC_KR_API int32_t SRC_Column_Check(void* in, void* res, uint64_t inSize
 VOX_DGNCALC_KR_API int32_t SRC_Column_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t CreateCoordinate_Rebar(void* in, void* out, uint64_t inSize, uint64_t elementSize, bool* ok);
 
+/* Concrete-filled tube column (box "B" or round "P"): DGNKR_UCFT (2224) /
+   DGNKR_UCFT_RES (2408), composite codes 207, 212, 221 to 224. The check of
+   the governing force entries by the wall class of the tube. 1 on a size
+   mismatch, 0 with a message for an input it refuses (the result reset),
+   else 1. */
+VOX_DGNCALC_KR_API int32_t SRC_FilledColm_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* The design of the same records: the tube from the option's sections, then
+   thicker standard plates and larger sizes; the chosen section is written
+   into the input (byte 1968) and checked into the result. Family as the
+   check. */
+VOX_DGNCALC_KR_API int32_t SRC_FilledColm_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

@@ -57,6 +57,8 @@ std::vector<FuzzExport> FoundationEntries();
 std::vector<FuzzExport> FrpEntries();
 // The SRC column's entries (tests/fuzz/fuzz_table_src.cpp).
 std::vector<FuzzExport> SrcColumnEntries();
+// The concrete-filled tube column (tests/fuzz/fuzz_table_composite.cpp).
+std::vector<FuzzExport> CompositeEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

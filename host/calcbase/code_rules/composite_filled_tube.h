@@ -1,0 +1,114 @@
+#pragma once
+// Concrete-filled steel tube members: KBC 2009 0709 (composite id 207) and
+// KBC 2016 0709 / KDS 41 31 / KDS 14 31 (ids 212, 221 to 224), the clauses
+// of filled composite members (AISC 360-10/16 I1.4, I2.2, I3.4, I4, I6).
+// N, mm, MPa throughout; a box is "B" (h along the bending direction), a
+// round tube "P".
+#include <cstdint>
+
+#include "platform/host_export.h"
+
+namespace dgn::calcbase::cft {
+
+// Src2009: KBC 2009 (no wall classes); Later: the classed editions.
+enum class Edition : int32_t { Src2009, Later };
+// False for an id of no filled-tube edition.
+HOST_API bool EditionOfCode(int32_t code, Edition& edition) noexcept;
+
+// Upper limit of Fy (KBC 2009 0709.2: 440 MPa; KBC 2016 0709.2, KDS 14 31
+// 4.1: 650 MPa) and the fck range 21 to 70 MPa.
+HOST_API double FyUpperLimit(Edition e) noexcept;
+inline constexpr double kFckLow = 21.0, kFckHigh = 70.0, kMinSteelRatio = 0.01;
+
+// Width-thickness ratio of one box wall of width b and thickness t
+// (KDS 14 31 4.1 table of filled members): (b - 2t)/t; a formed tube with
+// t' = 0.93 t: (b - 3t')/t'. 0 for a thickness below 1e-7.
+HOST_API double BoxWallRatio(double b, double t, bool formed) noexcept;
+// D/t' of a round tube, t' = 0.93 t when formed. 0 for t' below 1e-7.
+HOST_API double RoundRatio(double d, double t, bool formed) noexcept;
+
+struct WallLimits {
+    double lp = 0.0, lr = 0.0, lmax = 0.0;
+};
+// Limits of the wall classes (KBC 2016 0709 table 0709.2.1/2.2, AISC 360-16
+// table I1.1a and I1.1b), k = sqrt(Es/Fy), e = Es/Fy:
+// compression, box 2.26k, 3.00k, 5.00k; round 0.15e, 0.19e, 0.31e;
+// flexure of the flanges (walls across the bending) 2.26k, 3.00k, 5.00k;
+// of the webs 3.00k, 5.70k, 5.70k; round 0.09e, 0.31e, 0.31e.
+HOST_API WallLimits CompressionLimits(bool round, double es, double fy) noexcept;
+HOST_API WallLimits FlangeFlexureLimits(double es, double fy) noexcept;
+HOST_API WallLimits WebFlexureLimits(double es, double fy) noexcept;
+HOST_API WallLimits RoundFlexureLimits(double es, double fy) noexcept;
+// Seismic limit (KDS 41 17 / KBC 0709.6 of filled members): box 1.4k highly
+// ductile, 2.26k moderately; round 0.076e and 0.15e.
+HOST_API double SeismicLimit(bool round, bool highlyDuctile, double es, double fy) noexcept;
+// Class of a ratio: 1 compact (<= lp), 2 noncompact (<= lr), 3 slender
+// (<= lmax), 4 beyond the limit; comparisons within 1e-7.
+HOST_API int32_t WallClass(double ratio, const WallLimits& l) noexcept;
+
+// C3 = min(0.6 + 2 As/(As + Ac), 0.9) (KDS 14 31 4.3.2, AISC I2.2b).
+HOST_API double C3(double as, double ac) noexcept;
+// Pp of a compact section (AISC I2.2b (I2-9b)): box 0.85 fc Ac + Fy As;
+// round C2 = 0.95: (1 + 1.56 t' Fy/(fc D)) 0.85 fc Ac + Fy As.
+HOST_API double Pp(bool round, double as, double fy, double ac, double fc, double d, double tEff) noexcept;
+// Py = Fy As + 0.7 fc Ac (I2-9d).
+HOST_API double Py(double as, double fy, double ac, double fc) noexcept;
+// Noncompact Pno = Pp - (Pp - Py)(λ - λp)²/(λr - λp)² (I2-9c).
+HOST_API double NoncompactPno(double pp, double py, double lambda, const WallLimits& l) noexcept;
+// Slender wall stress (I2-10, I2-11): box 9 Es/(b/t)², round
+// 0.72 Fy/((D/t)(Fy/Es))^0.2 (b and D the outer sizes, kept on the safe side).
+HOST_API double SlenderFcr(bool round, double es, double fy, double bOrD, double t) noexcept;
+// Slender Pno = Fcr As + 0.7 fc Ac (I2-9e).
+HOST_API double SlenderPno(double fcr, double as, double ac, double fc) noexcept;
+// KBC 2009 Pno: box 0.85 fc Ac + Fy As; round min(1 + 1.8 t' Fy/(fc D), 1.5)
+// 0.85 fc Ac + Fy As.
+HOST_API double Pno2009(bool round, double as, double fy, double ac, double fc, double d, double tEff) noexcept;
+// Pn (I2-2, I2-3): 0.658^(Pno/Pe) Pno, or 0.877 Pe when Pno/Pe > 2.25
+// (2009: when 0.44 Pno > Pe). pnoLimit is the value tested against Pe.
+HOST_API double Pn(Edition e, double pno, double pe) noexcept;
+
+// Box plastic moment by stress blocks (AISC commentary I3.4 table
+// C-I3.1): h depth in the bending direction, b width, t1 the two walls of
+// length h, t2 the walls of length b; the h walls at 0.93 t1 when formed.
+struct BoxMomentBlock {
+    double v[14] = {};  // the forces and arms of the block, as documented
+    double m = 0.0;     // Mp, My or Mn (N mm)
+};
+HOST_API BoxMomentBlock BoxPlasticMoment(double fy, double fc, double h, double b, double t1, double t2,
+                                         bool formed) noexcept;
+// First-yield moment My of a box (table C-I3.1, 0.35 fc over 0.7 fc
+// triangle).
+HOST_API BoxMomentBlock BoxYieldMoment(double fy, double fc, double h, double b, double t1, double t2,
+                                       bool formed) noexcept;
+// Slender-wall moment Mcr of a box with the flange at Fcr (table C-I3.1).
+HOST_API BoxMomentBlock BoxSlenderMoment(double fy, double fc, double fcr, double h, double b, double t1, double t2,
+                                         bool formed) noexcept;
+
+struct RoundPlastic {
+    double kc = 0.0, ks = 0.0, theta = 0.0, zc = 0.0, zs = 0.0, mp = 0.0;
+};
+// Round plastic moment (commentary table C-I3.2): Kc = fc d², Ks = Fy t'(D -
+// t')/2, θ from the closed form, Zc = d³ sin³(θ/2)/6, Zs = sin(θ/2)(D³ -
+// d³)/6, Mp = 0.85 fc Zc/2 + Fy Zs.
+HOST_API RoundPlastic RoundPlasticMoment(double fy, double fc, double d, double t, bool formed) noexcept;
+
+// Shear of the two box walls of length h (KDS 14 31 4.4 / AISC G5 with
+// G2.1b, kv = 5): h' = h - 2.79 t2, tw = 0.93 t1 always.
+struct BoxShear {
+    double kv = 5.0, lambda = 0.0, l1 = 0.0, l2 = 0.0, cv = 0.0, aw = 0.0, vn = 0.0;
+};
+HOST_API BoxShear BoxWallShear(double fy, double es, double h, double t1, double t2) noexcept;
+// Round tube shear stress (AISC G6): F1 = 0.78 Es/(D/t')^1.5, with the
+// span Lv: max(1.6 Es/(sqrt(Lv/D)(D/t')^1.25), F1); at most 0.6 Fy.
+HOST_API double RoundShearFcr(double fy, double es, double d, double tEff, double lv) noexcept;
+// Concrete share Vc = 0.11 sqrt(fck) A (KDS 14 20 22 one-way shear
+// without stirrups, on the core; round: A = 0.8 d²).
+HOST_API double ConcreteShear(double fck, double area) noexcept;
+
+// Direct bond strength (AISC 360-10 I6.3c, KBC 2016 0709.6.3): box
+// Rn = (H² + B²)/2 Cin Fin, round 0.25 π D² Cin Fin, Fin = 0.40 MPa,
+// Cin = 2 with the member on one side of the load, 4 on both.
+HOST_API double DirectBondStrength(bool round, double h, double b, bool bothSides) noexcept;
+inline constexpr double kBondStress = 0.40, kPhiBond = 0.45;
+
+}  // namespace dgn::calcbase::cft

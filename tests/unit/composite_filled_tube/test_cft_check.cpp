@@ -1,0 +1,231 @@
+// Concrete-filled tube check through the export, against hand calculations
+// (Es = 205 000 for the composite codes, SM490 at t <= 40: Fy = 325, fc 30,
+// Ec = 8500 34^(1/3) = 27 536.7).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "include/vox_dgncalc_kr.h"
+#include "records/filled_tube_records.h"
+#include "support/message_capture.h"
+#include "vox_dgncalc_kr/composite/filled_tube/dgncalc_kr_src_filledcolm.h"
+
+namespace {
+using Colm = CDgnCalc_KR_SRC_FilledColm;
+const double kEc = 8500.0 * std::cbrt(34.0);
+
+DGNKR_UCFT Tube(const char16_t* shape, std::initializer_list<double> dims, int32_t code = 212) {
+    DGNKR_UCFT in;
+    in.option.codes[kOptionComposite].id = code;
+    in.matlName = u"SM490";
+    in.tubeSection.shape = shape;
+    in.tubeSection.kindB = 1;
+    int i = 0;
+    for (double d : dims) in.tubeSection.dim[i++] = d;
+    in.concrete.fck = 30.0;
+    in.concrete.ec = kEc;
+    in.values2120[0] = in.values2120[1] = 4000.0;
+    in.values2120[2] = in.values2120[3] = 1.0;
+    return in;
+}
+
+void AddForce(DGNKR_UCFT& in, double p, double mx = 0, double my = 0, double vx = 0, double vy = 0,
+              const char16_t* name = u"LC1", bool use = true) {
+    DGNKR_UCFT_FORCE f;
+    f.use = use;
+    f.name = name;
+    f.axial = p, f.moment1 = mx, f.moment2 = my, f.shear1 = vx, f.shear2 = vy;
+    in.forces.Add(f);
+}
+
+struct Checked {
+    DGNKR_UCFT_RES res;
+    bool ok = false;
+    int32_t rc = 0;
+    explicit Checked(DGNKR_UCFT& in) {
+        rc = SRC_FilledColm_Check(&in, &res, sizeof(DGNKR_UCFT), sizeof(DGNKR_UCFT_RES), &ok);
+    }
+    double D(int off) { return Colm::At(res, off); }
+    int32_t I(int off) { return Colm::IntAt(res, off); }
+};
+}  // namespace
+
+// Box 400 x 400 x 12, code 212, kL 4000: As = 18 624, Ac = 141 376,
+// C3 = 0.8328, EIeff = 1.34082e14, Pe = 82.709 MN; λ = 31.33 < λp = 56.76:
+// Pno = Pp = 9.6579 MN, Pn = 0.658^(Pno/Pe) Pno = 9.1972 MN, φPn = 6.8979 MN;
+// a = 128.44, Mp = 985.90 kN m; h' = 366.52, Cv = 1, φVn = 1435.72 kN.
+TEST(CftCheck, CompactBox) {
+    DGNKR_UCFT in = Tube(u"B", {400, 400, 12, 12});
+    AddForce(in, 3000e3, 300e6, 100e6, 200e3, 400e3);
+    Checked r(in);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_NEAR(r.D(40), 376.0 / 12.0, 1e-9);
+    EXPECT_EQ(r.I(112), 1);
+    EXPECT_EQ(r.I(312), 1);
+    EXPECT_NEAR(r.D(24), 18624.0 / 160000.0, 1e-9);
+    EXPECT_NEAR(r.D(320), 0.8328, 1e-9);
+    EXPECT_NEAR(r.D(344), 1.34082e14, 1e9);
+    EXPECT_NEAR(r.D(352), 82.709e6, 1e3);
+    EXPECT_NEAR(r.D(328), 9657888.0, 1e-3);
+    EXPECT_NEAR(r.D(360), 9.1972e6, 1e2);
+    EXPECT_NEAR(r.D(408), 3000e3 / 6.8979e6, 1e-4);
+    EXPECT_NEAR(r.D(504) / 1e6, 985.904, 1e-3);
+    EXPECT_NEAR(r.D(904), 300e6 / (0.9 * 985.904e6), 1e-5);
+    EXPECT_NEAR(r.D(1400), 100e6 / (0.9 * 985.904e6), 1e-5);
+    // ra = 0.4349 >= 0.2: ra + 8/9 rb.
+    EXPECT_NEAR(r.D(1624), r.D(408) + 8.0 / 9.0 * (r.D(904) + r.D(1400)), 1e-12);
+    EXPECT_EQ(r.I(1408), 0);  // steel governs
+    EXPECT_NEAR(r.D(1488) * 0.9 / 1e3, 1435.717, 1e-3);
+    EXPECT_NEAR(r.D(1416), 400e3 / 1435.717e3, 1e-6);
+    EXPECT_NEAR(r.D(1520), 200e3 / 1435.717e3, 1e-6);
+    EXPECT_DOUBLE_EQ(r.D(1704), 205000.0);
+    EXPECT_DOUBLE_EQ(r.D(1712), 325.0);
+}
+
+// Round D 500 t 12: Pp = 12.357 MN (C2 term 1.56 t Fy/(fc D)); θ = 2.4550,
+// Mp = 1066.11 kN m; shear Fcr = 0.6 Fy = 195 (F1 = 594.5), φVn = 0.9 195 As/2 = 1.6144 MN.
+TEST(CftCheck, CompactRound) {
+    DGNKR_UCFT in = Tube(u"P", {500, 12});
+    AddForce(in, 3000e3, 300e6, 0, 0, 500e3);
+    Checked r(in);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_EQ(r.I(312), 1);
+    EXPECT_NEAR(r.D(368), 12.35739e6, 50.0);  // As of the tool's ring
+    EXPECT_NEAR(r.D(776), 2.45502, 1e-4);
+    EXPECT_NEAR(r.D(800) / 1e6, 1066.11, 0.1);
+    EXPECT_DOUBLE_EQ(r.D(1472), 195.0);
+    EXPECT_NEAR(r.D(1416), 500e3 / 1.61435e6, 1e-4);
+}
+
+// Box 400 x 400 x 6: λ = 64.67, noncompact; Mn = Mp - (Mp - My) f with the
+// governing block's f. Box 400 x 400 x 4: λ = 98, slender, Fcr = 9 Es/(400/4)²
+// = 184.5 written with the section, also for a tension case.
+TEST(CftCheck, NoncompactAndSlenderBox) {
+    DGNKR_UCFT in = Tube(u"B", {400, 400, 6, 6});
+    AddForce(in, 1000e3, 100e6);
+    Checked r(in);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_EQ(r.I(312), 2);
+    EXPECT_NEAR(r.D(328), 6789466.4, 1.0);
+    const double f = (r.D(280) - r.D(288)) / (r.D(296) - r.D(288));
+    EXPECT_NEAR(r.D(896), r.D(504) - (r.D(504) - r.D(616)) * f, 1e-3);
+    EXPECT_GT(r.D(616), 0.0);
+
+    DGNKR_UCFT s = Tube(u"B", {400, 400, 4, 4});
+    AddForce(s, -500e3, 100e6);
+    Checked t(s);
+    ASSERT_EQ(t.rc, 1);
+    EXPECT_EQ(t.I(312), 3);
+    EXPECT_NEAR(t.D(384), 184.5, 1e-9);
+    EXPECT_NEAR(t.D(752) / 1e6, 287.9425, 1e-3);
+    EXPECT_NEAR(t.D(408), 500e3 / (0.9 * t.res.steelProp.v[0] * 325.0), 1e-9);
+}
+
+// Round D 500: t 5 (D/t = 100, noncompact: the fibre first-yield moment is
+// not built, Mn = Mp - Mp f, lower); t 3 (D/t = 166.7, slender): its flexure
+// fails with 99.99 and a message.
+TEST(CftCheck, NoncompactAndSlenderRound) {
+    DGNKR_UCFT in = Tube(u"P", {500, 5});
+    AddForce(in, 1000e3, 100e6);
+    Checked r(in);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_EQ(r.I(312), 2);
+    const double f = (r.D(280) - r.D(288)) / (r.D(296) - r.D(288));
+    EXPECT_NEAR(r.D(896), r.D(800) * (1.0 - f), 1e-3);
+
+    DGNKR_UCFT s = Tube(u"P", {500, 3});
+    AddForce(s, 1000e3, 100e6);
+    MessageCapture cap;
+    Checked t(s);
+    ASSERT_EQ(t.rc, 1);
+    EXPECT_EQ(t.I(312), 3);
+    EXPECT_NEAR(t.D(384), 305.3657, 1e-3);
+    EXPECT_DOUBLE_EQ(t.D(904), 99.99);
+    EXPECT_DOUBLE_EQ(t.D(1400), 99.99);
+    EXPECT_FALSE(cap.messages.empty());
+}
+
+// The search runs on the real class: a noncompact box's cases are searched on
+// the noncompact strengths, so the strongest-moment case governs.
+TEST(CftCheck, GoverningSearchOnTheRealClass) {
+    DGNKR_UCFT in = Tube(u"B", {400, 400, 6, 6});
+    in.allCases = true;
+    AddForce(in, 0, 0, 0, 0, 0, u"D");
+    AddForce(in, 1000e3, 50e6, 0, 10e3, 0, u"LC2");
+    AddForce(in, 500e3, 400e6, 0, 0, 0, u"LC3");
+    AddForce(in, 100e3, 0, 0, 0, 300e3, u"LC4");
+    Checked r(in);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_EQ(r.res.govCases[0], 2);
+    EXPECT_EQ(r.res.govCases[1], 1);
+    EXPECT_EQ(r.res.govCases[2], 3);
+    EXPECT_EQ(std::u16string(r.res.govForce.name.View()), u"Comb.");
+    EXPECT_EQ(std::u16string(r.res.govForce.desc.View()), u"PM:LC3 / VX:LC2 / VY:LC4");
+    EXPECT_EQ(r.I(312), 2);
+    EXPECT_NEAR(r.D(904), 400e6 / (0.9 * r.D(896)), 1e-9);
+}
+
+// Direct bond (AISC 360-10 I6.3c): box Rn = (H² + B²)/2 Cin 0.4, Cin = 2 (one side),
+// φ = 0.45. Box 400 x 400 x 12, load on the concrete: V'r = As Fy Pu/Pno.
+TEST(CftCheck, ForceTransfer) {
+    DGNKR_UCFT in = Tube(u"B", {400, 400, 12, 12});
+    in.transferCheck = true;
+    in.transferKind = 1;
+    AddForce(in, 3000e3);
+    Checked r(in);
+    ASSERT_EQ(r.rc, 1);
+    const double vr = 18624.0 * 325.0 * 3000e3 / 9657888.0;
+    EXPECT_NEAR(r.D(1640), vr, 1e-3);
+    EXPECT_NEAR(r.D(1680), 160000.0 * 2.0 * 0.4, 1e-9);
+    EXPECT_NEAR(r.D(1696), vr / (0.45 * 128000.0), 1e-9);
+    in.transferKind = 3;
+    MessageCapture cap;
+    Checked bad(in);
+    EXPECT_EQ(bad.rc, 0);
+}
+
+// Formed tubes: round D 400 t 10: D/(0.93 t) = 43.01; box core (H - 2t)(B - 2t) - (4 - π) t².
+TEST(CftCheck, FormedTubes) {
+    DGNKR_UCFT in = Tube(u"P", {400, 10});
+    in.tubeSection.kindB = 2;
+    AddForce(in, 1000e3);
+    Checked r(in);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_NEAR(r.D(40), 400.0 / 9.3, 1e-9);
+    // Ic by parts of the rounded core, 500 x 300, r = t = 10.
+    EXPECT_NEAR(Colm::Calc_RoundedBoxIc(500.0, 300.0, 10.0), 2575626879.119, 1e-2);
+}
+
+TEST(CftCheck, RefusesBadInput) {
+    struct Case {
+        const char* what;
+        void (*edit)(DGNKR_UCFT&);
+    };
+    const Case cases[] = {
+        {"code", [](DGNKR_UCFT& in) { in.option.codes[kOptionComposite].id = 34; }},
+        {"thickness", [](DGNKR_UCFT& in) { in.tubeSection.dim[2] = 0.0; }},
+        {"wall past half", [](DGNKR_UCFT& in) { in.tubeSection.dim[2] = in.tubeSection.dim[3] = 200.0; }},
+        {"nan", [](DGNKR_UCFT& in) { in.concrete.fck = std::numeric_limits<double>::quiet_NaN(); }},
+        {"no force", [](DGNKR_UCFT& in) { in.forces.RemoveAll(); }},
+        {"material", [](DGNKR_UCFT& in) { in.matlName = u"NOSUCH"; }},
+        {"shape", [](DGNKR_UCFT& in) { in.tubeSection.shape = u"H"; }},
+    };
+    for (const Case& c : cases) {
+        DGNKR_UCFT in = Tube(u"B", {400, 400, 12, 12});
+        AddForce(in, 1000e3);
+        c.edit(in);
+        MessageCapture cap;
+        Checked r(in);
+        EXPECT_EQ(r.rc, 0) << c.what;
+        EXPECT_FALSE(cap.messages.empty()) << c.what;
+    }
+    DGNKR_UCFT in = Tube(u"P", {500, 0});
+    AddForce(in, 1000e3);
+    MessageCapture cap;
+    Checked r(in);
+    EXPECT_EQ(r.rc, 0);
+    ASSERT_EQ(cap.messages.size(), 1u);
+    EXPECT_EQ(cap.messages[0], "Input refused: tube wall thickness t (mm) = 0; admitted 1 to 250.");
+}

@@ -1,0 +1,97 @@
+// Concrete-filled tube design through the export: the candidates of the
+// option in area order, then standard plate steps, then (size may vary)
+// larger outer sizes; what is written back re-checks to the same result.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "include/vox_dgncalc_kr.h"
+#include "samples/composite_filled_tube_samples.h"
+#include "support/message_capture.h"
+#include "vox_dgncalc_kr/composite/filled_tube/dgncalc_kr_src_filledcolm.h"
+
+namespace {
+using Colm = CDgnCalc_KR_SRC_FilledColm;
+
+DGNSTL_SECTION Box(double h, double b, double t) {
+    DGNSTL_SECTION s;
+    s.shape = u"B";
+    s.kindB = 1;
+    s.dim[0] = h, s.dim[1] = b, s.dim[2] = t, s.dim[3] = t;
+    CDgnCalc_KR_SRC_Design::GetSteelSectionName(s.name, s);
+    return s;
+}
+
+std::u16string Name(const DGNSTL_SECTION& s) { return std::u16string(s.name.View()); }
+
+// The design's result is that of a check of the section it wrote back.
+void ExpectRecheck(DGNKR_UCFT& designed, DGNKR_UCFT_RES& res) {
+    DGNKR_UCFT_RES again;
+    bool ok = false;
+    ASSERT_EQ(SRC_FilledColm_Check(&designed, &again, sizeof(DGNKR_UCFT), sizeof(DGNKR_UCFT_RES), &ok), 1);
+    for (int off : {40, 408, 904, 1400, 1416, 1520, 1624})
+        EXPECT_DOUBLE_EQ(Colm::At(again, off), Colm::At(res, off)) << off;
+}
+}  // namespace
+
+// Path A, outer size fixed: three 400 x 400 candidates given thickest first
+// are tried thinnest first (6, 8, 9); Mx = 700 kN m needs Mp >= 778 kN m,
+// which none of them reaches, so the plate steps follow (10, 11, 12 ...)
+// until the ratio is met. Mp(400x400x12) = 985.9 kN m passes (0.789).
+TEST(CftDesign, PathAThroughCandidatesThenPlates) {
+    DGNKR_UCFT in = vox::samples::CftBox();
+    in.allCases = false;
+    for (double t : {9.0, 8.0, 6.0}) in.option.sectionListA.sections2.Add(Box(400, 400, t));
+    in.tubeSection = Box(400, 400, 6);
+    in.forces[0].axial = 2000e3, in.forces[0].moment1 = 700e6, in.forces[0].moment2 = 0.0;
+    in.forces[0].shear1 = in.forces[0].shear2 = 0.0;
+    DGNKR_UCFT_RES res;
+    bool ok = false;
+    ASSERT_EQ(SRC_FilledColm_Design(&in, &res, sizeof(DGNKR_UCFT), sizeof(DGNKR_UCFT_RES), &ok), 1);
+    const double t = in.tubeSection.dim[2];
+    EXPECT_GT(t, 9.0);
+    EXPECT_LE(t, 12.0);
+    EXPECT_DOUBLE_EQ(in.tubeSection.dim[0], 400.0);
+    EXPECT_EQ(in.tubeSection.kindB, 1);
+    EXPECT_EQ(Name(in.tubeSection), Name(Box(400, 400, t)));
+    EXPECT_LE(Colm::At(res, 1624), 1.0);
+    EXPECT_LE(Colm::At(res, 904), 1.0);
+    ExpectRecheck(in, res);
+}
+
+// Path B: no list and no section, the size may vary: the 200 x 200 x 6 start
+// grows until Pu = 8 MN passes; the result obeys its limits.
+TEST(CftDesign, PathBFromTheDefaultStart) {
+    DGNKR_UCFT in = vox::samples::CftBox();
+    in.allCases = false;
+    in.tubeSection.name.Empty();
+    for (auto& d : in.tubeSection.dim) d = 0.0;
+    in.preference.rebar.enlarge = true;
+    in.forces[0].axial = 8000e3, in.forces[0].moment1 = 100e6, in.forces[0].moment2 = 100e6;
+    DGNKR_UCFT_RES res;
+    bool ok = false;
+    ASSERT_EQ(SRC_FilledColm_Design(&in, &res, sizeof(DGNKR_UCFT), sizeof(DGNKR_UCFT_RES), &ok), 1);
+    EXPECT_GT(in.tubeSection.dim[0], 200.0);
+    EXPECT_LE(Colm::At(res, 408), 1.0);
+    EXPECT_LE(Colm::At(res, 1624), 1.0);
+    EXPECT_GE(Colm::At(res, 24), 0.01);
+    EXPECT_LE(Colm::At(res, 24), 0.2);
+    EXPECT_FALSE(Name(in.tubeSection).empty());
+    ExpectRecheck(in, res);
+}
+
+// Nothing can pass (the size fixed, 1e9 N mm over any plate): the last
+// section is reported with its failing ratios and a message says so.
+TEST(CftDesign, NothingPassesSaysSo) {
+    DGNKR_UCFT in = vox::samples::CftBox();
+    in.allCases = false;
+    in.forces[0].moment1 = 5e9;
+    DGNKR_UCFT_RES res;
+    bool ok = false;
+    MessageCapture cap;
+    ASSERT_EQ(SRC_FilledColm_Design(&in, &res, sizeof(DGNKR_UCFT), sizeof(DGNKR_UCFT_RES), &ok), 1);
+    EXPECT_GT(Colm::At(res, 904), 1.0);
+    ASSERT_FALSE(cap.messages.empty());
+    EXPECT_NE(cap.messages.back().find("No tube"), std::string::npos);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Concrete-filled steel tube column (member kind 303): a box ("B") or a
+// round tube ("P") under the composite codes 207, 212 and 221 to 224. The
+// wall class (compact, noncompact, slender) chooses the strength formulas;
+// limits and classes depend only on the section and are settled before the
+// governing-case search, so every case is searched on the real class.
+#include <cstdint>
+
+#include "host/calcbase/code_rules/composite_filled_tube.h"
+#include "host/calcbase/dgncalcbase_stl.h"
+#include "records/filled_tube_records.h"
+#include "records/head_records.h"
+#include "vox_dgncalc_kr/composite/base/dgncalc_kr_src_design.h"
+
+class CDgnCalc_KR_SRC_FilledColm : public CDgnCalc_KR_SRC_Design {
+public:
+    CDgnCalc_KR_SRC_FilledColm() = default;
+    ~CDgnCalc_KR_SRC_FilledColm() override = default;
+
+    // The check of the governing force entries; false (with a message) for
+    // input it cannot check or no force entry.
+    int CHK_MEMBER(const DGNKR_UCFT& in, DGNKR_UCFT_RES* res);
+    // The design: chooses the tube from the option's sections of the same
+    // shape (sorted by area), then thicker standard plates, then (when the
+    // size may vary) larger outer sizes; writes the chosen section into
+    // `in` and leaves its full check in the result.
+    int DGN_MEMBER(DGNKR_UCFT& in, DGNKR_UCFT_RES* res);
+
+    // 1 acceptable; 2 steel ratio below the minimum; 3 a wall beyond its
+    // class limits; 4 steel ratio above the maximum.
+    int GetSectionState();
+    bool IsAllRatioOk();
+    bool IncreaseThickness();
+    bool IncreaseSize();
+
+    // Result fields by their byte offset in the record (doubles; the class
+    // and kind integers by IntAt).
+    static double& At(DGNKR_UCFT_RES& r, int off);
+    static int32_t& IntAt(DGNKR_UCFT_RES& r, int off);
+
+    bool SetInputData();
+    bool SetSectionData();
+    bool SetMaterialData();
+    void SetCodeLimits();
+    void ClassifyWidthThick();
+    void Calc_WidthThickCheck();
+    bool CheckAllLoadCases(DGNKR_UCFT_FORCE& gov);
+    void SetGoverningForce(DGNKR_UCFT_FORCE& gov, int iPM, int iVX, int iVY);
+    void Check_AxialStrength();
+    void Calc_Pno(double& pp, double& pno, double& pno2);
+    bool Check_FlexureStrength();
+    void Check_Interaction();
+    void Check_ShearStrength();
+    bool Check_LoadTransfer();
+    // Rounded inner core of a formed box: Ic about the axis across h.
+    static double Calc_RoundedBoxIc(double h, double b, double t);
+
+private:
+    bool ValidateInput() const;
+    bool CheckCurrentSection();
+    bool NextCandidate();
+    void SetTube(double h, double b, double t);
+    void PrepareCandidates();
+    bool DesignTube();
+    bool RunStrengthSteps();
+    void ResetStrengthBlocks();
+    void SetForces(const DGNKR_UCFT_FORCE& f);
+    void WriteBlock(int off, double ratio, const dgn::calcbase::cft::WallLimits& l, int32_t cls);
+    void Check_RoundShear(double v, int off);
+    double SlenderFcrOfSection() const;
+    bool IsRound() const { return shape_ == 5; }
+    bool Classed() const { return edition_ == dgn::calcbase::cft::Edition::Later; }
+
+    DGNKR_UCFT in_;
+    DGNKR_UCFT_RES* res_ = nullptr;
+    double fy_ = 0.0, fck_ = 0.0, es_ = 0.0, ec_ = 0.0;
+    int32_t shape_ = 0;
+    bool formed_ = false;
+    double h_ = 0.0, b_ = 0.0, tw_ = 0.0, tf_ = 0.0;
+    double as_ = 0.0, isx_ = 0.0, isy_ = 0.0, ac_ = 0.0, icx_ = 0.0, icy_ = 0.0;
+    double pu_ = 0.0, mux_ = 0.0, muy_ = 0.0, vux_ = 0.0, vuy_ = 0.0;
+    int32_t code_ = 0;
+    dgn::calcbase::cft::Edition edition_ = dgn::calcbase::cft::Edition::Later;
+    double fcr_ = 0.0;  // slender wall stress of the section
+    double matl64_ = 0.0;
+    DGNSTL_PROPERTY prop_{};
+    CArray<DGNSTL_SECTION> candidates_;
+    DgnDesignSettings settings_;
+};
