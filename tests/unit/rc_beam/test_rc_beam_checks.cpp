@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "beam_fixture.h"
+#include "host/calcbase/input_refusal.h"
 #include "support/message_capture.h"
 #include "vox_dgncalc_kr/rc/beam/dgncalc_kr_rcs_beam_usd.h"
 
@@ -88,6 +89,8 @@ TEST(RcBeamShear, UnknownCodeIsRefusedBeforeAnyCheck) {
     MakeBeam(in, 135);
     DGNKR_URBE_RES res;
     MessageCapture box;
+    // The class is called without an export, so this call's refusals start here.
+    dgn::calcbase::BeginRefusals();
     EXPECT_FALSE(Check(in, res));
     EXPECT_DOUBLE_EQ(res.sect[0].unitPos.moment.mn, 0.0);
     EXPECT_DOUBLE_EQ(res.sect[0].shear.phiVn, 0.0);
