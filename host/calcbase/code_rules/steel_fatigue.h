@@ -1,7 +1,8 @@
 #pragma once
 // Fatigue of steel members under repeated loads (KDS 14 31 10 4.9 and its
 // appendix of fatigue design, as AISC 360 Appendix 3) and the web
-// slenderness limit of plate girders (KDS 14 31 10 4.6, as AISC 360 F13.2).
+// slenderness limit of plate girders (KDS 14 31 10 4.6; AISC 360 F13.2 has
+// the same form with its own constants).
 // Stresses in MPa; the constant Cf in the units of the table (MPa^3).
 #include <cstdint>
 
@@ -35,7 +36,7 @@ HOST_API Category GirderCategory(bool coverPlate, double flangeThickness, bool r
 HOST_API double AllowableRange(Category c, double cycles) noexcept;
 
 // The largest web slenderness h/tw of a girder (KDS 14 31 10 4.6, AISC 360
-// F13.2): with transverse stiffeners at a spacing a, 11.7 sqrt(E/Fy) for
+// F13.2 in form): with transverse stiffeners at a spacing a, 11.7 sqrt(E/Fy) for
 // a/h up to 1.5 and 0.42 E/Fy above; 260 without stiffeners. 0 for E, Fy
 // or h not above 0.
 HOST_API double WebSlendernessLimit(bool stiffened, double a, double h, double es, double fy) noexcept;
