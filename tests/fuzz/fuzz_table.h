@@ -59,6 +59,8 @@ std::vector<FuzzExport> FrpEntries();
 std::vector<FuzzExport> SrcColumnEntries();
 // The concrete-filled tube column (tests/fuzz/fuzz_table_composite.cpp).
 std::vector<FuzzExport> CompositeEntries();
+// The crane girder's moving load (tests/fuzz/fuzz_table_crane.cpp).
+std::vector<FuzzExport> CraneEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }
