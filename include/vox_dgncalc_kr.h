@@ -370,6 +370,7 @@ VOX_DGNCALC_KR_API int32_t SRC_FilledColm_Check(void* in, void* res, uint64_t in
    into the input (byte 1968) and checked into the result. Family as the
    check. */
 VOX_DGNCALC_KR_API int32_t SRC_FilledColm_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 /* Moving load of a crane wheel train on a simple span: DGN_MOVING_INP /
    DGN_MOVING_RES (280, 192), the 24 values of docs/moving-load.md. 1 on a
    size mismatch; 0 with a message and the result zero-filled for an input it
