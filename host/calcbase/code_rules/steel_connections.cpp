@@ -107,7 +107,8 @@ SplicePlateStrength SplicePlateStrengths(int32_t /*code*/, double ag, double an,
     s.shearRupture = 0.45 * fu * an;
     s.shear = std::min(s.shearYield, s.shearRupture);
     s.tensionYield = 0.9 * fy * ag;
-    s.tensionRupture = 0.75 * fu * an;
+    // The net area of a bolted splice plate counts at most 0.85 Ag.
+    s.tensionRupture = 0.75 * fu * std::min(an, 0.85 * ag);
     s.tension = std::min(s.tensionYield, s.tensionRupture);
     s.flexure = s.phiFlexure * fy * z;
     return s;

@@ -96,8 +96,9 @@ HOST_API double StaggerWidth(int32_t code, double s, double g) noexcept;
 
 // The design strengths of splice plates of gross area ag, net area an and
 // plastic modulus z (mm2, mm3) in steel fy, fu (MPa), N and N mm:
-//   tension: yielding 0.9 Fy Ag, rupture 0.75 Fu An (KDS 14 31 25 4.1.3,
-//     KBC 0710.4.1 connecting elements in tension);
+//   tension: yielding 0.9 Fy Ag, rupture 0.75 Fu Ae with Ae = An not above
+//     0.85 Ag for bolted splice plates (KDS 14 31 25 4.1.3, KBC 0710.4.1
+//     connecting elements in tension; AISC 360 J4.1(b));
 //   shear: yielding 1.0 x 0.6 Fy Ag, rupture 0.75 x 0.6 Fu An (4.1.4, 0710.4.2);
 //   flexure: 0.9 Fy Z.
 // Each governing value the smaller of its two.

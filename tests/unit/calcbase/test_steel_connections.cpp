@@ -122,6 +122,24 @@ TEST(SteelConnectionRules, StaggerAndSplicePlates) {
     EXPECT_DOUBLE_EQ(s.flexure, 76236187.5);
 }
 
+// A bolted splice plate in tension ruptures on Ae = An <= 0.85 Ag (KDS 14 31
+// 25 4.1.3, KBC 0710.4.1, AISC 360 J4.1(b)). A 300 x 12 SM460 plate (Fy 460,
+// Fu 570) with one 22 mm hole across: Ag 3600, An (300 - 22) x 12 = 3336 >
+// 0.85 Ag = 3060. Rupture 0.75 x 570 x 3060 = 1 308 150, not 0.75 x 570 x
+// 3336 = 1 426 140; it governs over yielding 0.9 x 460 x 3600 = 1 490 400.
+// With three holes An = 2808 lies within 0.85 Ag and stands: 0.75 x 570 x
+// 2808 = 1 200 420.
+TEST(SteelConnectionRules, SplicePlateNetAreaCappedAt85PercentOfGross) {
+    const st::SplicePlateStrength one = st::SplicePlateStrengths(42, 3600.0, 3336.0, 0.0, 460.0, 570.0);
+    EXPECT_NEAR(one.tensionRupture, 1308150.0, 1e-6);
+    EXPECT_NEAR(one.tensionYield, 1490400.0, 1e-6);
+    EXPECT_NEAR(one.tension, 1308150.0, 1e-6);
+    // Shear rupture keeps the net area: 0.45 x 570 x 3336 = 855 684.
+    EXPECT_NEAR(one.shearRupture, 855684.0, 1e-6);
+    const st::SplicePlateStrength three = st::SplicePlateStrengths(42, 3600.0, 2808.0, 0.0, 460.0, 570.0);
+    EXPECT_NEAR(three.tensionRupture, 1200420.0, 1e-6);
+}
+
 // Bearing-type connections are the limit-state editions' (KBC 2009, KBC
 // 2016, KDS 14 31 25); the allowable-stress id and unknown ids check slip.
 TEST(SteelConnectionRules, BearingTypeConnectionsByEdition) {
