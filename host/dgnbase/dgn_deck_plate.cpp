@@ -11,7 +11,7 @@ struct Profile {
 constexpr Profile kProfiles[] = {{50.0, 200.0, 60.0, 74.0}, {75.0, 200.0, 58.0, 65.0}};
 constexpr double kThicknesses[] = {0.8, 1.0, 1.2, 1.4, 1.6};
 constexpr int kCount = static_cast<int>(std::size(kProfiles) * std::size(kThicknesses));
-constexpr double kCoverWidth = 600.0;
+constexpr double kSheetWidth = 600.0;
 
 bool Valid(double v) { return std::isfinite(v) && v > 0.0; }
 }  // namespace
@@ -23,7 +23,7 @@ DGN_DECK_PLATE CDgnDeckPlate::Make(int index) {
     d.values[kPitch] = p.pitch;
     d.values[kRibBottom] = p.w1;
     d.values[kRibTop] = p.w2;
-    d.values[kCoverWidth] = kCoverWidth;
+    d.values[kCoverWidth] = kSheetWidth;
     d.values[kThickness] = kThicknesses[index % static_cast<int>(std::size(kThicknesses))];
     d.steelMatlCode = u"KS";
     d.name = FormatString(u"DPL-%.fx%.fx%.fx%.fx%.1f", d.values[kHeight], d.values[kPitch], d.values[kRibBottom],

@@ -36,6 +36,8 @@ TEST(DeckPlate, SampleProfilesByHand) {
         ASSERT_TRUE(db.GetDeckProperty(c.name, d));
         EXPECT_EQ(d.name, CString(c.name));
         EXPECT_EQ(d.values[CDgnDeckPlate::kThickness], c.t);
+        EXPECT_EQ(d.values[CDgnDeckPlate::kCoverWidth], 600.0);
+        EXPECT_EQ(d.values[CDgnDeckPlate::kPitch], 200.0);
         EXPECT_NEAR(d.values[CDgnDeckPlate::kSteelArea], c.area, 1e-3);
         EXPECT_NEAR(d.values[CDgnDeckPlate::kWeight], c.weight, 1e-9);
         EXPECT_NEAR(d.values[CDgnDeckPlate::kInertia], c.inertia, 1.0);
