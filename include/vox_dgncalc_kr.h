@@ -376,6 +376,15 @@ VOX_DGNCALC_KR_API int32_t SRC_FilledColm_Design(void* in, void* res, uint64_t i
    size mismatch; 0 with a message and the result zero-filled for an input it
    refuses; else 1. */
 VOX_DGNCALC_KR_API int32_t CalcMovingLoad(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* Deck plates of the composite floors: GetDeckNameList fills a
+   CArray<CString> (element size 8) with the catalogue's names and
+   GetDeckPropertyDataList a CArray<DGN_DECK_PLATE> (element size 128) with
+   its records, each storing the count; both always 1. GetDeckProperty(name,
+   out): the record of a name (a CString), 1 when the sizes match and the
+   catalogue holds the name, else 0. docs/deck-plates.md lists the values. */
+VOX_DGNCALC_KR_API int32_t GetDeckNameList(void* out, uint64_t elementSize, int32_t* count, bool* ok);
+VOX_DGNCALC_KR_API int32_t GetDeckPropertyDataList(void* out, uint64_t elementSize, int32_t* count, bool* ok);
+VOX_DGNCALC_KR_API int32_t GetDeckProperty(const void* name, void* out, uint64_t outSize, bool* ok);
 
 #ifdef __cplusplus
 }

@@ -61,6 +61,8 @@ std::vector<FuzzExport> SrcColumnEntries();
 std::vector<FuzzExport> CompositeEntries();
 // The crane girder's moving load (tests/fuzz/fuzz_table_crane.cpp).
 std::vector<FuzzExport> CraneEntries();
+// The entries of the composite floors (tests/fuzz/fuzz_table_composite_beam.cpp).
+std::vector<FuzzExport> CompositeBeamEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

@@ -1,0 +1,93 @@
+// Fuzz entries of the composite floors: the deck-plate queries with spoilt
+// names and element sizes.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_table.h"
+#include "include/vox_dgncalc_kr.h"
+#include "records/host/rec_base_records.h"
+
+namespace vox::fuzz {
+namespace {
+
+bool RecordIsFinite(const DGN_DECK_PLATE& d) {
+    for (double v : d.values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+uint64_t SpoiltSize(Choices& c, uint64_t size) {
+    return c.OneIn(4) ? static_cast<uint64_t>(HostileInt(c, static_cast<int64_t>(size), 0, 1 << 20)) : size;
+}
+
+CString DeckName(Choices& c) {
+    static const CString kNames[] = {CString(u"DPL-50x200x60x74x1.6"),
+                                     CString(u"DPL-75x200x58x65x1.2"),
+                                     CString(u"DPL-50x200x60x74x0.8"),
+                                     CString(u"DPL-50x200x60x74x1.7"),
+                                     CString(u"dpl-50x200x60x74x1.6"),
+                                     CString(u"DPL-"),
+                                     CString(u"\u00f8"),
+                                     CString()};
+    return kNames[c.Below(8)];
+}
+
+Outcome FuzzDeckProperty(Choices& c) {
+    const CString name = DeckName(c);
+    const uint64_t size = SpoiltSize(c, sizeof(DGN_DECK_PLATE));
+    DGN_DECK_PLATE d;
+    bool ok = false;
+    const uint64_t messages = MessagesShown().load();
+    const int32_t ret = GetDeckProperty(&name, &d, size, &ok);
+    Outcome o;
+    o.ret = ret;
+    o.success = ret == 1;
+    o.refusal = ret == 0 && size == sizeof d;
+    o.messaged = MessagesShown().load() != messages;
+    if (ret != 0 && ret != 1) o.findings.push_back("undocumented return value " + std::to_string(ret));
+    if (ret == 1 && (d.name != name || !RecordIsFinite(d) || d.Thickness() <= 0.0))
+        o.findings.push_back("a record that is not the name's");
+    if (ret == 0 && size == sizeof d && !d.name.IsEmpty()) o.findings.push_back("a refusal that left a record");
+    return o;
+}
+
+template <bool Names>
+Outcome FuzzDeckList(Choices& c) {
+    const uint64_t expected = Names ? sizeof(CString) : sizeof(DGN_DECK_PLATE);
+    const uint64_t size = SpoiltSize(c, expected);
+    CArray<CString> names;
+    CArray<DGN_DECK_PLATE> list;
+    int32_t count = -1;
+    bool ok = false;
+    const uint64_t messages = MessagesShown().load();
+    const int32_t ret =
+        Names ? GetDeckNameList(&names, size, &count, &ok) : GetDeckPropertyDataList(&list, size, &count, &ok);
+    const int64_t n = Names ? names.GetSize() : list.GetSize();
+    Outcome o;
+    o.ret = ret;
+    o.success = size == expected;
+    o.refusal = false;
+    o.messaged = MessagesShown().load() != messages;
+    if (ret != 1) o.findings.push_back("undocumented return value " + std::to_string(ret));
+    if (ok != (size == expected)) o.findings.push_back("a success flag that does not follow the sizes");
+    if (count != n) o.findings.push_back("a count that is not the list's");
+    if (size == expected && n == 0) o.findings.push_back("an empty catalogue");
+    if (!Names)
+        for (const DGN_DECK_PLATE& d : list)
+            if (!RecordIsFinite(d)) o.findings.push_back("a record with a non-finite value");
+    return o;
+}
+
+}  // namespace
+
+std::vector<FuzzExport> CompositeBeamEntries() {
+    return {
+        FuzzExport{"GetDeckProperty", 3000, FuzzDeckProperty},
+        FuzzExport{"GetDeckNameList", 1000, FuzzDeckList<true>},
+        FuzzExport{"GetDeckPropertyDataList", 1000, FuzzDeckList<false>},
+    };
+}
+
+}  // namespace vox::fuzz
