@@ -51,6 +51,8 @@ std::vector<FuzzExport> RcListAndCorbelEntries();
 std::vector<FuzzExport> AnchorEntries();
 // The entries of the bolted splice (tests/fuzz/fuzz_table_bolt.cpp).
 std::vector<FuzzExport> BoltConnectionEntries();
+// The purlin and girt entries (tests/fuzz/fuzz_table_purlin.cpp).
+std::vector<FuzzExport> PurlinEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }
