@@ -328,8 +328,10 @@ VOX_DGNCALC_KR_API int32_t RC_AnchorBolt_Check(void* in, void* res, uint64_t inS
 VOX_DGNCALC_KR_API int32_t RC_AnchorBolt_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 /* Purlins and girts: DGNKR_USPG / DGNKR_USPG_RES (2248, 7912). 1 on a size
-   mismatch; 0 when the check cannot be made. */
+   mismatch; 0 when the check or design cannot be made. The design writes the
+   chosen section into the input. */
 VOX_DGNCALC_KR_API int32_t Steel_PurlinGirt_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t Steel_PurlinGirt_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

@@ -51,4 +51,18 @@ DGNKR_USPG GirtColdFormed() {
     return in;
 }
 
+DGNKR_USPG PurlinRolledDesign() {
+    DGNKR_USPG in = PurlinRolled();
+    static const char16_t* const kNames[] = {u"C 200x80x7.5/11", u"C 100x50x5/7.5",  u"C 150x75x6.5/10",
+                                             u"C 125x65x6/8",    u"C 180x75x7/10.5", u"C 200x90x8/13.5"};
+    for (const char16_t* name : kNames) {
+        DGNSTL_SECTION s;
+        s.shape = u"C";
+        s.name = name;
+        s.kindB = 2;
+        in.option.sectionListA.sections.Add(s);
+    }
+    return in;
+}
+
 }  // namespace vox::samples

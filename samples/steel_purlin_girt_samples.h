@@ -14,5 +14,8 @@ DGNKR_USPG PurlinRolled();
 // Girt: spacing 1.5 m, wall dead 0.2 kN/m2, wind +0.8 / -1.0 kN/m2, Lb 3 m,
 // deflection L/150.
 DGNKR_USPG GirtColdFormed();
+// The rolled purlin with the KS channels C 100x50 to C 200x90 as candidates,
+// in no order of area.
+DGNKR_USPG PurlinRolledDesign();
 
 }  // namespace vox::samples

@@ -1,5 +1,6 @@
 // Fuzz entries of the purlins and girts: the rolled purlin on a sloped roof,
-// the same member under user forces, and the cold-formed girt.
+// the same member under user forces, the cold-formed girt, and the design
+// over six channels.
 #include <vector>
 
 #include "fuzz/fuzz_table.h"
@@ -23,6 +24,8 @@ std::vector<FuzzExport> PurlinEntries() {
     return {
         Entry<DGNKR_USPG, DGNKR_USPG_RES>("Steel_PurlinGirt_Check", Steel_PurlinGirt_Check, 2000,
                                           {vox::samples::PurlinRolled, UserForces, vox::samples::GirtColdFormed}),
+        DesignEntry<DGNKR_USPG, DGNKR_USPG_RES>("Steel_PurlinGirt_Design", Steel_PurlinGirt_Design, 300,
+                                                {vox::samples::PurlinRolledDesign}),
     };
 }
 

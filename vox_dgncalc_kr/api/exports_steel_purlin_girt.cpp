@@ -12,3 +12,11 @@ VOX_EXPORT int32_t Steel_PurlinGirt_Check(void* in, void* res, uint64_t inSize, 
                                                             return calc.CHK_MEMBER(input, r);
                                                         });
 }
+
+VOX_EXPORT int32_t Steel_PurlinGirt_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok) {
+    return vox::api::ShapeD<DGNKR_USPG, DGNKR_USPG_RES>(in, res, inSize, resSize, ok, vox::api::kFamilyA,
+                                                        [](DGNKR_USPG& input, DGNKR_USPG_RES& r) {
+                                                            CDgnCalc_KR_STLPG_LSD calc;
+                                                            return calc.DGN_MEMBER(input, r);
+                                                        });
+}

@@ -25,6 +25,15 @@ public:
     // The check; the input is only read. False, with a message, for input
     // it cannot check.
     bool CHK_MEMBER(const DGNKR_USPG& input, DGNKR_USPG_RES& result);
+    // Tries the option's first section list, smallest area first, and writes
+    // the chosen section into the caller's input.
+    bool DGN_MEMBER(DGNKR_USPG& input, DGNKR_USPG_RES& result);
+
+    // ---- design ----
+    int64_t Get_DesignSectionList(const DGNKR_USPG& input, CArray<DGNSTL_SECTION>& list) const;
+    void Set_DesignTrial(DGNKR_USPG_RES_DESIGN& trial, const DGNSTL_SECTION& candidate,
+                         const DGNKR_USPG_RES& checked) const;
+    static bool IsDesignTrialOK(const DGNKR_USPG_RES_DESIGN& trial, const DGNVOX_DGN_OPTION& option);
 
     // ---- loads and member forces ----
     bool Set_MemberData(const DGNKR_USPG& input);
