@@ -57,4 +57,6 @@ void DemoCorbel(void* module);
 void DemoConcreteAnchor(void* module);
 // High-strength bolted splices checked, designed and drawn (demo/steel_bolt_demo.cpp).
 void DemoBoltSplice(void* module);
+// Purlin and girt checks and the purlin design (demo/purlin_girt_demo.cpp).
+void DemoPurlinGirt(void* module);
 }  // namespace demo

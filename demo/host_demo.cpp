@@ -227,6 +227,7 @@ int main(int argc, char** argv) {
     demo::DemoCorbel(module);
     demo::DemoConcreteAnchor(module);
     demo::DemoBoltSplice(module);
+    demo::DemoPurlinGirt(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

@@ -57,6 +57,8 @@ TEST(PurlinGirtCheck, RolledPurlinLoadsAndCombinationsAtKds) {
     ASSERT_EQ(r.checks.GetSize(), 13);
     const auto& c = r.checks;
     EXPECT_EQ(Factor(c[0], 0), 1.4);
+    EXPECT_EQ(Name(c[1]), u"1.2D + 1.6L");
+    EXPECT_EQ(Name(c[5]), u"1.2D + 0.5L + 1Wn");
     EXPECT_NEAR(Load(c[0], 0), w.d, 1e-3);
     EXPECT_EQ(Factor(c[2], 4), 0.5);
     EXPECT_EQ(Factor(c[4], 4), 1.0);

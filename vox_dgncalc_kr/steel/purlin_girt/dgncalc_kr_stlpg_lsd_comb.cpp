@@ -22,6 +22,18 @@ void CDgnCalc_KR_STLPG_LSD::PutComb(DGNKR_CLAD_WIND_PRESS& slot, const DGNVOX_LO
     slot.int0 = comb.type;
     slot.value8 = comb.total;
     slot.text16 = comb.name;
+    if (slot.text16.IsEmpty()) {
+        // The combination's own text, "1.2D + 1.6L + 0.5Wp", for the report.
+        static const char16_t* const kCase[7] = {u"D", u"", u"", u"S", u"Wp", u"Wn", u"L"};
+        CString name;
+        for (int k : {0, 6, 3, 4, 5}) {
+            if (comb.factor[k] == 0.0) continue;
+            CString part;
+            part.Format(u"%s%.4g%s", name.IsEmpty() ? u"" : u" + ", static_cast<double>(comb.factor[k]), kCase[k]);
+            name += part;
+        }
+        slot.text16 = name;
+    }
     for (int k = 0; k < 7; ++k) slot.values24[k] = comb.factor[k], slot.values24[7 + k] = comb.load[k];
 }
 
