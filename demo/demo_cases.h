@@ -66,4 +66,6 @@ void DemoFrpStrengthening(void* module);
 void DemoSrcColumn(void* module);
 // Concrete-filled tube check and design (demo/filled_tube_demo.cpp).
 void DemoFilledTube(void* module);
+// Purlin and girt checks and the purlin design (demo/purlin_girt_demo.cpp).
+void DemoPurlinGirt(void* module);
 }  // namespace demo

@@ -231,6 +231,7 @@ int main(int argc, char** argv) {
     demo::DemoFrpStrengthening(module);
     demo::DemoSrcColumn(module);
     demo::DemoFilledTube(module);
+    demo::DemoPurlinGirt(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

@@ -386,6 +386,12 @@ VOX_DGNCALC_KR_API int32_t GetDeckNameList(void* out, uint64_t elementSize, int3
 VOX_DGNCALC_KR_API int32_t GetDeckPropertyDataList(void* out, uint64_t elementSize, int32_t* count, bool* ok);
 VOX_DGNCALC_KR_API int32_t GetDeckProperty(const void* name, void* out, uint64_t outSize, bool* ok);
 
+/* Purlins and girts: DGNKR_USPG / DGNKR_USPG_RES (2248, 7912). 1 on a size
+   mismatch; 0 when the check or design cannot be made. The design writes the
+   chosen section into the input. */
+VOX_DGNCALC_KR_API int32_t Steel_PurlinGirt_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t Steel_PurlinGirt_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

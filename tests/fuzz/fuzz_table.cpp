@@ -895,7 +895,7 @@ const std::vector<FuzzExport>& FuzzTable() {
             FuzzExport{"GCalc_ConfinedConcretePolygonData_Column", 5000, FuzzConfined},
             FuzzExport{"GCalc_MPhiCurve", 150, FuzzMPhi},
         },
-        With(With(With(With(With(With(With(With(With(With(With(ConnectionAndLoadEntries(), LoadGeneratorEntries()), ColdFormedEntries()), RcListAndCorbelEntries()), AnchorEntries()), BoltConnectionEntries()), FoundationEntries()), FrpEntries()), SrcColumnEntries()), CompositeEntries()), CraneEntries()), CompositeBeamEntries()));
+        With(With(With(With(With(With(With(With(With(With(With(With(ConnectionAndLoadEntries(), LoadGeneratorEntries()), ColdFormedEntries()), RcListAndCorbelEntries()), AnchorEntries()), BoltConnectionEntries()), FoundationEntries()), FrpEntries()), SrcColumnEntries()), CompositeEntries()), CraneEntries()), CompositeBeamEntries()), PurlinEntries()));
     return table;
 }
 

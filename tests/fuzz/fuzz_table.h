@@ -63,6 +63,8 @@ std::vector<FuzzExport> CompositeEntries();
 std::vector<FuzzExport> CraneEntries();
 // The entries of the composite floors (tests/fuzz/fuzz_table_composite_beam.cpp).
 std::vector<FuzzExport> CompositeBeamEntries();
+// The purlin and girt entries (tests/fuzz/fuzz_table_purlin.cpp).
+std::vector<FuzzExport> PurlinEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

@@ -1,0 +1,65 @@
+// Purlins and girts: the rolled channel purlin and the cold-formed girt of
+// the samples checked with their own combinations, and the purlin designed
+// over six KS channels.
+#include <cstdint>
+#include <cstdio>
+
+#include "demo/demo_cases.h"
+#include "records/steel_special_records.h"
+#include "samples/steel_purlin_girt_samples.h"
+
+namespace demo {
+namespace {
+
+using Calc = int32_t (*)(void*, void*, uint64_t, uint64_t, bool*);
+using S = DGNKR_CFSD_RES_STRENGTH;
+
+void PrintCheck(Calc check, DGNKR_USPG in, bool coldFormed) {
+    DGNKR_USPG_RES res;
+    bool ok = false;
+    const int32_t ret = check(&in, &res, sizeof in, sizeof res, &ok);
+    std::printf("  Steel_PurlinGirt_Check -> return %d, %lld combinations\n", ret,
+                static_cast<long long>(res.checks.GetSize()));
+    if (ret != 1 || res.checks.GetSize() == 0) return;
+    const auto& g = res.govCheck;
+    std::printf("  governing combination %d: %s\n", res.int1488, g.windPress.text16.ToUtf8().c_str());
+    if (coldFormed) {
+        const double* v = g.strength.values88;
+        std::printf("  Mx %.2f kN m, My %.2f kN m (allowable-stress forces)\n", v[S::kMx] / 1e6, v[S::kMy] / 1e6);
+        std::printf("  ratios: Mx %.3f, My %.3f, combined %.3f, V %.3f -> %.3f (%s)\n", v[S::kRatioMx], v[S::kRatioMy],
+                    v[S::kRatioComb], v[S::kRatioV2], v[S::kRatioMax], g.strength.flag240 ? "OK" : "NG");
+    } else {
+        std::printf("  M strong %.2f kN m, M weak %.2f kN m, V strong %.2f kN\n", g.values224[0] / 1e6,
+                    g.values224[1] / 1e6, g.values224[5] / 1e3);
+        std::printf("  ratios: M strong %.3f, M weak %.3f, combined %.3f, V %.3f -> %.3f (%s)\n", g.values224[8],
+                    g.values224[9], g.values224[10], g.values224[12], g.values224[13], g.flag336 ? "OK" : "NG");
+    }
+    std::printf("  deflection %.2f mm, ratio %.3f (%s)\n", g.values344[2], g.values344[3], g.flag376 ? "OK" : "NG");
+}
+
+}  // namespace
+
+void DemoPurlinGirt(void* module) {
+    auto check = FindExport<Calc>(module, "Steel_PurlinGirt_Check");
+    auto design = FindExport<Calc>(module, "Steel_PurlinGirt_Design");
+    if (!check) return;
+    Section("Purlin C 150x75x6.5/10 SS275, span 6 m at 1.2 m, roof 10 deg, D 0.3, L 1.0, S 0.5, W +0.8/-1.2 kN/m2");
+    PrintCheck(check, vox::samples::PurlinRolled(), false);
+    Section("Girt C 200x75x20x2.3 SSC275, span 6 m at 1.5 m, wall D 0.2, W +0.8/-1.0 kN/m2");
+    PrintCheck(check, vox::samples::GirtColdFormed(), true);
+    Section("Purlin design over six KS channels");
+    if (design) {
+        DGNKR_USPG in = vox::samples::PurlinRolledDesign();
+        DGNKR_USPG_RES res;
+        bool ok = false;
+        const int32_t ret = design(&in, &res, sizeof in, sizeof res, &ok);
+        std::printf("  Steel_PurlinGirt_Design -> return %d, chosen %s\n", ret, in.section.name.ToUtf8().c_str());
+        for (int64_t i = 0; i < res.trials.GetSize(); ++i) {
+            const auto& t = res.trials[i];
+            std::printf("  %c %-18s combined %.3f, shear %.3f, deflection %.3f\n", t.flag152 ? '*' : ' ',
+                        t.section.name.ToUtf8().c_str(), t.values160[0], t.values160[2], t.values160[3]);
+        }
+    }
+}
+
+}  // namespace demo

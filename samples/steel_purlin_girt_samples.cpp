@@ -1,0 +1,68 @@
+#include "samples/steel_purlin_girt_samples.h"
+
+#include "samples/steel_cold_formed_samples.h"
+
+namespace vox::samples {
+
+DGNKR_USPG PurlinRolled() {
+    DGNKR_USPG in;
+    in.int0 = 0;  // purlin
+    in.option.codes[kOptionSteel].id = 42;
+    in.option.values[1] = 5;  // load code: KDS 41 10 15
+    in.option.sectionListA.matlStd = u"KS";
+    in.option.sectionListA.sectStd = u"KS";
+    in.matlName = u"SS275";
+    in.section.shape = u"C";
+    in.section.name = u"C 150x75x6.5/10";
+    in.section.kindB = 2;
+    in.length1 = 6000.0;  // span
+    in.length2 = 1200.0;  // spacing
+    in.int1904 = 0;       // simply supported
+    in.val1912 = 1500.0;
+    in.val1920 = 6000.0;
+    in.values1936[0] = 0.3e-3;  // dead
+    in.values1936[1] = 1.0e-3;  // live
+    in.val2000 = 0.8e-3;
+    in.val2008 = -1.2e-3;
+    in.val2160 = 0.5e-3;  // snow
+    in.roofAngle = 10.0;
+    in.val2240 = 200.0;
+    return in;
+}
+
+DGNKR_USPG GirtColdFormed() {
+    DGNKR_USPG in;
+    in.int0 = 1;  // girt
+    in.option.codes[kOptionSteel].id = 41;
+    in.option.codes[kOptionFourth].id = 41;
+    in.option.values[1] = 5;
+    in.option.sectionListA.matlStd = u"KS";
+    in.option.sectionListA.sectStd = u"KS";
+    in.matlName = u"SSC275";
+    in.section = ColdFormedChannel(200, 75, 20, 2.3);
+    in.length1 = 6000.0;
+    in.length2 = 1500.0;
+    in.val1912 = 3000.0;
+    in.val1920 = 3000.0;
+    in.values1936[2] = 0.2e-3;  // wall dead
+    in.val2000 = 0.8e-3;
+    in.val2008 = -1.0e-3;
+    in.val2240 = 150.0;
+    return in;
+}
+
+DGNKR_USPG PurlinRolledDesign() {
+    DGNKR_USPG in = PurlinRolled();
+    static const char16_t* const kNames[] = {u"C 200x80x7.5/11", u"C 100x50x5/7.5",  u"C 150x75x6.5/10",
+                                             u"C 125x65x6/8",    u"C 180x75x7/10.5", u"C 200x90x8/13.5"};
+    for (const char16_t* name : kNames) {
+        DGNSTL_SECTION s;
+        s.shape = u"C";
+        s.name = name;
+        s.kindB = 2;
+        in.option.sectionListA.sections.Add(s);
+    }
+    return in;
+}
+
+}  // namespace vox::samples

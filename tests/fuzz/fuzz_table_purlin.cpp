@@ -1,0 +1,32 @@
+// Fuzz entries of the purlins and girts: the rolled purlin on a sloped roof,
+// the same member under user forces, the cold-formed girt, and the design
+// over six channels.
+#include <vector>
+
+#include "fuzz/fuzz_table.h"
+#include "include/vox_dgncalc_kr.h"
+#include "records/steel_special_records.h"
+#include "samples/steel_purlin_girt_samples.h"
+
+namespace vox::fuzz {
+namespace {
+
+DGNKR_USPG UserForces() {
+    DGNKR_USPG in = vox::samples::PurlinRolled();
+    in.flag1928 = true;
+    in.values1936[3] = 10.0e6, in.values1936[4] = 8.0e6, in.values1936[5] = 6.0e3, in.values1936[6] = 5.0e3;
+    return in;
+}
+
+}  // namespace
+
+std::vector<FuzzExport> PurlinEntries() {
+    return {
+        Entry<DGNKR_USPG, DGNKR_USPG_RES>("Steel_PurlinGirt_Check", Steel_PurlinGirt_Check, 2000,
+                                          {vox::samples::PurlinRolled, UserForces, vox::samples::GirtColdFormed}),
+        DesignEntry<DGNKR_USPG, DGNKR_USPG_RES>("Steel_PurlinGirt_Design", Steel_PurlinGirt_Design, 300,
+                                                {vox::samples::PurlinRolledDesign}),
+    };
+}
+
+}  // namespace vox::fuzz

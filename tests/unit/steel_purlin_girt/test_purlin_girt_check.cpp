@@ -1,0 +1,305 @@
+// The purlin and girt check through its export: the rolled channel purlin
+// C 150x75x6.5/10 (SS275) on a 10 degree roof and the cold-formed lipped
+// channel girt C 200x75x20x2.3 (SSC275) of the samples, hand-computed loads,
+// combinations, forces and deflections, and the engines' own answers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "host/calcbase/code_rules/load_combination.h"
+#include "host/calcbase/steel_section_tool.h"
+#include "include/vox_dgncalc_kr.h"
+#include "records/steel_member_records.h"
+#include "samples/steel_purlin_girt_samples.h"
+#include "support/message_capture.h"
+#include "vox_dgncalc_kr/steel/purlin_girt/dgncalc_kr_stlpg_lsd.h"
+
+namespace {
+
+namespace st = dgn::calcbase::steel;
+using S = DGNKR_CFSD_RES_STRENGTH;
+
+bool Check(DGNKR_USPG& in, DGNKR_USPG_RES& r) {
+    bool sizes = false;
+    return Steel_PurlinGirt_Check(&in, &r, sizeof in, sizeof r, &sizes) == 1 && sizes;
+}
+
+std::u16string Name(const DGNKR_USPG_RES_CHCK& e) { return std::u16string(e.windPress.text16.View()); }
+double Factor(const DGNKR_USPG_RES_CHCK& e, int kase) { return e.windPress.values24[kase]; }
+double Load(const DGNKR_USPG_RES_CHCK& e, int kase) { return e.windPress.values24[7 + kase]; }
+int Type(const DGNKR_USPG_RES_CHCK& e) { return e.windPress.int0; }
+
+// Line loads of the rolled purlin sample, N/mm: D = A gamma + 0.3e-3 x 1200,
+// L = 1.0e-3 x 1200 = 1.2, S = 0.5e-3 x 1200 = 0.6, Wp = 0.96, Wn = -1.44.
+struct Lines {
+    double d, l, s, wp, wn;
+};
+Lines RolledLines(const DGNKR_USPG_RES& r) {
+    // gamma = 7.85e-9 t/mm3 x 9806.65 mm/s2 = 7.698e-5 N/mm3.
+    const double selfWeight = r.prop.v[st::kPropA] * 7.85e-9 * 9806.65;
+    return {selfWeight + 0.36, 1.2, 0.6, 0.96, -1.44};
+}
+
+TEST(PurlinGirtCheck, RolledPurlinLoadsAndCombinationsAtKds) {
+    DGNKR_USPG in = vox::samples::PurlinRolled();
+    DGNKR_USPG_RES r;
+    ASSERT_TRUE(Check(in, r));
+    // C 150x75x6.5/10, r = 10: 2 x 75 x 10 + 130 x 6.5 + 2 (1 - pi/4) 10^2 =
+    // 1500 + 845 + 42.92 = 2387.92 mm2.
+    EXPECT_NEAR(r.prop.v[st::kPropA], 2345.0 + 200.0 * (1.0 - std::numbers::pi / 4.0), 1e-6);
+    const Lines w = RolledLines(r);
+    // L > S: R = L and no 1.2D + 0.5S row; k = 5: a = 0.5, b = 1.0, c = 0.65.
+    // Rows: 1.4D, 1.2D+1.6L, 1.2D+1.6L+0.5Wp, 1.2D+1.6L+0.5Wn, 1.2D+1.0Wp+0.5L,
+    // 1.2D+1.0Wn+0.5L, 0.9D+1.0Wp, 0.9D+1.0Wn; service D+L, D+L+0.65Wp,
+    // D+L+0.65Wn, D+0.65Wp, D+0.65Wn.
+    ASSERT_EQ(r.checks.GetSize(), 13);
+    const auto& c = r.checks;
+    EXPECT_EQ(Factor(c[0], 0), 1.4);
+    EXPECT_EQ(Name(c[1]), u"1.2D + 1.6L");
+    EXPECT_EQ(Name(c[5]), u"1.2D + 0.5L + 1Wn");
+    EXPECT_NEAR(Load(c[0], 0), w.d, 1e-3);
+    EXPECT_EQ(Factor(c[2], 4), 0.5);
+    EXPECT_EQ(Factor(c[4], 4), 1.0);
+    EXPECT_EQ(Factor(c[4], 6), 0.5);
+    EXPECT_EQ(Factor(c[6], 0), 0.9);
+    EXPECT_EQ(Factor(c[9], 4), 0.65);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Type(c[i]), 0) << i;
+    for (int i = 8; i < 13; ++i) EXPECT_EQ(Type(c[i]), 1) << i;
+    // 1.2D + 1.6L on 10 degrees: strong G cos 10, weak G sin 10; M = wL^2/8,
+    // V = wL/2 (simply supported), L = 6000.
+    const double t = 10.0 * std::numbers::pi / 180.0;
+    const double g = 1.2 * Load(c[1], 0) + 1.6 * 1.2;
+    EXPECT_NEAR(c[1].values0[0], g * std::cos(t), 1e-9);
+    EXPECT_NEAR(c[1].values0[1], g * std::sin(t), 1e-9);
+    EXPECT_EQ(c[1].values0[2], 10.0);
+    EXPECT_NEAR(c[1].values224[0], g * std::cos(t) * 6000.0 * 6000.0 / 8.0, 1e-3);
+    EXPECT_NEAR(c[1].values224[1], g * std::sin(t) * 6000.0 * 6000.0 / 8.0, 1e-3);
+    EXPECT_NEAR(c[1].values224[5], g * std::cos(t) * 3000.0, 1e-6);
+    // Wind adds to the strong axis only: 1.2D + 1.0Wn + 0.5L.
+    const double g5 = 1.2 * Load(c[5], 0) + 0.5 * 1.2;
+    EXPECT_NEAR(c[5].values0[0], g5 * std::cos(t) - 1.44, 1e-9);
+    EXPECT_NEAR(c[5].values0[1], g5 * std::sin(t), 1e-9);
+}
+
+TEST(PurlinGirtCheck, RolledPurlinDeflectionIsTheSumOfBothAxes) {
+    DGNKR_USPG in = vox::samples::PurlinRolled();
+    DGNKR_USPG_RES r;
+    ASSERT_TRUE(Check(in, r));
+    const auto& e = r.checks[8];  // 1.0D + 1.0L
+    const double e0 = r.values280[0], ix = r.prop.v[st::kPropIx], iy = r.prop.v[st::kPropIy];
+    const double l4 = std::pow(6000.0, 4);
+    const double ds = 5.0 * e.values0[0] * l4 / (384.0 * e0 * ix);
+    const double dw = 5.0 * e.values0[1] * l4 / (384.0 * e0 * iy);
+    EXPECT_NEAR(e.values344[0], ds, 1e-9);
+    EXPECT_NEAR(e.values344[1], dw, 1e-9);
+    EXPECT_NEAR(e.values344[2], std::sqrt(ds * ds + dw * dw), 1e-9);
+    EXPECT_NEAR(e.values344[3], std::sqrt(ds * ds + dw * dw) / (6000.0 / 200.0), 1e-12);
+    // The governing deflection is the largest ratio of the service rows.
+    double worst = 0;
+    for (int64_t i = 0; i < r.checks.GetSize(); ++i) worst = std::max<double>(worst, r.checks[i].values344[3]);
+    EXPECT_EQ(r.govCheck.values344[3], worst);
+    // A limit of 0 turns the check off.
+    in.val2240 = 0.0;
+    ASSERT_TRUE(Check(in, r));
+    EXPECT_EQ(r.govCheck.values344[3], 0.0);
+    EXPECT_TRUE(r.govCheck.flag376);
+}
+
+TEST(PurlinGirtCheck, SnowGoverningRoofLoadAndKbcFactors) {
+    DGNKR_USPG in = vox::samples::PurlinRolled();
+    in.values1936[1] = 0.0;              // no live load: R = S
+    in.val2160 = -0.5e-3;                // a negative snow load is taken as its magnitude
+    in.option.values[1] = 3;             // KBC 2016: a = 0.65, b = 1.3, c = 1.0
+    in.val2000 = 0.0, in.val2008 = 0.0;  // no wind: no 0.9D + bW rows
+    DGNKR_USPG_RES r;
+    ASSERT_TRUE(Check(in, r));
+    const auto& c = r.checks;
+    // 1.4D, 1.2D+1.6L (L = 0: 1.2D), 1.2D+0.5S, 1.2D+1.6S (twice, one kept),
+    // 1.2D+0.5S again (dropped); service D+S (three times, one kept), D (twice,
+    // one kept): 1.4D, 1.2D, 1.2D+0.5S, 1.2D+1.6S, D+S, D.
+    ASSERT_EQ(c.GetSize(), 6);
+    EXPECT_EQ(Factor(c[2], 3), 0.5);
+    EXPECT_NEAR(Load(c[2], 3), 0.6, 1e-12);
+    EXPECT_EQ(Factor(c[3], 3), 1.6);
+    EXPECT_EQ(Type(c[4]), 1);
+    EXPECT_EQ(Factor(c[4], 3), 1.0);
+}
+
+TEST(PurlinGirtCheck, WindFactorsOfTheLoadCodes) {
+    namespace ld = dgn::calcbase::loads;
+    struct Row {
+        int code;
+        double a, b, c, v;
+    };
+    // KBC 0305.3.1: 0.65W with 1.6(L, S), 1.3W principal, 1.0W service;
+    // KDS 41 10 15: 0.5W, 1.0W, 0.65W.
+    for (const Row& x : {Row{2, 0.65, 1.3, 1.0, 1.0}, Row{3, 0.65, 1.3, 1.0, 1.0}, Row{4, 0.65, 1.3, 1.0, 1.0},
+                         Row{5, 0.5, 1.0, 0.65, 0.65}, Row{0, 0, 0, 0, 0}, Row{6, 0, 0, 0, 0}}) {
+        const auto f = ld::LimitStateWindFactors(x.code);
+        EXPECT_EQ(f.withRoofLoad, x.a) << x.code;
+        EXPECT_EQ(f.principal, x.b) << x.code;
+        EXPECT_EQ(f.service, x.c) << x.code;
+        EXPECT_EQ(ld::ServiceWindFactor(x.code), x.v) << x.code;
+    }
+}
+
+TEST(PurlinGirtCheck, RolledGoverningRatiosEqualTheBeamColumnExport) {
+    DGNKR_USPG in = vox::samples::PurlinRolled();
+    DGNKR_USPG_RES r;
+    ASSERT_TRUE(Check(in, r));
+    const auto& g = r.checks[r.int1488];
+    // The same section and forces through the steel member export, Lb by the
+    // sign of the strong-axis moment.
+    DGNKR_USSG m;
+    m.option = in.option;
+    m.matlName = in.matlName;
+    m.section = in.section;
+    DGNSTL_FORCE f;
+    f.f[1] = g.values224[0], f.f[2] = g.values224[1], f.f[3] = g.values224[4], f.f[4] = g.values224[5];
+    m.forces.Add(f);
+    DGNKR_USSG_FACTOR k;
+    k.cmx = k.cmy = 0.85, k.cb = 1.0;
+    m.factors.Add(k);
+    m.kx = m.ky = 1.0;
+    m.lx = m.ly = 6000.0;
+    m.lb = g.values224[0] > 0 ? 1500.0 : 6000.0;
+    m.seisSystem = 2;
+    DGNKR_USSG_RES mr;
+    bool sizes = false;
+    ASSERT_EQ(Steel_BeamColumn_Check(&m, &mr, sizeof m, sizeof mr, &sizes), 1);
+    EXPECT_NEAR(r.govCheck.values224[10], std::fabs(mr.ratioComb), 1e-12);
+    EXPECT_NEAR(r.govCheck.values224[8], std::fabs(mr.RatioBendX()), 1e-12);
+    EXPECT_NEAR(r.govCheck.values224[12], std::fabs(mr.shearY.ratio), 1e-12);
+    EXPECT_NEAR(r.memberRes.ratioComb, mr.ratioComb, 1e-12);
+    // The governing entry has the largest strength ratio, the first on ties.
+    for (int64_t i = 0; i < r.checks.GetSize(); ++i) {
+        if (Type(r.checks[i]) != 0) continue;
+        EXPECT_LE(r.checks[i].values224[13], g.values224[13]);
+        if (i < r.int1488) {
+            EXPECT_LT(r.checks[i].values224[13], g.values224[13]);
+        }
+    }
+    EXPECT_EQ(static_cast<bool>(r.govCheck.flag336), r.govCheck.values224[13] <= 1.0);
+    // Channel web h/tw = (150 - 2 x 10) / 6.5 = 20.0 within its limits.
+    EXPECT_GT(r.govCheck.values160[2], 0.0);
+    EXPECT_TRUE(r.govCheck.flag184);
+}
+
+TEST(PurlinGirtCheck, ColdFormedGirtCombinationsAndEngine) {
+    DGNKR_USPG in = vox::samples::GirtColdFormed();
+    DGNKR_USPG_RES r;
+    ASSERT_TRUE(Check(in, r));
+    // 1.0D, eD + (0.65/1.33)Wp, eD + (0.65/1.33)Wn; service D, D+0.65Wp, D+0.65Wn.
+    ASSERT_EQ(r.checks.GetSize(), 6);
+    const auto& c = r.checks;
+    EXPECT_NEAR(Factor(c[1], 0), 1.0 / 1.33, 1e-15);
+    EXPECT_NEAR(Factor(c[1], 4), 0.65 / 1.33, 1e-15);
+    EXPECT_NEAR(Factor(c[2], 5), 0.65 / 1.33, 1e-15);
+    EXPECT_EQ(Factor(c[4], 4), 0.65);
+    // A girt's dead load bends it about the weak axis only: 1.0D gives Mx = 0
+    // and My = D L^2 / 8, D = A gamma + 0.2e-3 x 1500.
+    const double d = r.prop.v[st::kPropA] * 7.85e-9 * 9806.65 + 0.3;
+    EXPECT_NEAR(Load(c[0], 0), d, 1e-4);
+    EXPECT_EQ(c[0].values224[0], 0.0);
+    EXPECT_NEAR(c[0].values224[1], Load(c[0], 0) * 6000.0 * 6000.0 / 8.0, 1e-6);
+    // Wind suction: Mx = (0.65/1.33)(-1.5) L^2/8.
+    EXPECT_NEAR(c[2].values224[0], 0.65 / 1.33 * -1.5 * 6000.0 * 6000.0 / 8.0, 1e-3);
+
+    // The governing entry equals the cold-formed export on the same forces,
+    // Lx the unbraced length and Ly the span.
+    const auto& g = c[r.int1488];
+    DGNKR_CFSD cf;
+    cf.option = in.option;
+    cf.matlName = in.matlName;
+    cf.section = in.section;
+    cf.memberCount = 1;
+    cf.usage = 2;
+    cf.length = cf.ly = 6000.0;
+    cf.lx = 3000.0;
+    cf.kx = cf.ky = 1.0;
+    cf.force.f[1] = g.values224[0], cf.force.f[2] = g.values224[1];
+    cf.force.f[3] = g.values224[4], cf.force.f[4] = g.values224[5];
+    cf.coef = cf.ctf = 0.85, cf.cb = 1.0;
+    DGNKR_CFSD_RES cr;
+    bool sizes = false;
+    ASSERT_EQ(Steel_ColdFormed_Check(&cf, &cr, sizeof cf, sizeof cr, &sizes), 1);
+    EXPECT_EQ(r.govCheck.strength.values88[S::kRatioMax], cr.strength.values88[S::kRatioMax]);
+    EXPECT_EQ(r.govCheck.strength.values88[S::kRatioComb], cr.strength.values88[S::kRatioComb]);
+    EXPECT_EQ(r.cfRes.strength.values88[S::kRatioMax], cr.strength.values88[S::kRatioMax]);
+    // The material arrives in N and mm unchanged: Fy 275 MPa.
+    EXPECT_EQ(r.values280[1], 275.0);
+}
+
+TEST(PurlinGirtCheck, GirtIgnoresLiveLoadAndFixedPinnedSpan) {
+    DGNKR_USPG in = vox::samples::GirtColdFormed();
+    DGNKR_USPG_RES a, b;
+    ASSERT_TRUE(Check(in, a));
+    in.values1936[1] = 5.0e-3;  // a live load on a wall is not read
+    ASSERT_TRUE(Check(in, b));
+    EXPECT_EQ(Load(a.checks[0], 0), Load(b.checks[0], 0));
+    EXPECT_EQ(b.checks.GetSize(), a.checks.GetSize());
+    // One end fixed: V = 5wL/8, deflection wL^4/(185 EI); M stays wL^2/8.
+    in.int1904 = 2;
+    ASSERT_TRUE(Check(in, b));
+    const double w = b.checks[2].values0[0];
+    EXPECT_NEAR(b.checks[2].values224[5], 5.0 * w * 6000.0 / 8.0, 1e-9);
+    EXPECT_NEAR(b.checks[2].values224[0], w * 6000.0 * 6000.0 / 8.0, 1e-6);
+    const double ws = b.checks[5].values0[0];
+    EXPECT_NEAR(b.checks[5].values344[0], ws * std::pow(6000.0, 4) / (185.0 * b.values280[0] * b.prop.v[st::kPropIx]),
+                1e-9);
+}
+
+TEST(PurlinGirtCheck, UserForcesMakeTwoEntries) {
+    DGNKR_USPG in = vox::samples::PurlinRolled();
+    in.flag1928 = true;
+    in.values1936[3] = 10.0e6, in.values1936[4] = 8.0e6, in.values1936[5] = 6.0e3, in.values1936[6] = -5.0e3;
+    DGNKR_USPG_RES r;
+    ASSERT_TRUE(Check(in, r));
+    ASSERT_EQ(r.checks.GetSize(), 2);
+    EXPECT_EQ(Name(r.checks[0]), u"User Force(Positive)");
+    EXPECT_EQ(Name(r.checks[1]), u"User Force(Negative)");
+    EXPECT_EQ(r.checks[0].values224[0], 10.0e6);
+    EXPECT_EQ(r.checks[1].values224[0], -8.0e6);  // negative whatever the sign given
+    EXPECT_EQ(r.checks[1].values224[5], 5.0e3);   // shears positive
+    EXPECT_EQ(r.checks[0].values224[1], 0.0);
+    EXPECT_EQ(r.govCheck.values344[3], 0.0);
+    EXPECT_TRUE(r.govCheck.flag376);
+}
+
+TEST(PurlinGirtCheck, BadInputIsRefusedWithItsMessage) {
+    struct Case {
+        const char* what;
+        void (*edit)(DGNKR_USPG&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"spacing 0", [](DGNKR_USPG& i) { i.length2 = 0.0; },
+         "Input refused: member spacing (mm) = 0; admitted 10 to 100000."},
+        {"kind 2", [](DGNKR_USPG& i) { i.int0 = 2; },
+         "Input refused: member kind (0 purlin, 1 girt) = 2; admitted 0 to 1."},
+        {"span NaN", [](DGNKR_USPG& i) { i.length1 = std::nan(""); }, nullptr},
+        {"negative dead", [](DGNKR_USPG& i) { i.values1936[0] = -1e-3; }, nullptr},
+        {"shape X", [](DGNKR_USPG& i) { i.section.shape = u"X"; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        DGNKR_USPG in = vox::samples::PurlinRolled();
+        c.edit(in);
+        DGNKR_USPG_RES r;
+        MessageCapture cap;
+        EXPECT_FALSE(Check(in, r)) << c.what;
+        EXPECT_EQ(r.checks.GetSize(), 0) << c.what;
+        ASSERT_FALSE(cap.messages.empty()) << c.what;
+        if (c.message) {
+            EXPECT_EQ(cap.messages.front(), c.message) << c.what;
+        }
+    }
+    // "cc" is the same cold-formed section as "CC".
+    DGNKR_USPG in = vox::samples::GirtColdFormed();
+    in.section.shape = u"cc";
+    DGNKR_USPG_RES r;
+    EXPECT_TRUE(Check(in, r));
+}
+
+}  // namespace

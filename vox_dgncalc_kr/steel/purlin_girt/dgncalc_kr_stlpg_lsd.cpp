@@ -1,0 +1,202 @@
+#include "vox_dgncalc_kr/steel/purlin_girt/dgncalc_kr_stlpg_lsd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "host/calcbase/dgncalcbase_stl.h"
+#include "host/calcbase/ratio.h"
+#include "host/calcbase/steel_material_db.h"
+#include "host/calcbase/steel_section_tool.h"
+#include "host/dgnbase/dgnbase_tool.h"
+#include "vox_dgncalc_kr/framework/dgncalc_kr_steel_tool.h"
+#include "vox_dgncalc_kr/framework/input_limits.h"
+
+namespace st = dgn::calcbase::steel;
+
+// Fields of the input record by meaning (the record keeps its layout names).
+namespace {
+constexpr double kTiny = 1e-7;
+}  // namespace
+
+CDgnCalc_KR_STLPG_LSD::CDgnCalc_KR_STLPG_LSD() = default;
+CDgnCalc_KR_STLPG_LSD::~CDgnCalc_KR_STLPG_LSD() = default;
+
+void CDgnCalc_KR_STLPG_LSD::InitializeDesignData() {
+    dgnCode_ = 0, shapeIndex_ = -1, membKind_ = 0;
+    coldFormed_ = false;
+    prop_ = DGNSTL_PROPERTY{};
+    span_ = es_ = fy_ = strength2_ = unitWeight_ = 0;
+    loadD_ = loadL_ = loadS_ = loadWp_ = loadWn_ = 0;
+}
+
+bool CDgnCalc_KR_STLPG_LSD::IsSoundInput(const DGNKR_USPG& in) {
+    namespace lim = vox::limits;
+    if (!lim::Count("member kind (0 purlin, 1 girt)", in.int0, 1)) return false;
+    if (!lim::MemberSize("span (mm)", in.length1)) return false;
+    if (!lim::Length("unbraced length under positive moment (mm)", in.val1912)) return false;
+    if (!lim::Length("unbraced length under negative moment (mm)", in.val1920)) return false;
+    if (!lim::Within("deflection limit n of L/n", in.val2240, 0.0, lim::kMaxLength)) return false;
+    if (in.flag1928) {
+        for (int i = 3; i < 7; ++i)
+            if (!lim::Force("user force (N mm, N)", in.values1936[i])) return false;
+        return true;
+    }
+    if (!lim::MemberSize("member spacing (mm)", in.length2)) return false;
+    if (!lim::Within("dead area load (N/mm2)", in.values1936[0], 0.0, lim::kMaxAreaLoad)) return false;
+    if (!lim::Within("live area load (N/mm2)", in.values1936[1], 0.0, lim::kMaxAreaLoad)) return false;
+    if (!lim::Within("wall dead area load (N/mm2)", in.values1936[2], 0.0, lim::kMaxAreaLoad)) return false;
+    if (!lim::AreaLoad("snow area load (N/mm2)", in.val2160)) return false;
+    if (!lim::AreaLoad("wind pressure (N/mm2)", in.val2000)) return false;
+    if (!lim::AreaLoad("wind suction (N/mm2)", in.val2008)) return false;
+    if (in.int0 == 0 && !lim::Within("roof angle (degrees)", in.roofAngle, 0.0, 90.0)) return false;
+    // The generators are not wired to this member yet: refused rather than
+    // checked without the load the user asked for.
+    if (!lim::Require(!in.flag1992,
+                      "wind pressures from the cladding wind calculation are not available here; "
+                      "give the pressures")) {
+        return false;
+    }
+    return lim::Require(!in.flag2152, "the snow load from the snow calculation is not available here; give the load");
+}
+
+bool CDgnCalc_KR_STLPG_LSD::IsColdFormedSection(const CString& shape) {
+    const std::u16string k = CDgnBase_Tool::ShapeKey(shape);
+    return k == u"CC" || k == u"2CCI" || k == u"2CCB" || k == u"3CC" || k == u"4CC";
+}
+
+bool CDgnCalc_KR_STLPG_LSD::IsValidSection(const CString& shape) {
+    CDgnBase_Tool tool;
+    const int32_t idx = tool.Get_SectShapeIndex(shape);
+    return (idx >= st::kShapeL && idx <= st::kShape2C) || IsColdFormedSection(shape);
+}
+
+bool CDgnCalc_KR_STLPG_LSD::Set_MemberData(const DGNKR_USPG& input) {
+    dgnCode_ = input.option.CodeId(kOptionSteel);
+    {
+        CDgnBase_Tool tool;
+        shapeIndex_ = tool.Get_SectShapeIndex(input.section.shape);
+    }
+    membKind_ = input.int0;
+    coldFormed_ = IsColdFormedSection(input.section.shape);
+    CDgnCalc_KR_Steel_Tool tool;
+    if (!tool.CalcSectProperty(input.section, dgnCode_, prop_, input.option.sectionListA.sectStd) ||
+        !(prop_.v[st::kPropA] > 0.0)) {
+        return dgn::calcbase::Refuse("the section's properties cannot be computed");
+    }
+    pResult_->prop = prop_;
+    double h = 0, b = 0, tw = 0, tf = 0, r = 0;
+    CDgnCalc_KR_Steel_Tool::GetSectionSize(input.section, h, b, tw, tf, r);
+    T_DGN_MATL_STEEL m;
+    m.Initialize();
+    DGNSTL_MATERIAL mat;
+    mat.name = input.matlName;
+    // A cold-formed channel is one sheet: its thickness is the fourth value.
+    const double thick = coldFormed_ ? static_cast<double>(input.section.dim[3]) : std::max(tw, tf);
+    if (!GetMatlData(m, input.option.sectionListA.matlStd, mat, thick, dgnCode_, shapeIndex_, true)) {
+        return false;
+    }
+    if (!vox::limits::Fy("steel yield strength (MPa)", m.fy)) return false;
+    fy_ = m.fy, strength2_ = m.fu, es_ = m.E;
+    unitWeight_ = Get_g() * m.density;
+    pResult_->values280[0] = es_, pResult_->values280[1] = fy_, pResult_->values280[2] = strength2_;
+    span_ = input.length1;
+    return true;
+}
+
+bool CDgnCalc_KR_STLPG_LSD::Calc_DesignLoad() {
+    const double s = in_.length2;
+    const double selfWeight = prop_.v[st::kPropA] * unitWeight_;  // N/mm
+    const bool purlin = membKind_ == 0;
+    const double qD = selfWeight / s + (purlin ? in_.values1936[0] : in_.values1936[2]);
+    const double qL = purlin ? in_.values1936[1] : 0.0;
+    // Snow always presses down; wind keeps its sign (suction negative).
+    const double qS = std::fabs(in_.val2160);
+    loadD_ = qD * s, loadL_ = qL * s, loadS_ = qS * s;
+    loadWp_ = in_.val2000 * s, loadWn_ = in_.val2008 * s;
+    return true;
+}
+
+double CDgnCalc_KR_STLPG_LSD::RoofAngle() const { return membKind_ == 0 ? in_.roofAngle : 0.0; }
+
+void CDgnCalc_KR_STLPG_LSD::Calc_MemberLoadComb(double& strong, double& weak, const DGNVOX_LOAD_COMB& comb,
+                                                double angleDeg) const {
+    const double t = angleDeg * std::numbers::pi / 180.0;
+    const double c = std::cos(t), sn = std::sin(t);
+    auto fw = [&](int i) { return comb.factor[i] * comb.load[i]; };
+    strong = weak = 0.0;
+    if (membKind_ == 0) {
+        const double g = fw(0) + fw(6) + fw(2) + fw(3);
+        strong = g * c, weak = g * sn;
+    } else if (membKind_ == 1) {
+        weak = fw(0);  // the wall's own weight bends a girt about its weak axis
+    }
+    strong += fw(4) + fw(5);  // wind acts normal to the roof or wall
+}
+
+bool CDgnCalc_KR_STLPG_LSD::Calc_MemberLoad() {
+    if (in_.flag1928) return true;
+    for (int64_t i = 0; i < pResult_->checks.GetSize(); ++i) {
+        DGNKR_USPG_RES_CHCK& e = pResult_->checks[i];
+        DGNVOX_LOAD_COMB comb;
+        comb.type = e.windPress.int0;
+        for (int k = 0; k < 7; ++k)
+            comb.factor[k] = e.windPress.values24[k], comb.load[k] = e.windPress.values24[7 + k];
+        Calc_MemberLoadComb(e.values0[0], e.values0[1], comb, RoofAngle());
+        e.values0[2] = RoofAngle();
+    }
+    return true;
+}
+
+void CDgnCalc_KR_STLPG_LSD::Calc_SimpleBeamForce(double& m, double& v, double w, double span, int32_t support) {
+    m = w * span * span / 8.0;
+    v = support == 2 ? 5.0 * w * span / 8.0 : w * span / 2.0;
+}
+
+void CDgnCalc_KR_STLPG_LSD::Calc_Deflection(double& defl, double w, double span, double e, double i, int32_t support) {
+    const double ei = e * i;
+    if (std::fabs(ei) < kTiny) {
+        defl = span;
+        return;
+    }
+    const double l4 = span * span * span * span;
+    defl = support == 2 ? w * l4 / (185.0 * ei) : 5.0 * w * l4 / (384.0 * ei);
+}
+
+bool CDgnCalc_KR_STLPG_LSD::Calc_MemberForce() {
+    for (int64_t i = 0; i < pResult_->checks.GetSize(); ++i) {
+        DGNKR_USPG_RES_CHCK& e = pResult_->checks[i];
+        if (e.windPress.int0 != 0) continue;
+        double* f = e.values224;  // MStrong, MWeak, .., VWeak, VStrong
+        Calc_SimpleBeamForce(f[0], f[5], e.values0[0], span_, in_.int1904);
+        Calc_SimpleBeamForce(f[1], f[4], e.values0[1], span_, in_.int1904);
+    }
+    return true;
+}
+
+bool CDgnCalc_KR_STLPG_LSD::Check_Deflection() {
+    const double limitN = in_.val2240;
+    for (int64_t i = 0; i < pResult_->checks.GetSize(); ++i) {
+        DGNKR_USPG_RES_CHCK& e = pResult_->checks[i];
+        if (e.windPress.int0 != 1) continue;
+        double* d = e.values344;  // DeflStrong, DeflWeak, Defl, DeflRatio
+        Calc_Deflection(d[0], e.values0[0], span_, es_, prop_.v[st::kPropIx], in_.int1904);
+        Calc_Deflection(d[1], e.values0[1], span_, es_, prop_.v[st::kPropIy], in_.int1904);
+        d[2] = std::hypot(d[0], d[1]);
+        // A limit n of 0 turns the check off: L/0 allows any deflection.
+        if (limitN <= 0.0) {
+            d[3] = 0.0;
+        } else {
+            const double allowed = span_ / limitN;
+            d[3] = std::fabs(d[2]) < kTiny ? 0.0 : dgn::calcbase::Ratio(std::fabs(d[2]), allowed);
+        }
+        e.flag376 = d[3] <= 1.0;
+    }
+    return true;
+}
+
+bool CDgnCalc_KR_STLPG_LSD::HasSnowLoad() const { return std::fabs(loadS_) >= kTiny; }
+bool CDgnCalc_KR_STLPG_LSD::IsLiveLoadGoverning() const { return std::fabs(loadL_) > std::fabs(loadS_); }
+
+double CDgnCalc_KR_STLPG_LSD::UnbracedLength(double mStrong) const { return mStrong > 0.0 ? in_.val1912 : in_.val1920; }

@@ -1,0 +1,90 @@
+// The design: the whole check for every candidate of the option's first
+// section list, smallest area first; the first that stays within its targets
+// is chosen, checked once more into the caller's result and written back.
+#include <algorithm>
+
+#include "host/calcbase/design_settings.h"
+#include "host/calcbase/input_refusal.h"
+#include "vox_dgncalc_kr/framework/input_limits.h"
+#include "vox_dgncalc_kr/steel/purlin_girt/dgncalc_kr_stlpg_lsd.h"
+
+using S = DGNKR_CFSD_RES_STRENGTH;
+
+int64_t CDgnCalc_KR_STLPG_LSD::Get_DesignSectionList(const DGNKR_USPG& input, CArray<DGNSTL_SECTION>& list) const {
+    list.RemoveAll();
+    const auto& src = input.option.sectionListA.sections;
+    for (int64_t i = 0; i < src.GetSize(); ++i) list.Add(src[i]);
+    SortingByArea(kMemberKind, list);
+    return list.GetSize();
+}
+
+void CDgnCalc_KR_STLPG_LSD::Set_DesignTrial(DGNKR_USPG_RES_DESIGN& t, const DGNSTL_SECTION& candidate,
+                                            const DGNKR_USPG_RES& r) const {
+    t.section = candidate;
+    t.flag152 = false;
+    const DGNKR_USPG_RES_CHCK& g = r.govCheck;
+    double* v = t.values160;  // RatioComb, RatioVWeak, RatioVStrong, DeflRatio, RatioMax
+    v[3] = g.values344[3];
+    if (coldFormed_) {
+        const double* s = g.strength.values88;
+        // The summary's combined ratio, not the larger single-axis one: a
+        // channel at 0.7 about x and 0.6 about y may still fail together.
+        t.flag153 = g.strength.values0[S::kWtRatio] <= 1.0 && g.strength.flag80;
+        v[0] = std::max(s[S::kRatioComb], s[S::kRatioVM]);
+        v[1] = s[S::kRatioV1];
+        v[2] = s[S::kRatioV2];
+        v[4] = std::max<double>(s[S::kRatioMax], v[3]);
+    } else {
+        t.flag153 = g.flag216 && g.flag184;
+        v[0] = g.values224[10];
+        v[1] = g.values224[11];
+        v[2] = g.values224[12];
+        v[4] = std::max<double>(g.values224[13], v[3]);
+    }
+}
+
+bool CDgnCalc_KR_STLPG_LSD::IsDesignTrialOK(const DGNKR_USPG_RES_DESIGN& t, const DGNVOX_DGN_OPTION& option) {
+    const DgnSteelDesignTargets targets = DgnSteelDesignTargets::Read(&option);
+    const double flexure = std::min(targets.flexure, targets.combined);
+    // The deflection limit L/n is the user's own: its ratio is held to 1.0.
+    const double* v = t.values160;
+    return t.flag153 && v[0] <= flexure && v[1] <= targets.shear && v[2] <= targets.shear && v[3] <= 1.0;
+}
+
+bool CDgnCalc_KR_STLPG_LSD::DGN_MEMBER(DGNKR_USPG& input, DGNKR_USPG_RES& result) {
+    result.Initialize();
+    Set_Option(input.option, 1);
+    Set_Preference(input.preference);
+    Set_DesignData(kMemberKind, CString(), 0);
+    CArray<DGNSTL_SECTION> list;
+    const int64_t n = Get_DesignSectionList(input, list);
+    if (n == 0) return dgn::calcbase::Refuse("the design needs candidate sections in the option's section list");
+    if (!vox::limits::Count("candidate sections", n, 1000)) return false;
+    DGNKR_USPG work = input;
+    CArray<DGNKR_USPG_RES_DESIGN> trials;
+    trials.SetSize(n);
+    bool found = false;
+    int64_t chosen = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        work.section = list[i];
+        DGNKR_USPG_RES scratch;
+        if (!CHK_MEMBER(work, scratch)) {
+            result.Initialize();
+            return false;
+        }
+        Set_DesignTrial(trials[i], list[i], scratch);
+        if (!found && IsDesignTrialOK(trials[i], input.option)) found = true, chosen = i;
+    }
+    const int64_t index = found ? chosen : n - 1;
+    work.section = list[index];
+    if (!CHK_MEMBER(work, result)) return false;
+    input.section = list[index];
+    trials[index].flag152 = true;
+    result.trials.Copy(trials);
+    if (!found) {
+        AfxMessageBox(
+            u"[Warning] Purlin and girt design: no candidate section passes; the last one is shown "
+            u"with the limits it misses.");
+    }
+    return true;
+}
