@@ -78,11 +78,12 @@ TEST(FootingCheck, ShearFlexureAndPunchingOfASquareFooting) {
     // Flexure: the face cantilever L = 1000, M = qu L^2/2 B2 = 2.8e8 N mm, per
     // metre 1.12e8.
     EXPECT_NEAR(r.res.momentX, qu * 1000.0 * 1000.0 / 2.0 * 2500.0 / 2.5, 1.0);
-    // Punching interior: b0 = 2 (c1 + c2 + 2d), d = max(dx, dy) = 525.
-    EXPECT_NEAR(r.res.punchCases[0].b0, 2.0 * (500.0 + 500.0 + 2.0 * 525.0), 1e-6);
-    EXPECT_NEAR(r.res.punchDepth, 525.0, 1e-6);
-    // KDS 2021: the load outside 0.75 d: Vu = (A - (500 + 787.5)^2) qu.
-    EXPECT_NEAR(r.res.punchCases[0].vu, (6.25e6 - 1287.5 * 1287.5) * qu, 1.0);
+    // Punching interior: b0 = 2 (c1 + c2 + 2d) with d the mean of the two
+    // layers, (525 + 505.9) / 2 = 515.45 (two-way shear takes the mean depth).
+    EXPECT_NEAR(r.res.punchDepth, 515.45, 1e-6);
+    EXPECT_NEAR(r.res.punchCases[0].b0, 2.0 * (500.0 + 500.0 + 2.0 * 515.45), 1e-6);
+    // KDS 2021: the load outside 0.75 d: Vu = (A - (500 + 1.5 x 515.45)^2) qu.
+    EXPECT_NEAR(r.res.punchCases[0].vu, (6.25e6 - 1273.175 * 1273.175) * qu, 1.0);
 }
 
 TEST(FootingCheck, PunchingTakesShortOverLong) {
@@ -140,12 +141,13 @@ TEST(FootingCheck, PileReactionsAndPileCapShear) {
     EXPECT_NEAR(r.res.servicePiles[0].v[2], 0.3e6, 1e-3);  // pile at x = -600
     EXPECT_NEAR(r.res.pileRatio, 0.7, 1e-9);
     EXPECT_DOUBLE_EQ(r.res.pulloutRatio, 0.0);
-    // Pile punching: 4u = pi (Dp + d) with d = max(dx, dy) = 825.
+    // Pile punching: 4u = pi (Dp + d) with d the mean of dx = 825 and dy =
+    // 805.9: 815.45.
     const double d = r.res.punchDepth;
-    EXPECT_NEAR(d, 825.0, 1e-6);
+    EXPECT_NEAR(d, 815.45, 1e-6);
     EXPECT_GT(r.res.pilePunchRatio, 0.0);
     // The factored reactions 0.7 MN + 600 x 6.7e8/1.44e6 on the +x piles; their
-    // band reaches x = 300 + 825 = 1125 > 600 + 200: no pile lies outside.
+    // band reaches x = 300 + 815.45 = 1115.45 > 600 + 200: no pile lies outside.
     EXPECT_DOUBLE_EQ(r.res.shear.vx, 0.0);
 }
 
@@ -172,12 +174,13 @@ TEST(FootingCheck, WallFootingPerUnitLength) {
 }
 
 TEST(FootingCheck, PilePunchingPerimeter) {
-    // Dp 400, h 675 (d = 675 - 75 = 600): 4u = pi (Dp + d) = 3141.6 mm. KCI
+    // Dp 400, h 684.55 (D19 both ways, cover 75 to the x bars' centre: dx =
+    // 609.55, dy = 590.45, mean d = 600): 4u = pi (Dp + d) = 3141.6 mm. KCI
     // 2007: vc = min((1 + 2)/6, (40 x 600 / 3141.6 + 2)/12, 1/3) sqrt(24) =
     // 1.63299 MPa; phi Vc = 0.75 x 1.63299 x 3141.6 x 600 = 2.3086e6 N.
     DGNKR_UFDN f = vox::samples::PileCap4();
     f.option.codes[kOptionRC].id = 121;
-    f.thickness = 675.0;
+    f.thickness = 684.55;
     const FootingRun r = Check(f);
     ASSERT_EQ(r.rc, 1);
     ASSERT_NEAR(r.res.punchDepth, 600.0, 1e-9);

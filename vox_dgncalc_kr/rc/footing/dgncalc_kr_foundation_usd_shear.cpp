@@ -24,9 +24,15 @@ double CDgnCalc_KR_Foundation_USD::BarDia(const CArray<DGNRCS_REBAR_SLAB>& bars,
     return std::max(BarDiaOrByName(bars[i].bar1), BarDiaOrByName(bars[i].bar2));
 }
 
+// Two-way shear takes the mean of the two layers' effective depths (KDS 14 20
+// 22 4.11 after ACI 318 22.6.2.1): the lower layer's depth alone would rate
+// the punching section a few per cent strong. The bars spanning x lie
+// lowest, those spanning y on them; without y bars the x layer's depth holds.
 double CDgnCalc_KR_Foundation_USD::Get_EffDepth() const {
     const double dx = BarDia(in_.barsX, 0), dy = BarDia(in_.barsY, 0);
-    return std::max(h_ - (cover_ + dx + dy / 2.0), h_ - (cover_ + dx / 2.0));
+    const double lower = h_ - (cover_ + dx / 2.0);
+    if (!(dy > kTol)) return lower;
+    return (lower + (h_ - (cover_ + dx + dy / 2.0))) / 2.0;
 }
 
 // ---- one-way shear ------------------------------------------------------------
