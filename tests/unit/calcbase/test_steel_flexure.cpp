@@ -63,3 +63,92 @@ TEST(SteelFlexureRules, MomentGradientFactor) {
     EXPECT_DOUBLE_EQ(st::CbOfMoments(42, 100, 100, 100, 100), 1.0);
     EXPECT_DOUBLE_EQ(st::CbOfMoments(42, 0, 0, 0, 0), 1.0);
 }
+
+// Width-thickness limits in flexure (AISC 360-10 Table B4.1b), E 210000,
+// Fy 275: sqrt(E/Fy) = 27.634.
+//   I flange: 0.38 x = 10.501, rolled 1.0 x = 27.634; built-up with
+//     kc = 4 / sqrt(50) = 0.5657, FL = 192.5: 0.95 sqrt(0.5657 x 210000 /
+//     192.5) = 23.600.
+//   I web: 3.76 x = 103.904, 5.70 x = 157.514.
+//   Box flange: 1.12 x = 30.950, 1.40 x = 38.688; box web: 2.42 x = 66.874.
+TEST(SteelFlexureRules, WidthThicknessLimits) {
+    struct Row {
+        st::WidthThicknessLimits got;
+        double compact, noncompact;
+    };
+    const double kc = 4.0 / std::sqrt(50.0);
+    for (const Row& r : {Row{st::IFlangeFlexureLimits(42, 275.0, 210000.0, false, kc, 192.5), 10.501, 27.634},
+                         Row{st::IFlangeFlexureLimits(42, 275.0, 210000.0, true, kc, 192.5), 10.501, 23.600},
+                         Row{st::IWebFlexureLimits(42, 275.0, 210000.0), 103.904, 157.514},
+                         Row{st::BoxFlangeFlexureLimits(42, 275.0, 210000.0), 30.950, 38.688},
+                         Row{st::BoxWebFlexureLimits(42, 275.0, 210000.0), 66.874, 157.514},
+                         // Fy not positive: no limits.
+                         Row{st::IWebFlexureLimits(42, 0.0, 210000.0), 0.0, 0.0},
+                         // A built-up flange with no FL has no lambda_r.
+                         Row{st::IFlangeFlexureLimits(42, 275.0, 210000.0, true, kc, 0.0), 10.501, 0.0}}) {
+        EXPECT_NEAR(r.got.compact, r.compact, 0.001) << r.compact;
+        EXPECT_NEAR(r.got.noncompact, r.noncompact, 0.001) << r.noncompact;
+    }
+}
+
+// kc = 4 / sqrt(h/tw) in 0.35 .. 0.76; FL by Sxt/Sxc (F4-6), Fy 275.
+TEST(SteelFlexureRules, FlangeKcAndFL) {
+    EXPECT_NEAR(st::FlangeKc(42, 50.0), 0.5657, 0.0001);  // 4 / 7.0711
+    EXPECT_EQ(st::FlangeKc(42, 20.0), 0.76);              // 4 / 4.472 = 0.894, held
+    EXPECT_EQ(st::FlangeKc(42, 200.0), 0.35);             // 4 / 14.14 = 0.283, held
+    EXPECT_EQ(st::FlangeKc(42, 0.0), 0.76);
+    EXPECT_NEAR(st::FlexureFL(42, 275.0, 0.8), 192.5, 1e-9);  // 0.7 Fy
+    EXPECT_NEAR(st::FlexureFL(42, 275.0, 0.6), 165.0, 1e-9);  // 0.6 Fy
+    EXPECT_NEAR(st::FlexureFL(42, 275.0, 0.3), 137.5, 1e-9);  // 0.5 Fy floor
+}
+
+// Singly symmetric web (case 16), Fy 275, E 210000, Mp/My 1.15:
+// (0.54 x 1.15 - 0.09)^2 = 0.531^2 = 0.28196.
+//   hc/hp 1.2: 1.2 x 27.634 / 0.28196 = 117.61
+//   hc/hp 1.7: 166.61 > 5.70 x 27.634 = 157.51, held at lambda_rw
+//   hp 0: lambda_rw
+TEST(SteelFlexureRules, SinglySymmetricWebCompactLimit) {
+    const double mp = 1.15e8, my = 1.0e8;
+    EXPECT_NEAR(st::SinglySymmetricWebCompactLimit(42, 600.0, 500.0, mp, my, 275.0, 210000.0), 117.61, 0.01);
+    EXPECT_NEAR(st::SinglySymmetricWebCompactLimit(42, 850.0, 500.0, mp, my, 275.0, 210000.0), 157.51, 0.01);
+    EXPECT_NEAR(st::SinglySymmetricWebCompactLimit(42, 600.0, 0.0, mp, my, 275.0, 210000.0), 157.51, 0.01);
+}
+
+// Rp (F4-9b): Mp/My 1.15, hc/tw 120, lambda_pw 103.904, lambda_rw 157.514:
+// 1.15 - 0.15 (16.096 / 53.610) = 1.10496; a compact web keeps Mp/My.
+// Rpg (F5-6), Fy 275: 5.7 sqrt(E/Fy) = 157.514, hc/tw 200:
+//   aw 2:  1 - 2 / 1800 x 42.486 = 0.95279
+//   aw 12, held at 10: 1 - 10 / 4200 x 42.486 = 0.89884
+//   hc/tw 150 below 157.5: held at 1
+TEST(SteelFlexureRules, WebPlastificationAndRpg) {
+    EXPECT_NEAR(st::WebPlastificationFactor(42, 1.15, 120.0, 103.904, 157.514), 1.10496, 1e-5);
+    EXPECT_EQ(st::WebPlastificationFactor(42, 1.15, 90.0, 103.904, 157.514), 1.15);
+    EXPECT_NEAR(st::BendingStrengthReductionRpg(42, 2.0, 200.0, 275.0, 210000.0), 0.95279, 1e-5);
+    EXPECT_NEAR(st::BendingStrengthReductionRpg(42, 12.0, 200.0, 275.0, 210000.0), 0.89884, 1e-5);
+    EXPECT_EQ(st::BendingStrengthReductionRpg(42, 2.0, 150.0, 275.0, 210000.0), 1.0);
+}
+
+// Flange local buckling, Fy 275, E 210000, lambda_p 10.501:
+//   minor axis (F6-2): Zy 300e3, Sy 200e3, lambda 15, lambda_rf 27.634:
+//     82.5e6 - (82.5e6 - 38.5e6) x 4.499 / 17.133 = 70.946e6;
+//     lambda 30 (F6-3): 0.69 x 210000 x 200e3 / 900 = 32.2e6
+//   tee flange (F9-7): 275 (1.19 - 0.5 x 15 / 27.634) = 252.61; lambda 30: 161.0
+//   noncompact web (F4-13): Rpc Myc 302.5e6, FL Sxc 192.5e6, lambda_rf 23.6:
+//     302.5e6 - 110e6 x 4.499 / 13.099 = 264.72e6; (F4-14) kc 0.5, Sxc 1e6,
+//     lambda 30: 0.9 x 210000 x 0.5 x 1e6 / 900 = 105e6
+//   slender web (F5-8): 275 - 82.5 x 4.499 / 17.133 = 253.34; lambda 30: 105.0
+TEST(SteelFlexureRules, FlangeLocalBuckling) {
+    const double lp = 0.38 * std::sqrt(210000.0 / 275.0), lr = std::sqrt(210000.0 / 275.0);
+    EXPECT_NEAR(st::MinorAxisFlangeLocalBucklingMoment(42, 15.0, lp, lr, 275.0 * 300e3, 275.0, 210000.0, 200e3),
+                70.946e6, 1e3);
+    EXPECT_NEAR(st::MinorAxisFlangeLocalBucklingMoment(42, 30.0, lp, lr, 275.0 * 300e3, 275.0, 210000.0, 200e3), 32.2e6,
+                1.0);
+    EXPECT_NEAR(st::TeeFlangeLocalBucklingFcr(42, 15.0, lr, 275.0, 210000.0), 252.61, 0.01);
+    EXPECT_NEAR(st::TeeFlangeLocalBucklingFcr(42, 30.0, lr, 275.0, 210000.0), 161.0, 1e-9);
+    EXPECT_NEAR(st::NoncompactWebFlangeLocalBucklingMoment(42, 15.0, lp, 23.6, 302.5e6, 192.5, 1e6, 0.5, 210000.0),
+                264.72e6, 1e4);
+    EXPECT_NEAR(st::NoncompactWebFlangeLocalBucklingMoment(42, 30.0, lp, 23.6, 302.5e6, 192.5, 1e6, 0.5, 210000.0),
+                105e6, 1.0);
+    EXPECT_NEAR(st::SlenderWebFlangeLocalBucklingFcr(42, 15.0, lp, lr, 275.0, 0.5, 210000.0), 253.34, 0.01);
+    EXPECT_NEAR(st::SlenderWebFlangeLocalBucklingFcr(42, 30.0, lp, lr, 275.0, 0.5, 210000.0), 105.0, 1e-9);
+}

@@ -151,7 +151,6 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::RuleA(double mp, double& lp, double& lr
 // H shapes about the strong axis (KDS 14 31 10 4.3.3 to 4.3.6): the common
 // values, the web's regime, then the rule of that regime.
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureH(double& rx, double& ry) {
-    const double sq = Sqrt_EFy();
     auto& fl = res_->flexure;
     auto& loc = fl.localX;
     HFlexure h{};
@@ -161,22 +160,21 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureH(double& rx, double& ry) {
     h.sxc = pos ? ix_ / (h_ - cy_) : ix_ / cy_;
     h.sxt = pos ? ix_ / cy_ : ix_ / (h_ - cy_);
     const double rho = std::fabs(h.sxc) < kTiny ? 0.0 : h.sxt / h.sxc;
-    h.fL = rho >= 0.7 ? 0.7 * fy_ : std::max(rho, 0.5) * fy_;
+    h.fL = st::FlexureFL(code_, fy_, rho);
     h.mp = fy_ * zx_;
     const double my = fy_ * sx_;
     const bool ds = IsDoublySymmetric() && IsSinglySymmetric();
-    const double lpf = 0.38 * sq;
-    h.lrf = fab_ == 2 ? 1.0 * sq : 0.95 * std::sqrt(kc_ * e_ / h.fL);
-    h.lrw = 5.70 * sq;
+    const st::WidthThicknessLimits flange = st::IFlangeFlexureLimits(code_, fy_, e_, fab_ != 2, kc_, h.fL);
+    const st::WidthThicknessLimits web = st::IWebFlexureLimits(code_, fy_, e_);
+    const double lpf = flange.compact;
+    h.lrf = flange.noncompact;
+    h.lrw = web.noncompact;
     h.hc = 2 * (h_ - cy_ - h.tfc - r_);
     const double yp = (b1_ * tf1_ - b2_ * tf2_) / (2 * tw_) + (h_ - tf1_ + tf2_) / 2;
     const double hp = 2 * (h_ - yp - h.tfc - r_);
-    double lpw = 3.76 * sq;
+    double lpw = web.compact;
     if (!ds) {
-        const double den = 0.54 * h.mp / my - 0.09;
-        lpw = SafeDivide(SafeDivide(h.hc, hp, 1e300) * sq, den * den, 1e300);
-        if (lpw < 0) lpw = h.lrw;
-        lpw = std::min(lpw, h.lrw);
+        lpw = st::SinglySymmetricWebCompactLimit(code_, h.hc, hp, h.mp, my, fy_, e_);
         fl.singlySymmetricWeb = true;
         fl.hcSinglySymmetric = h.hc;
         fl.hpSinglySymmetric = hp;
@@ -247,8 +245,7 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHNoncompactWeb(const HFlexure& h
     auto& loc = res_->flexure.localX;
     const double mpmyc = zx_ / h.sxc;
     const double hctw = h.lw;
-    double rpc = mpmyc;
-    if (hctw > h.lpwS) rpc = std::min(mpmyc, mpmyc - (mpmyc - 1) * (hctw - h.lpwS) / (h.lrw - h.lpwS));
+    const double rpc = st::WebPlastificationFactor(code_, mpmyc, hctw, h.lpwS, h.lrw);
     const double mcfy = rpc * fy_ * h.sxc;
     double mn = mcfy;
     count = 1;
@@ -281,17 +278,15 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHNoncompactWeb(const HFlexure& h
     }
     if (h.lf > h.lpfS) {
         // Between Rpc Myc and FL Sxc at lambda_r.
-        const double low = h.fL * h.sxc;
-        const double m = h.lf <= h.lrf ? mcfy - (mcfy - low) * (h.lf - h.lpfS) / (h.lrf - h.lpfS)
-                                       : 0.9 * e_ * kc_ * h.sxc / (h.lf * h.lf);
+        const double m =
+            st::NoncompactWebFlangeLocalBucklingMoment(code_, h.lf, h.lpfS, h.lrf, mcfy, h.fL, h.sxc, kc_, e_);
         loc.values112[kMFlb] = m;
         mn = std::min(mn, m);
         ++count;
     }
     if (h.sxc > h.sxt) {
         const double mpmyt = zx_ / h.sxt;
-        double rpt = mpmyt;
-        if (hctw > h.lpwS) rpt = std::min(mpmyt, mpmyt - (mpmyt - 1) * (hctw - h.lpwS) / (h.lrw - h.lpwS));
+        const double rpt = st::WebPlastificationFactor(code_, mpmyt, hctw, h.lpwS, h.lrw);
         const double mtfy = rpt * fy_ * h.sxt;
         loc.values112[kRpt] = rpt;
         loc.values112[kMpMyt] = mpmyt;
@@ -310,8 +305,7 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHSlenderWeb(const HFlexure& h, d
     constexpr double kPi = std::numbers::pi;
     auto& loc = res_->flexure.localX;
     const double hctw = h.lw;
-    const double aw = std::min(10.0, h.hc * tw_ / (h.bfc * h.tfc));
-    const double rpg = std::min(1.0, 1 - aw / (1200 + 300 * aw) * (hctw - 5.7 * sq));
+    const double rpg = st::BendingStrengthReductionRpg(code_, h.hc * tw_ / (h.bfc * h.tfc), hctw, fy_, e_);
     loc.values112[kRp] = rpg;
     loc.values112[kHcTw] = hctw;
     const double mcfy = rpg * fy_ * h.sxc;
@@ -337,8 +331,7 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHSlenderWeb(const HFlexure& h, d
     }
     const double lam = h.bfc / (2 * h.tfc);
     if (lam > h.lpfS) {
-        const double fcr =
-            lam <= h.lrf ? fy_ - 0.3 * fy_ * (lam - h.lpfS) / (h.lrf - h.lpfS) : 0.9 * e_ * kc_ / (lam * lam);
+        const double fcr = st::SlenderWebFlangeLocalBucklingFcr(code_, lam, h.lpfS, h.lrf, fy_, kc_, e_);
         const double m = rpg * fcr * h.sxc;
         loc.values112[kFcrFlb] = fcr;
         loc.values112[kMFlb] = m;
@@ -355,26 +348,24 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHSlenderWeb(const HFlexure& h, d
 
 // Weak axis of H shapes and channels (KDS 14 31 10 4.3.7).
 double CDgnCalc_KR_Steel_BeamColumn_LSD::WeakAxisHC(DGNKR_USSG_RES_LOCAL& loc) {
-    const double sq = Sqrt_EFy();
-    const double lpf = 0.38 * sq;
-    bool sf = false;
-    const double lpfS = SeismicLimit(lpf, 2, 0, sf);
-    double lrf = 1.0 * sq;
-    if (shape_ == st::kShapeH && fab_ != 2) {
+    const bool builtUp = shape_ == st::kShapeH && fab_ != 2;
+    double fL = 0.7 * fy_;
+    if (builtUp) {
         const bool pos = mx_ >= 0;
         const double sxc = pos ? ix_ / (h_ - cy_) : ix_ / cy_, sxt = pos ? ix_ / cy_ : ix_ / (h_ - cy_);
-        const double rho = std::fabs(sxc) < kTiny ? 0.0 : sxt / sxc;
-        const double fL = rho >= 0.7 ? 0.7 * fy_ : std::max(rho, 0.5) * fy_;
-        lrf = 0.95 * std::sqrt(kc_ * e_ / fL);
+        fL = st::FlexureFL(code_, fy_, std::fabs(sxc) < kTiny ? 0.0 : sxt / sxc);
     }
+    const st::WidthThicknessLimits flange = st::IFlangeFlexureLimits(code_, fy_, e_, builtUp, kc_, fL);
+    const double lpf = flange.compact, lrf = flange.noncompact;
+    bool sf = false;
+    const double lpfS = SeismicLimit(lpf, 2, 0, sf);
     const double mp = std::min(fy_ * zy_, 1.6 * fy_ * sy_);
     const double smin = std::min(sx_, sy_);
     double mn = mp;
     if (my_ == 0.0) {
         mn = fy_ * iy_ / cx_;
     } else if (lamF_ > lpfS) {
-        const double m = lamF_ <= lrf ? fy_ * zy_ - (fy_ * zy_ - 0.7 * fy_ * smin) * (lamF_ - lpfS) / (lrf - lpfS)
-                                      : 0.69 * e_ * smin / (lamF_ * lamF_);
+        const double m = st::MinorAxisFlangeLocalBucklingMoment(code_, lamF_, lpfS, lrf, fy_ * zy_, fy_, e_, smin);
         loc.values112[kMFlb] = m;
         mn = std::min(mp, m);
     }
@@ -415,8 +406,10 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureChannel(double& rx, double& ry) {
         mn = std::min(mn, mp);
         loc.values64[3] = mn;
     }
-    loc.values0[0] = 0.38 * sq, loc.values0[1] = 1.0 * sq, loc.values0[2] = 0.38 * sq;
-    loc.values0[3] = 3.76 * sq, loc.values0[4] = 5.70 * sq, loc.values0[5] = 3.76 * sq, loc.values0[6] = mp;
+    const st::WidthThicknessLimits flange = st::IFlangeFlexureLimits(code_, fy_, e_, false, kc_, 0.7 * fy_);
+    const st::WidthThicknessLimits web = st::IWebFlexureLimits(code_, fy_, e_);
+    loc.values0[0] = flange.compact, loc.values0[1] = flange.noncompact, loc.values0[2] = flange.compact;
+    loc.values0[3] = web.compact, loc.values0[4] = web.noncompact, loc.values0[5] = web.compact, loc.values0[6] = mp;
     loc.flag56 = loc.flag96 = false;
     loc.values64[0] = lp;
     loc.values64[1] = lr;
@@ -546,7 +539,6 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
 
 // Tees and double angles (KDS 14 31 10 4.3.10).
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
-    const double sq = Sqrt_EFy();
     auto& loc = res_->flexure.localX;
     const bool stemTension = mx_ >= 0;
     double mn = stemTension ? std::min(fy_ * zx_, 1.6 * fy_ * sx_) : std::min(fy_ * zx_, fy_ * sx_);
@@ -568,14 +560,15 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
             ++count;
         }
         bool sf = false;
-        const double lpS = SeismicLimit(0.38 * sq, 1, 0, sf);
-        const double lrf = 1.0 * sq;
+        const st::WidthThicknessLimits flange = st::IFlangeFlexureLimits(code_, fy_, e_, false, kc_, 0.7 * fy_);
+        const double lpS = SeismicLimit(flange.compact, 1, 0, sf);
+        const double lrf = flange.noncompact;
         const double sxc = stemTension ? ix_ / (h_ - cy_) : ix_ / cy_;
-        loc.values0[0] = 0.38 * sq, loc.values0[1] = lrf, loc.values0[2] = lpS;
+        loc.values0[0] = flange.compact, loc.values0[1] = lrf, loc.values0[2] = lpS;
         loc.flag56 = sf;
         loc.values112[kSxc] = sxc;
         if (lamF_ > lpS) {
-            const double fcr = lamF_ <= lrf ? fy_ * (1.19 - 0.50 * lamF_ / sq) : 0.69 * e_ / (lamF_ * lamF_);
+            const double fcr = st::TeeFlangeLocalBucklingFcr(code_, lamF_, lrf, fy_, e_);
             loc.values112[kFcrFlb] = fcr;
             loc.values112[kMFlb] = fcr * sxc;
             mn = std::min(mn, fcr * sxc);
@@ -598,7 +591,9 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
     rx = AxisRatio(mx_, mn, phiMnx_);
     auto& lyb = res_->flexure.localY;
     bool sf = false;
-    lyb.values0[0] = 0.38 * sq, lyb.values0[1] = 1.0 * sq, lyb.values0[2] = SeismicLimit(0.38 * sq, 2, 0, sf);
+    const st::WidthThicknessLimits yFlange = st::IFlangeFlexureLimits(code_, fy_, e_, false, kc_, 0.7 * fy_);
+    lyb.values0[0] = yFlange.compact, lyb.values0[1] = yFlange.noncompact;
+    lyb.values0[2] = SeismicLimit(yFlange.compact, 2, 0, sf);
     lyb.flag56 = sf;
     const double mny = my_ == 0.0 ? fy_ * iy_ / cx_ : fy_ * sy_;
     lyb.values368[0] = mny;
@@ -613,11 +608,13 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureBox(double& rx, double& ry) {
         const double z = strong ? zx_ : zy_, s = strong ? sx_ : sy_;
         const double mp = fy_ * z;
         bool sf = false, sw = false;
-        const double lpfS = SeismicLimit(1.12 * sq, strong ? 1 : 2, 1, sf);
-        const double lpwS = SeismicLimit(2.42 * sq, strong ? 1 : 2, 1, sw);
-        const double lrf = 1.40 * sq, lrw = 5.70 * sq;
-        loc.values0[0] = 1.12 * sq, loc.values0[1] = lrf, loc.values0[2] = lpfS;
-        loc.values0[3] = 2.42 * sq, loc.values0[4] = lrw, loc.values0[5] = lpwS, loc.values0[6] = mp;
+        const st::WidthThicknessLimits flange = st::BoxFlangeFlexureLimits(code_, fy_, e_);
+        const st::WidthThicknessLimits web = st::BoxWebFlexureLimits(code_, fy_, e_);
+        const double lpfS = SeismicLimit(flange.compact, strong ? 1 : 2, 1, sf);
+        const double lpwS = SeismicLimit(web.compact, strong ? 1 : 2, 1, sw);
+        const double lrf = flange.noncompact, lrw = web.noncompact;
+        loc.values0[0] = flange.compact, loc.values0[1] = lrf, loc.values0[2] = lpfS;
+        loc.values0[3] = web.compact, loc.values0[4] = lrw, loc.values0[5] = lpwS, loc.values0[6] = mp;
         loc.flag56 = sf;
         loc.flag96 = sw;
         double mn = mp;
