@@ -137,4 +137,20 @@ double SlenderWebFlangeLocalBucklingFcr(int32_t /*code*/, double lambda, double 
     return 0.9 * e * kc / (lambda * lambda);
 }
 
+double BoxNoncompactFlangeMoment(int32_t /*code*/, double bOverT, double mp, double fy, double s, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return std::min(mp, mp - (mp - fy * s) * (3.57 * bOverT / std::sqrt(e / fy) - 4.0));
+}
+
+double BoxSlenderFlangeEffectiveWidth(int32_t /*code*/, double b, double t, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0) || !(t > 0) || !(b > 0)) return 0.0;
+    const double sq = std::sqrt(e / fy);
+    return std::min(b, 1.92 * t * sq * (1 - 0.38 / (b / t) * sq));
+}
+
+double BoxNoncompactWebMoment(int32_t /*code*/, double hOverTw, double mp, double fy, double s, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return std::min(mp, mp - (mp - fy * s) * (0.305 * hOverTw / std::sqrt(e / fy) - 0.738));
+}
+
 }  // namespace dgn::calcbase::steel

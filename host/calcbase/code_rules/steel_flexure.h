@@ -153,4 +153,20 @@ HOST_API double BendingStrengthReductionRpg(int32_t code, double aw, double hcOv
 HOST_API double SlenderWebFlangeLocalBucklingFcr(int32_t code, double lambda, double lambdaP, double lambdaRf,
                                                  double fy, double kc, double e) noexcept;
 
+// Flange local buckling of a rectangular box with a noncompact flange (KDS
+// 14 31 10 4.3.8 (2), AISC 360-10 F7-2), N mm:
+//   Mn = Mp - (Mp - Fy S) (3.57 (b/t) sqrt(Fy/E) - 4.0) <= Mp
+HOST_API double BoxNoncompactFlangeMoment(int32_t code, double bOverT, double mp, double fy, double s,
+                                          double e) noexcept;
+
+// Effective width of a slender box flange (F7-4), mm:
+//   be = 1.92 t sqrt(E/Fy) (1 - 0.38 / (b/t) sqrt(E/Fy)) <= b
+HOST_API double BoxSlenderFlangeEffectiveWidth(int32_t code, double b, double t, double fy, double e) noexcept;
+
+// Web local buckling of a rectangular box with a noncompact web (4.3.8 (3),
+// F7-5), N mm:
+//   Mn = Mp - (Mp - Fy S) (0.305 (h/tw) sqrt(Fy/E) - 0.738) <= Mp
+HOST_API double BoxNoncompactWebMoment(int32_t code, double hOverTw, double mp, double fy, double s,
+                                       double e) noexcept;
+
 }  // namespace dgn::calcbase::steel

@@ -152,3 +152,19 @@ TEST(SteelFlexureRules, FlangeLocalBuckling) {
     EXPECT_NEAR(st::SlenderWebFlangeLocalBucklingFcr(42, 15.0, lp, lr, 275.0, 0.5, 210000.0), 253.34, 0.01);
     EXPECT_NEAR(st::SlenderWebFlangeLocalBucklingFcr(42, 30.0, lp, lr, 275.0, 0.5, 210000.0), 105.0, 1e-9);
 }
+
+// Boxes (F7-2, F7-4, F7-5), Fy 275, E 210000, sqrt(Fy/E) = 0.036188,
+// Mp 100e6, Fy S = 80e6:
+//   flange b/t 35: 3.57 x 35 x 0.036187 - 4 = 0.52161; 100e6 - 20e6 x
+//     0.52161 = 89.568e6; b/t 25 (factor below 0): held at Mp
+//   be, b 400, t 10 (b/t 40): 1.92 x 10 x 27.634 (1 - 0.38 / 40 x 27.634)
+//     = 530.57 x 0.73748 = 391.28 mm; b 200 (b/t 20): 252.1, held at b
+//   web h/tw 100: 0.305 x 100 x 0.036187 - 0.738 = 0.36571; 100e6 - 20e6 x
+//     0.36571 = 92.686e6
+TEST(SteelFlexureRules, BoxLocalBuckling) {
+    EXPECT_NEAR(st::BoxNoncompactFlangeMoment(42, 35.0, 100e6, 275.0, 80e6 / 275.0, 210000.0), 89.568e6, 1e3);
+    EXPECT_EQ(st::BoxNoncompactFlangeMoment(42, 25.0, 100e6, 275.0, 80e6 / 275.0, 210000.0), 100e6);
+    EXPECT_NEAR(st::BoxSlenderFlangeEffectiveWidth(42, 400.0, 10.0, 275.0, 210000.0), 391.28, 0.01);
+    EXPECT_EQ(st::BoxSlenderFlangeEffectiveWidth(42, 200.0, 10.0, 275.0, 210000.0), 200.0);
+    EXPECT_NEAR(st::BoxNoncompactWebMoment(42, 100.0, 100e6, 275.0, 80e6 / 275.0, 210000.0), 92.686e6, 1e3);
+}

@@ -602,7 +602,6 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
 
 // Boxes (KDS 14 31 10 4.3.8), both axes.
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureBox(double& rx, double& ry) {
-    const double sq = Sqrt_EFy();
     const double tmin = std::min(tf1_, tf2_);
     auto axis = [&](bool strong, DGNKR_USSG_RES_LOCAL& loc, double m, double& phiMn) {
         const double z = strong ? zx_ : zy_, s = strong ? sx_ : sy_;
@@ -628,12 +627,12 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureBox(double& rx, double& ry) {
         if (lam > lpfS) {
             double mflb;
             if (lam <= lrf) {
-                mflb = std::min(mp, mp - (mp - fy_ * s) * (3.57 * lam / sq - 4.0));
+                mflb = st::BoxNoncompactFlangeMoment(code_, lam, mp, fy_, s, e_);
             } else {
                 // The effective section takes out the ineffective strip of the
                 // flange alone, an approximation that gives less than the
                 // clause's full effective section: kept, on the safe side.
-                const double be = std::min(b, 1.92 * t * sq * (1 - 0.38 / lam * sq));
+                const double be = st::BoxSlenderFlangeEffectiveWidth(code_, b, t, fy_, e_);
                 const double wdt = strong ? b1_ : h_, tx = strong ? tf1_ : tw_;
                 const double bx = std::max(wdt - be, 0.0);
                 const double dc = strong ? (m >= 0 ? h_ - cy_ : cy_) : (m >= 0 ? b2_ + tw_ - cx_ : cx_);
@@ -656,7 +655,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureBox(double& rx, double& ry) {
             return kNoRatio;
         }
         if (lw > lpwS && lw <= lrw) {
-            const double mwlb = std::min(mp, mp - (mp - fy_ * s) * (0.305 * lw / sq - 0.738));
+            const double mwlb = st::BoxNoncompactWebMoment(code_, lw, mp, fy_, s, e_);
             loc.values112[kMWlb] = mwlb;
             mn = std::min(mn, mwlb);
         }
