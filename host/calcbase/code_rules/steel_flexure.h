@@ -166,7 +166,6 @@ HOST_API double BoxSlenderFlangeEffectiveWidth(int32_t code, double b, double t,
 // Web local buckling of a rectangular box with a noncompact web (4.3.8 (3),
 // F7-5), N mm:
 //   Mn = Mp - (Mp - Fy S) (0.305 (h/tw) sqrt(Fy/E) - 0.738) <= Mp
-HOST_API double BoxNoncompactWebMoment(int32_t code, double hOverTw, double mp, double fy, double s,
-                                       double e) noexcept;
+HOST_API double BoxNoncompactWebMoment(int32_t code, double hOverTw, double mp, double fy, double s, double e) noexcept;
 
 }  // namespace dgn::calcbase::steel
