@@ -602,68 +602,74 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
 
 // Boxes (KDS 14 31 10 4.3.8), both axes.
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureBox(double& rx, double& ry) {
+    rx = BoxAxis(true, res_->flexure.localX, mx_, phiMnx_);
+    ry = BoxAxis(false, res_->flexure.localY, my_, phiMny_);
+}
+
+// One axis of a box: the width-thickness limits, yielding, flange local
+// buckling and web local buckling (4.3.8 (1) to (3)).
+double CDgnCalc_KR_Steel_BeamColumn_LSD::BoxAxis(bool strong, DGNKR_USSG_RES_LOCAL& loc, double m, double& phiMn) {
     const double tmin = std::min(tf1_, tf2_);
-    auto axis = [&](bool strong, DGNKR_USSG_RES_LOCAL& loc, double m, double& phiMn) {
-        const double z = strong ? zx_ : zy_, s = strong ? sx_ : sy_;
-        const double mp = fy_ * z;
-        bool sf = false, sw = false;
-        const st::WidthThicknessLimits flange = st::BoxFlangeFlexureLimits(code_, fy_, e_);
-        const st::WidthThicknessLimits web = st::BoxWebFlexureLimits(code_, fy_, e_);
-        const double lpfS = SeismicLimit(flange.compact, strong ? 1 : 2, 1, sf);
-        const double lpwS = SeismicLimit(web.compact, strong ? 1 : 2, 1, sw);
-        const double lrf = flange.noncompact, lrw = web.noncompact;
-        loc.values0[0] = flange.compact, loc.values0[1] = lrf, loc.values0[2] = lpfS;
-        loc.values0[3] = web.compact, loc.values0[4] = lrw, loc.values0[5] = lpwS, loc.values0[6] = mp;
-        loc.flag56 = sf;
-        loc.flag96 = sw;
-        double mn = mp;
-        if (m == 0.0) {
-            mn = strong ? fy_ * ix_ / cy_ : fy_ * iy_ / cx_;
-            loc.values368[0] = mn;
-            return AxisRatio(m, mn, phiMn);
-        }
-        const double b = strong ? b1_ - 3 * tw_ : h_ - 3 * tmin, t = strong ? tmin : tw_;
-        const double lam = b / t;
-        if (lam > lpfS) {
-            double mflb;
-            if (lam <= lrf) {
-                mflb = st::BoxNoncompactFlangeMoment(code_, lam, mp, fy_, s, e_);
-            } else {
-                // The effective section takes out the ineffective strip of the
-                // flange alone, an approximation that gives less than the
-                // clause's full effective section: kept, on the safe side.
-                const double be = st::BoxSlenderFlangeEffectiveWidth(code_, b, t, fy_, e_);
-                const double wdt = strong ? b1_ : h_, tx = strong ? tf1_ : tw_;
-                const double bx = std::max(wdt - be, 0.0);
-                const double dc = strong ? (m >= 0 ? h_ - cy_ : cy_) : (m >= 0 ? b2_ + tw_ - cx_ : cx_);
-                const double se = s - 2 * (tx * tx * bx / 6 + (dc - tx / 2) * bx * tx);
-                loc.values112[kSe] = se;
-                mflb = fy_ * se;
-            }
-            loc.values112[kMFlb] = mflb;
-            mn = std::min(mn, mflb);
-        }
-        const double lw = strong ? (h_ - 3 * tmin) / tw_ : (b1_ - 3 * tw_) / tmin;
-        // Webs beyond 5.70 sqrt(E/Fy) are slender: the edition's box rules
-        // hold for compact and noncompact webs only, so the member fails.
-        if (lw > st::BoxWebSlenderLimit(code_, fy_, e_)) {
-            Notify(
-                u"[Error] Steel member: a box with a web slenderness above 5.70 sqrt(E/Fy) is outside the "
-                u"code's rules; the member fails the check.");
-            loc.values368[0] = 0;
-            phiMn = 0;
-            return kNoRatio;
-        }
-        if (lw > lpwS && lw <= lrw) {
-            const double mwlb = st::BoxNoncompactWebMoment(code_, lw, mp, fy_, s, e_);
-            loc.values112[kMWlb] = mwlb;
-            mn = std::min(mn, mwlb);
-        }
+    const double z = strong ? zx_ : zy_, s = strong ? sx_ : sy_;
+    const double mp = fy_ * z;
+    bool sf = false, sw = false;
+    const st::WidthThicknessLimits flange = st::BoxFlangeFlexureLimits(code_, fy_, e_);
+    const st::WidthThicknessLimits web = st::BoxWebFlexureLimits(code_, fy_, e_);
+    const double lpfS = SeismicLimit(flange.compact, strong ? 1 : 2, 1, sf);
+    const double lpwS = SeismicLimit(web.compact, strong ? 1 : 2, 1, sw);
+    const double lrf = flange.noncompact, lrw = web.noncompact;
+    loc.values0[0] = flange.compact, loc.values0[1] = lrf, loc.values0[2] = lpfS;
+    loc.values0[3] = web.compact, loc.values0[4] = lrw, loc.values0[5] = lpwS, loc.values0[6] = mp;
+    loc.flag56 = sf;
+    loc.flag96 = sw;
+    double mn = mp;
+    if (m == 0.0) {
+        mn = strong ? fy_ * ix_ / cy_ : fy_ * iy_ / cx_;
         loc.values368[0] = mn;
         return AxisRatio(m, mn, phiMn);
-    };
-    rx = axis(true, res_->flexure.localX, mx_, phiMnx_);
-    ry = axis(false, res_->flexure.localY, my_, phiMny_);
+    }
+    const double b = strong ? b1_ - 3 * tw_ : h_ - 3 * tmin, t = strong ? tmin : tw_;
+    if (b / t > lpfS) {
+        const double mflb = BoxFlangeLocalBuckling(strong, loc, m, mp, s, b, t, lrf);
+        loc.values112[kMFlb] = mflb;
+        mn = std::min(mn, mflb);
+    }
+    const double lw = strong ? (h_ - 3 * tmin) / tw_ : (b1_ - 3 * tw_) / tmin;
+    // Webs beyond 5.70 sqrt(E/Fy) are slender: the edition's box rules
+    // hold for compact and noncompact webs only, so the member fails.
+    if (lw > st::BoxWebSlenderLimit(code_, fy_, e_)) {
+        Notify(
+            u"[Error] Steel member: a box with a web slenderness above 5.70 sqrt(E/Fy) is outside the "
+            u"code's rules; the member fails the check.");
+        loc.values368[0] = 0;
+        phiMn = 0;
+        return kNoRatio;
+    }
+    if (lw > lpwS && lw <= lrw) {
+        const double mwlb = st::BoxNoncompactWebMoment(code_, lw, mp, fy_, s, e_);
+        loc.values112[kMWlb] = mwlb;
+        mn = std::min(mn, mwlb);
+    }
+    loc.values368[0] = mn;
+    return AxisRatio(m, mn, phiMn);
+}
+
+// Flange local buckling of a box beyond its compact limit (4.3.8 (2)): the
+// noncompact line, or Fy on the effective modulus of a slender flange.
+double CDgnCalc_KR_Steel_BeamColumn_LSD::BoxFlangeLocalBuckling(bool strong, DGNKR_USSG_RES_LOCAL& loc, double m,
+                                                                double mp, double s, double b, double t, double lrf) {
+    const double lam = b / t;
+    if (lam <= lrf) return st::BoxNoncompactFlangeMoment(code_, lam, mp, fy_, s, e_);
+    // The effective section takes out the ineffective strip of the flange
+    // alone, an approximation that gives less than the clause's full
+    // effective section: kept, on the safe side.
+    const double be = st::BoxSlenderFlangeEffectiveWidth(code_, b, t, fy_, e_);
+    const double wdt = strong ? b1_ : h_, tx = strong ? tf1_ : tw_;
+    const double bx = std::max(wdt - be, 0.0);
+    const double dc = strong ? (m >= 0 ? h_ - cy_ : cy_) : (m >= 0 ? b2_ + tw_ - cx_ : cx_);
+    const double se = s - 2 * (tx * tx * bx / 6 + (dc - tx / 2) * bx * tx);
+    loc.values112[kSe] = se;
+    return fy_ * se;
 }
 
 // Round HSS (KDS 14 31 10 4.3.11).
