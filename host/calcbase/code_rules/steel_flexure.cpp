@@ -153,4 +153,28 @@ double BoxNoncompactWebMoment(int32_t /*code*/, double hOverTw, double mp, doubl
     return std::min(mp, mp - (mp - fy * s) * (0.305 * hOverTw / std::sqrt(e / fy) - 0.738));
 }
 
+double LtbLpYielding(int32_t /*code*/, double ry, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return 1.76 * ry * std::sqrt(e / fy);
+}
+
+double LtbLpFlange(int32_t /*code*/, double rt, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return 1.1 * rt * std::sqrt(e / fy);
+}
+
+double SlenderWebLtbLr(int32_t /*code*/, double rt, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return std::numbers::pi * rt * std::sqrt(e / (0.7 * fy));
+}
+
+double SlenderWebLtbFcr(int32_t /*code*/, double cb, double lb, double lp, double lr, double rt, double fy,
+                        double e) noexcept {
+    if (lb <= lp) return fy;
+    if (lb <= lr) return std::min(fy, cb * (fy - 0.3 * fy * (lb - lp) / (lr - lp)));
+    if (!(rt > 0)) return 0.0;
+    constexpr double kPi = std::numbers::pi;
+    return std::min(fy, cb * kPi * kPi * e / ((lb / rt) * (lb / rt)));
+}
+
 }  // namespace dgn::calcbase::steel

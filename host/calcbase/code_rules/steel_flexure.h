@@ -168,4 +168,26 @@ HOST_API double BoxSlenderFlangeEffectiveWidth(int32_t code, double b, double t,
 //   Mn = Mp - (Mp - Fy S) (0.305 (h/tw) sqrt(Fy/E) - 0.738) <= Mp
 HOST_API double BoxNoncompactWebMoment(int32_t code, double hOverTw, double mp, double fy, double s, double e) noexcept;
 
+// Limiting unbraced length Lp of lateral-torsional buckling (KDS 14 31 10
+// 4.3.3.2, AISC 360-10 F2-5), mm, for the compact doubly symmetric I-shape
+// and the channel: Lp = 1.76 ry sqrt(E/Fy); 0 for Fy or E not positive.
+HOST_API double LtbLpYielding(int32_t code, double ry, double fy, double e) noexcept;
+
+// Lp of the other I-shapes (4.3.4.2, 4.3.5.2; F4-7, F5-4), mm, with rt the
+// radius of gyration of the compression flange with a third of the
+// compressed web: Lp = 1.1 rt sqrt(E/Fy); 0 for Fy or E not positive.
+HOST_API double LtbLpFlange(int32_t code, double rt, double fy, double e) noexcept;
+
+// Lr of an I-shape with a slender web (4.3.5.2, F5-5), mm:
+//   Lr = pi rt sqrt(E / (0.7 Fy)); 0 for Fy or E not positive.
+HOST_API double SlenderWebLtbLr(int32_t code, double rt, double fy, double e) noexcept;
+
+// Critical stress of the compression flange of an I-shape with a slender
+// web in lateral-torsional buckling (F5-2 to F5-4), MPa:
+//   Lb <= Lp:      Fcr = Fy
+//   Lb <= Lr:      Fcr = Cb (Fy - 0.3 Fy (Lb - Lp) / (Lr - Lp)) <= Fy
+//   above:         Fcr = Cb pi^2 E / (Lb / rt)^2 <= Fy
+HOST_API double SlenderWebLtbFcr(int32_t code, double cb, double lb, double lp, double lr, double rt, double fy,
+                                 double e) noexcept;
+
 }  // namespace dgn::calcbase::steel

@@ -168,3 +168,21 @@ TEST(SteelFlexureRules, BoxLocalBuckling) {
     EXPECT_EQ(st::BoxSlenderFlangeEffectiveWidth(42, 200.0, 10.0, 275.0, 210000.0), 200.0);
     EXPECT_NEAR(st::BoxNoncompactWebMoment(42, 100.0, 100e6, 275.0, 80e6 / 275.0, 210000.0), 92.686e6, 1e3);
 }
+
+// Unbraced-length limits (F2-5, F4-7, F5-5) and the slender-web flange
+// stress (F5-3, F5-4), Fy 275, E 210000, sqrt(E/Fy) = 27.634:
+//   Lp, ry 50: 1.76 x 50 x 27.634 = 2431.79; rt 60: 1.1 x 60 x 27.634 = 1823.84
+//   Lr, rt 60: pi x 60 x sqrt(210000 / 192.5) = pi x 60 x 33.029 = 6225.80
+//   Fcr, Cb 1, Lb 4000: 275 - 82.5 x 2176.16 / 4401.96 = 234.22; Cb 1.3:
+//     held at Fy 275; Lb 8000: pi^2 x 210000 / 133.33^2 = 116.58; Lb 1500: Fy
+TEST(SteelFlexureRules, UnbracedLengthLimitsAndSlenderWebFcr) {
+    EXPECT_NEAR(st::LtbLpYielding(42, 50.0, 275.0, 210000.0), 2431.79, 0.01);
+    EXPECT_NEAR(st::LtbLpFlange(42, 60.0, 275.0, 210000.0), 1823.84, 0.01);
+    EXPECT_NEAR(st::SlenderWebLtbLr(42, 60.0, 275.0, 210000.0), 6225.80, 0.01);
+    EXPECT_EQ(st::LtbLpFlange(42, 60.0, 0.0, 210000.0), 0.0);
+    const double lp = 1823.842, lr = 6225.803;
+    EXPECT_NEAR(st::SlenderWebLtbFcr(42, 1.0, 4000.0, lp, lr, 60.0, 275.0, 210000.0), 234.22, 0.01);
+    EXPECT_EQ(st::SlenderWebLtbFcr(42, 1.3, 4000.0, lp, lr, 60.0, 275.0, 210000.0), 275.0);
+    EXPECT_NEAR(st::SlenderWebLtbFcr(42, 1.0, 8000.0, lp, lr, 60.0, 275.0, 210000.0), 116.58, 0.01);
+    EXPECT_EQ(st::SlenderWebLtbFcr(42, 1.0, 1500.0, lp, lr, 60.0, 275.0, 210000.0), 275.0);
+}

@@ -2,7 +2,6 @@
 // moment-gradient factor Cb.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "host/calcbase/dgncalcbase_tool.h"
 #include "host/calcbase/ratio.h"
@@ -126,8 +125,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::CalcFlexuralStrength(double& rx, double& 
 // Rule A: lateral-torsional buckling of a compact doubly symmetric member
 // (KDS 14 31 10 4.3.3.2). 0 when Lb <= Lp.
 double CDgnCalc_KR_Steel_BeamColumn_LSD::RuleA(double mp, double& lp, double& lr) const {
-    const double sq = Sqrt_EFy();
-    lp = 1.76 * ry_ * sq;
+    lp = st::LtbLpYielding(code_, ry_, fy_, e_);
     const double rts = std::sqrt(SafeDivide(std::sqrt(iy_ * cwUsed_), sx_));
     const double h0 = h_ - (tf1_ + tf2_) / 2, c = 1.0;
     const double jc = j_ * c;
@@ -241,7 +239,6 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHCompactWeb(const HFlexure& h, b
 // with Rpc, Rule B of the lateral-torsional buckling, flange local buckling
 // and tension-flange yielding with Rpt.
 double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHNoncompactWeb(const HFlexure& h, double& lp, double& lr, int& count) {
-    const double sq = Sqrt_EFy();
     auto& loc = res_->flexure.localX;
     const double mpmyc = zx_ / h.sxc;
     const double hctw = h.lw;
@@ -258,7 +255,7 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHNoncompactWeb(const HFlexure& h
         const double hw = h_ - 2 * r_ - tf1_ - tf2_;
         const double aw = h.hc * tw_ / (h.bfc * h.tfc);
         const double rt = st::CompressionFlangeRt(code_, h.bfc, h.h0, h_, aw, hw);
-        lp = 1.1 * rt * sq;
+        lp = st::LtbLpFlange(code_, rt, fy_, e_);
         lr = st::LtbLr(code_, rt, e_, h.fL, h.sxc, j_, h.h0, lp);
         loc.values112[kRts] = rt;
         loc.values112[kH0] = h.h0;
@@ -301,8 +298,6 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHNoncompactWeb(const HFlexure& h
 // compression-flange yielding, lateral-torsional buckling and flange local
 // buckling, and tension-flange yielding.
 double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHSlenderWeb(const HFlexure& h, double& lp, double& lr, int& count) {
-    const double sq = Sqrt_EFy();
-    constexpr double kPi = std::numbers::pi;
     auto& loc = res_->flexure.localX;
     const double hctw = h.lw;
     const double rpg = st::BendingStrengthReductionRpg(code_, h.hc * tw_ / (h.bfc * h.tfc), hctw, fy_, e_);
@@ -316,12 +311,11 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHSlenderWeb(const HFlexure& h, d
         const double hw = h_ - 2 * r_ - tf1_ - tf2_;
         const double awr = h.hc * tw_ / (h.bfc * h.tfc);
         const double rt = st::CompressionFlangeRt(code_, h.bfc, h.h0, h_, awr, hw);
-        lp = 1.1 * rt * sq;
-        lr = kPi * rt * std::sqrt(e_ / (0.7 * fy_));
+        lp = st::LtbLpFlange(code_, rt, fy_, e_);
+        lr = st::SlenderWebLtbLr(code_, rt, fy_, e_);
         loc.values112[kRts] = rt;
         if (lb_ > lp) {
-            const double fcr = lb_ <= lr ? std::min(fy_, cb_ * (fy_ - 0.3 * fy_ * (lb_ - lp) / (lr - lp)))
-                                         : std::min(fy_, cb_ * kPi * kPi * e_ / ((lb_ / rt) * (lb_ / rt)));
+            const double fcr = st::SlenderWebLtbFcr(code_, cb_, lb_, lp, lr, rt, fy_, e_);
             const double m = rpg * fcr * h.sxc;
             loc.values64[2] = fcr;
             loc.values64[3] = m;
@@ -376,14 +370,13 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::WeakAxisHC(DGNKR_USSG_RES_LOCAL& loc) {
 }
 
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureChannel(double& rx, double& ry) {
-    const double sq = Sqrt_EFy();
     auto& loc = res_->flexure.localX;
     const double mp = fy_ * zx_;
     double mn = mp, lp = 0, lr = 0;
     if (mx_ == 0.0) {
         mn = fy_ * ix_ / cy_;
     } else if (std::fabs(lb_) > kTiny) {
-        lp = 1.76 * ry_ * sq;
+        lp = st::LtbLpYielding(code_, ry_, fy_, e_);
         const double rts = std::sqrt(SafeDivide(std::sqrt(iy_ * cwUsed_), sx_));
         const double h0 = h_ - (tf1_ + tf2_) / 2;
         const double c = cwUsed_ > 0 ? h0 / 2 * std::sqrt(iy_ / cwUsed_) : 1.0;
