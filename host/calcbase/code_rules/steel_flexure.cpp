@@ -177,4 +177,21 @@ double SlenderWebLtbFcr(int32_t /*code*/, double cb, double lb, double lp, doubl
     return std::min(fy, cb * kPi * kPi * e / ((lb / rt) * (lb / rt)));
 }
 
+double EqualLegAngleMe(int32_t /*code*/, double b, double t, double cb, double l, double e) noexcept {
+    return l > 0 ? 0.46 * e * b * b * t * t * cb / l : 0.0;
+}
+
+double AngleLtbMoment(int32_t /*code*/, double me, double my) noexcept {
+    if (!(my > 0)) return 0.0;
+    if (me > my) return std::min((1.92 - 1.17 * std::sqrt(my / me)) * my, 1.5 * my);
+    return (0.92 - 0.17 * me / my) * me;
+}
+
+double AngleLegLocalBucklingFcr(int32_t /*code*/, double bOverT, double fy, double e) noexcept {
+    if (!(bOverT > 0) || !(fy > 0) || !(e > 0)) return 0.0;
+    const double sq = std::sqrt(e / fy);
+    if (bOverT < 0.91 * sq) return fy * (2.43 - 1.72 * bOverT / sq);
+    return 0.71 * e / (bOverT * bOverT);
+}
+
 }  // namespace dgn::calcbase::steel

@@ -190,4 +190,23 @@ HOST_API double SlenderWebLtbLr(int32_t code, double rt, double fy, double e) no
 HOST_API double SlenderWebLtbFcr(int32_t code, double cb, double lb, double lp, double lr, double rt, double fy,
                                  double e) noexcept;
 
+// Elastic lateral-torsional buckling moment of an equal-leg angle bent
+// about its major principal axis (KDS 14 31 10 4.3.9, AISC 360-10 F10-4a
+// with the Cb the caller holds at 1.5), N mm: Me = 0.46 E b^2 t^2 Cb / L;
+// 0 for L not positive.
+HOST_API double EqualLegAngleMe(int32_t code, double b, double t, double cb, double l, double e) noexcept;
+
+// Lateral-torsional buckling moment of a single angle (F10-2, F10-3), N mm:
+//   Me <= My: Mn = (0.92 - 0.17 Me / My) Me
+//   Me > My:  Mn = (1.92 - 1.17 sqrt(My / Me)) My <= 1.5 My
+// 0 for My not positive.
+HOST_API double AngleLtbMoment(int32_t code, double me, double my) noexcept;
+
+// Critical stress of a single-angle leg in flexural compression (F10-6,
+// F10-7), MPa, for a leg beyond its compact limit 0.54 sqrt(E/Fy):
+//   b/t < 0.91 sqrt(E/Fy): Fcr = Fy (2.43 - 1.72 (b/t) sqrt(Fy/E))
+//   above:                 Fcr = 0.71 E / (b/t)^2
+// 0 for a ratio, Fy or E not positive.
+HOST_API double AngleLegLocalBucklingFcr(int32_t code, double bOverT, double fy, double e) noexcept;
+
 }  // namespace dgn::calcbase::steel

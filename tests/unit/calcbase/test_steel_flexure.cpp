@@ -186,3 +186,22 @@ TEST(SteelFlexureRules, UnbracedLengthLimitsAndSlenderWebFcr) {
     EXPECT_NEAR(st::SlenderWebLtbFcr(42, 1.0, 8000.0, lp, lr, 60.0, 275.0, 210000.0), 116.58, 0.01);
     EXPECT_EQ(st::SlenderWebLtbFcr(42, 1.0, 1500.0, lp, lr, 60.0, 275.0, 210000.0), 275.0);
 }
+
+// Single angles (F10-2 to F10-4a, F10-6, F10-7), Fy 275, E 210000,
+// sqrt(E/Fy) = 27.634:
+//   Me, b 100, t 10, Cb 1.5, L 3000: 0.46 x 210000 x 1e4 x 100 x 1.5 / 3000 = 48.3e6
+//   Mn, My 10e6: Me 48.3e6: (1.92 - 1.17 sqrt(10 / 48.3)) x 10e6 = (1.92 -
+//     0.53237) x 10e6 = 13.876e6; Me 8e6:
+//     (0.92 - 0.136) x 8e6 = 6.272e6; Me 1000e6: 1.803 My, held at 1.5 My
+//   leg Fcr: b/t 20 (below 0.91 x 27.634 = 25.15): 275 (2.43 - 1.72 x 20 /
+//     27.634) = 275 x 1.18517 = 325.92; b/t 30: 0.71 x 210000 / 900 = 165.67
+TEST(SteelFlexureRules, SingleAngle) {
+    EXPECT_NEAR(st::EqualLegAngleMe(42, 100.0, 10.0, 1.5, 3000.0, 210000.0), 48.3e6, 1.0);
+    EXPECT_EQ(st::EqualLegAngleMe(42, 100.0, 10.0, 1.5, 0.0, 210000.0), 0.0);
+    EXPECT_NEAR(st::AngleLtbMoment(42, 48.3e6, 10e6), 13.876e6, 1e3);
+    EXPECT_NEAR(st::AngleLtbMoment(42, 8e6, 10e6), 6.272e6, 1.0);
+    EXPECT_NEAR(st::AngleLtbMoment(42, 1000e6, 10e6), 15e6, 1e-6);
+    EXPECT_EQ(st::AngleLtbMoment(42, 8e6, 0.0), 0.0);
+    EXPECT_NEAR(st::AngleLegLocalBucklingFcr(42, 20.0, 275.0, 210000.0), 325.92, 0.01);
+    EXPECT_NEAR(st::AngleLegLocalBucklingFcr(42, 30.0, 275.0, 210000.0), 165.67, 0.01);
+}

@@ -463,10 +463,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
     fl.values0[4] = mz;
     const double lam = std::min(lamF_, lamW_);
     auto legValue = [&](double s, double lpS, double my) {
-        if (s < 0 && lam >= lpS) {
-            if (lam < 0.91 * sq) return std::fabs(fy_ * s * (2.43 - 1.72 * lam / sq));
-            return std::fabs(0.71 * e_ / (lam * lam) * s);
-        }
+        if (s < 0 && lam >= lpS) return std::fabs(st::AngleLegLocalBucklingFcr(code_, lam, fy_, e_) * s);
         return 1.5 * my;
     };
     // Major axis
@@ -479,7 +476,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
             double me = 0;
             if (l > kTiny) {
                 if (std::fabs(h_ - b1_) < kTiny) {
-                    me = 0.46 * e_ * b * b * t * t * c / l;
+                    me = st::EqualLegAngleMe(code_, b, t, c, l, e_);
                 } else {
                     double x0, y0;
                     CalcShearCenterOffset(x0, y0);
@@ -493,9 +490,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
                 }
             }
             lx.values112[kMe] = me;
-            double mltb = 0;
-            if (me > my) mltb = std::min((1.92 - 1.17 * std::sqrt(my / me)) * my, 1.5 * my);
-            else mltb = (0.92 - 0.17 * me / my) * me;
+            const double mltb = st::AngleLtbMoment(code_, me, my);
             lx.values64[3] = mltb;
             mn = std::min(mn, mltb);
         }
