@@ -24,10 +24,14 @@ bool HasWallRules(int32_t code) noexcept { return OlderTable(code) || EditionOf(
 WallMinimumRatios WallDistributedMinimum(int32_t code, double fy, double db) noexcept {
     if (OlderTable(code)) {
         const bool small = SmallHighGrade(fy, db);
-        return {small ? 0.0012 : 0.0015, small ? 0.0020 : 0.0025};
+        return {WallLowShearVerticalMinimum(code, fy, db), small ? 0.0020 : 0.0025};
     }
     const double r = WallShearMinimumRatio(code, fy);
     return {r, r};
+}
+
+double WallLowShearVerticalMinimum(int32_t, double fy, double db) noexcept {
+    return SmallHighGrade(fy, db) ? 0.0012 : 0.0015;
 }
 
 double WallShearMinimumRatio(int32_t, double) noexcept { return kShearMinimum; }

@@ -25,6 +25,12 @@ struct WallMinimumRatios {
 };
 HOST_API WallMinimumRatios WallDistributedMinimum(int32_t code, double fy, double db) noexcept;
 
+// The vertical ratio of that older table alone: 0.0012 for bars of fy >= 400
+// MPa not larger than D16 (db 15.9), else 0.0015, both limits within 1e-7.
+// A column reinforced as a wall is held to it in every edition (the column's
+// own wall-type limits, which the 2021 edition did not replace).
+HOST_API double WallLowShearVerticalMinimum(int32_t code, double fy, double db) noexcept;
+
 // The minimum ratio of the shear bars of a wall, either way: 0.0025
 // (KCI 2012 11.9.9.2 and 11.9.9.4, KDS 14 20 22 4.8.3 (2016, 2021)). For bars
 // above 400 MPa the 2021 edition states no lower value: 0.0025 is kept.

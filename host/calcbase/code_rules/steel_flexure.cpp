@@ -1,7 +1,10 @@
 #include "host/calcbase/code_rules/steel_flexure.h"
 
 #include <cmath>
+#include <algorithm>
 #include <numbers>
+
+#include "host/calcbase/ratio.h"
 
 namespace dgn::calcbase::steel {
 
@@ -44,6 +47,151 @@ double CompressionFlangeRt(int32_t /*code*/, double bfc, double h0, double d, do
 double CbOfMoments(int32_t /*code*/, double mmax, double ma, double mb, double mc) noexcept {
     if (!(mmax > 0)) return 1.0;
     return 12.5 * mmax / (2.5 * mmax + 3 * std::fabs(ma) + 4 * std::fabs(mb) + 3 * std::fabs(mc));
+}
+
+double FlangeKc(int32_t /*code*/, double hOverTw) noexcept {
+    return hOverTw > 0 ? std::clamp(4.0 / std::sqrt(hOverTw), 0.35, 0.76) : 0.76;
+}
+
+double FlexureFL(int32_t /*code*/, double fy, double sxtOverSxc) noexcept {
+    return sxtOverSxc >= 0.7 ? 0.7 * fy : std::max(sxtOverSxc, 0.5) * fy;
+}
+
+WidthThicknessLimits IFlangeFlexureLimits(int32_t /*code*/, double fy, double e, bool builtUp, double kc,
+                                          double fL) noexcept {
+    if (!(fy > 0) || !(e > 0)) return {};
+    const double sq = std::sqrt(e / fy);
+    const double lr = !builtUp ? 1.0 * sq : (kc > 0 && fL > 0 ? 0.95 * std::sqrt(kc * e / fL) : 0.0);
+    return {0.38 * sq, lr};
+}
+
+WidthThicknessLimits IWebFlexureLimits(int32_t /*code*/, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return {};
+    const double sq = std::sqrt(e / fy);
+    return {3.76 * sq, 5.70 * sq};
+}
+
+double SinglySymmetricWebCompactLimit(int32_t code, double hc, double hp, double mp, double my, double fy,
+                                      double e) noexcept {
+    const double lrw = IWebFlexureLimits(code, fy, e).noncompact;
+    const double den = SafeDivide(0.54 * mp, my) - 0.09;
+    const double lpw = SafeDivide(SafeDivide(hc, hp, 1e300) * std::sqrt(SafeDivide(e, fy)), den * den, 1e300);
+    return lpw < 0 ? lrw : std::min(lpw, lrw);
+}
+
+WidthThicknessLimits BoxFlangeFlexureLimits(int32_t /*code*/, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return {};
+    const double sq = std::sqrt(e / fy);
+    return {1.12 * sq, 1.40 * sq};
+}
+
+WidthThicknessLimits BoxWebFlexureLimits(int32_t /*code*/, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return {};
+    const double sq = std::sqrt(e / fy);
+    return {2.42 * sq, 5.70 * sq};
+}
+
+double MinorAxisFlangeLocalBucklingMoment(int32_t /*code*/, double lambda, double lambdaP, double lambdaRf, double mTop,
+                                          double fy, double e, double sy) noexcept {
+    if (lambda <= lambdaRf) {
+        if (lambdaRf - lambdaP <= 0) return mTop;
+        return mTop - (mTop - 0.7 * fy * sy) * (lambda - lambdaP) / (lambdaRf - lambdaP);
+    }
+    if (!(lambda > 0)) return 0.0;
+    return 0.69 * e * sy / (lambda * lambda);
+}
+
+double TeeFlangeLocalBucklingFcr(int32_t /*code*/, double lambda, double lambdaRf, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0) || !(lambda > 0)) return 0.0;
+    if (lambda <= lambdaRf) return fy * (1.19 - 0.50 * lambda / std::sqrt(e / fy));
+    return 0.69 * e / (lambda * lambda);
+}
+
+double WebPlastificationFactor(int32_t /*code*/, double mpOverMy, double hcOverTw, double lambdaPw,
+                               double lambdaRw) noexcept {
+    if (!(hcOverTw > lambdaPw) || !(lambdaRw > lambdaPw)) return mpOverMy;
+    return std::min(mpOverMy, mpOverMy - (mpOverMy - 1) * (hcOverTw - lambdaPw) / (lambdaRw - lambdaPw));
+}
+
+double NoncompactWebFlangeLocalBucklingMoment(int32_t /*code*/, double lambda, double lambdaP, double lambdaRf,
+                                              double mTop, double fL, double sxc, double kc, double e) noexcept {
+    if (lambda <= lambdaRf) {
+        if (!(lambdaRf > lambdaP)) return mTop;
+        return mTop - (mTop - fL * sxc) * (lambda - lambdaP) / (lambdaRf - lambdaP);
+    }
+    return 0.9 * e * kc * sxc / (lambda * lambda);
+}
+
+double BendingStrengthReductionRpg(int32_t /*code*/, double aw, double hcOverTw, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 1.0;
+    const double a = std::min(10.0, aw);
+    return std::min(1.0, 1 - a / (1200 + 300 * a) * (hcOverTw - 5.7 * std::sqrt(e / fy)));
+}
+
+double SlenderWebFlangeLocalBucklingFcr(int32_t /*code*/, double lambda, double lambdaP, double lambdaRf, double fy,
+                                        double kc, double e) noexcept {
+    if (lambda <= lambdaRf) {
+        if (!(lambdaRf > lambdaP)) return fy;
+        return fy - 0.3 * fy * (lambda - lambdaP) / (lambdaRf - lambdaP);
+    }
+    return 0.9 * e * kc / (lambda * lambda);
+}
+
+double BoxNoncompactFlangeMoment(int32_t /*code*/, double bOverT, double mp, double fy, double s, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return std::min(mp, mp - (mp - fy * s) * (3.57 * bOverT / std::sqrt(e / fy) - 4.0));
+}
+
+double BoxSlenderFlangeEffectiveWidth(int32_t /*code*/, double b, double t, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0) || !(t > 0) || !(b > 0)) return 0.0;
+    const double sq = std::sqrt(e / fy);
+    return std::min(b, 1.92 * t * sq * (1 - 0.38 / (b / t) * sq));
+}
+
+double BoxNoncompactWebMoment(int32_t /*code*/, double hOverTw, double mp, double fy, double s, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return std::min(mp, mp - (mp - fy * s) * (0.305 * hOverTw / std::sqrt(e / fy) - 0.738));
+}
+
+double LtbLpYielding(int32_t /*code*/, double ry, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return 1.76 * ry * std::sqrt(e / fy);
+}
+
+double LtbLpFlange(int32_t /*code*/, double rt, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return 1.1 * rt * std::sqrt(e / fy);
+}
+
+double SlenderWebLtbLr(int32_t /*code*/, double rt, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return std::numbers::pi * rt * std::sqrt(e / (0.7 * fy));
+}
+
+double SlenderWebLtbFcr(int32_t /*code*/, double cb, double lb, double lp, double lr, double rt, double fy,
+                        double e) noexcept {
+    if (lb <= lp) return fy;
+    if (lb <= lr) return std::min(fy, cb * (fy - 0.3 * fy * (lb - lp) / (lr - lp)));
+    if (!(rt > 0)) return 0.0;
+    constexpr double kPi = std::numbers::pi;
+    return std::min(fy, cb * kPi * kPi * e / ((lb / rt) * (lb / rt)));
+}
+
+double EqualLegAngleMe(int32_t /*code*/, double b, double t, double cb, double l, double e) noexcept {
+    return l > 0 ? 0.46 * e * b * b * t * t * cb / l : 0.0;
+}
+
+double AngleLtbMoment(int32_t /*code*/, double me, double my) noexcept {
+    if (!(my > 0)) return 0.0;
+    if (me > my) return std::min((1.92 - 1.17 * std::sqrt(my / me)) * my, 1.5 * my);
+    return (0.92 - 0.17 * me / my) * me;
+}
+
+double AngleLegLocalBucklingFcr(int32_t /*code*/, double bOverT, double fy, double e) noexcept {
+    if (!(bOverT > 0) || !(fy > 0) || !(e > 0)) return 0.0;
+    const double sq = std::sqrt(e / fy);
+    if (bOverT < 0.91 * sq) return fy * (2.43 - 1.72 * bOverT / sq);
+    return 0.71 * e / (bOverT * bOverT);
 }
 
 }  // namespace dgn::calcbase::steel

@@ -64,4 +64,149 @@ HOST_API double CompressionFlangeRt(int32_t code, double bfc, double h0, double 
 //   Cb = 12.5 Mmax / (2.5 Mmax + 3 MA + 4 MB + 3 MC); 1 when Mmax is 0.
 HOST_API double CbOfMoments(int32_t code, double mmax, double ma, double mb, double mc) noexcept;
 
+// Width-thickness limits of one element in flexure (KDS 14 31 10 4.1 table
+// of elements in flexure, AISC 360-10 Table B4.1b): at or below `compact`
+// the element is compact, at or below `noncompact` noncompact, above it
+// slender. Every limit-state edition alike.
+struct WidthThicknessLimits {
+    double compact = 0.0;     // lambda_p
+    double noncompact = 0.0;  // lambda_r
+};
+
+// Factor kc of a built-up flange (Table B4.1b note a): kc = 4 / sqrt(h/tw),
+// held between 0.35 and 0.76; 0.76 for a ratio that is not positive.
+HOST_API double FlangeKc(int32_t code, double hOverTw) noexcept;
+
+// Stress FL of the compression flange at lambda_r (F4-6a, F4-6b), MPa:
+//   Sxt/Sxc >= 0.7: FL = 0.7 Fy;  else FL = max(Sxt/Sxc, 0.5) Fy.
+HOST_API double FlexureFL(int32_t code, double fy, double sxtOverSxc) noexcept;
+
+// Flange of an I-shape or channel in flexure (Table B4.1b cases 10, 11, 13):
+//   lambda_pf = 0.38 sqrt(E/Fy);
+//   lambda_rf = 1.0 sqrt(E/Fy) rolled, 0.95 sqrt(kc E / FL) built-up.
+// Zeros for Fy or E that is not positive; a built-up flange with kc or FL
+// not positive has lambda_rf 0.
+HOST_API WidthThicknessLimits IFlangeFlexureLimits(int32_t code, double fy, double e, bool builtUp, double kc,
+                                                   double fL) noexcept;
+
+// Web of a doubly symmetric I-shape or channel in flexure (case 15):
+//   lambda_pw = 3.76 sqrt(E/Fy), lambda_rw = 5.70 sqrt(E/Fy).
+HOST_API WidthThicknessLimits IWebFlexureLimits(int32_t code, double fy, double e) noexcept;
+
+// Compact limit of the web of a singly symmetric I-shape (case 16):
+//   lambda_pw = (hc / hp) sqrt(E/Fy) / (0.54 Mp / My - 0.09)^2 <= lambda_rw,
+// with lambda_rw = 5.70 sqrt(E/Fy); lambda_rw when hp or the denominator is
+// 0 or the value is negative.
+HOST_API double SinglySymmetricWebCompactLimit(int32_t code, double hc, double hp, double mp, double my, double fy,
+                                               double e) noexcept;
+
+// Flanges of a rectangular box in flexure (case 17):
+//   lambda_p = 1.12 sqrt(E/Fy), lambda_r = 1.40 sqrt(E/Fy).
+HOST_API WidthThicknessLimits BoxFlangeFlexureLimits(int32_t code, double fy, double e) noexcept;
+
+// Webs of a rectangular box in flexure (case 19):
+//   lambda_p = 2.42 sqrt(E/Fy), lambda_r = 5.70 sqrt(E/Fy).
+HOST_API WidthThicknessLimits BoxWebFlexureLimits(int32_t code, double fy, double e) noexcept;
+
+// Flange local buckling of an I-shape or channel bent about its minor axis
+// (KDS 14 31 10 4.3.7, AISC 360-10 F6-2, F6-3), N mm:
+//   lambda <= lambda_rf: Mtop - (Mtop - 0.7 Fy Sy) (lambda - lambda_p) / (lambda_rf - lambda_p)
+//   above:               Fcr Sy, Fcr = 0.69 E / lambda^2
+// `mTop` is the plastic moment the line starts from; `lambdaP` the compact
+// limit the member applies (the seismic limit where it governs).
+HOST_API double MinorAxisFlangeLocalBucklingMoment(int32_t code, double lambda, double lambdaP, double lambdaRf,
+                                                   double mTop, double fy, double e, double sy) noexcept;
+
+// Critical stress of the flange of a tee in flexural compression (KDS 14 31
+// 10 4.3.10 (3), AISC 360-10 F9-7), MPa, for a flange beyond its compact
+// limit:
+//   lambda <= lambda_rf: Fcr = Fy (1.19 - 0.50 lambda sqrt(Fy/E))
+//   above:               Fcr = 0.69 E / lambda^2
+HOST_API double TeeFlangeLocalBucklingFcr(int32_t code, double lambda, double lambdaRf, double fy, double e) noexcept;
+
+// Web plastification factor of an I-shape with a noncompact web (KDS 14 31
+// 10 4.3.4, AISC 360-10 F4-9a, F4-9b for Rpc; F4-15a, F4-15b for Rpt):
+//   hc/tw <= lambda_pw: Rp = Mp / My
+//   above:              Rp = Mp/My - (Mp/My - 1) (hc/tw - lambda_pw) / (lambda_rw - lambda_pw) <= Mp/My
+// with My the yield moment of the flange concerned (Myc or Myt).
+HOST_API double WebPlastificationFactor(int32_t code, double mpOverMy, double hcOverTw, double lambdaPw,
+                                        double lambdaRw) noexcept;
+
+// Flange local buckling of an I-shape with a noncompact web (4.3.4 (3),
+// F4-13, F4-14), N mm:
+//   lambda <= lambda_rf: Mtop - (Mtop - FL Sxc) (lambda - lambda_p) / (lambda_rf - lambda_p)
+//   above:               0.9 E kc Sxc / lambda^2
+// with Mtop = Rpc Myc.
+HOST_API double NoncompactWebFlangeLocalBucklingMoment(int32_t code, double lambda, double lambdaP, double lambdaRf,
+                                                       double mTop, double fL, double sxc, double kc,
+                                                       double e) noexcept;
+
+// Bending-strength reduction factor of an I-shape with a slender web
+// (4.3.5, F5-6): Rpg = 1 - aw / (1200 + 300 aw) (hc/tw - 5.7 sqrt(E/Fy)) <= 1,
+// aw = hc tw / (bfc tfc) held at 10. 1 for Fy or E that is not positive.
+HOST_API double BendingStrengthReductionRpg(int32_t code, double aw, double hcOverTw, double fy, double e) noexcept;
+
+// Critical stress of the compression flange of an I-shape with a slender
+// web in flange local buckling (4.3.5 (3), F5-8a, F5-8b), MPa:
+//   lambda <= lambda_rf: Fcr = Fy - 0.3 Fy (lambda - lambda_p) / (lambda_rf - lambda_p)
+//   above:               Fcr = 0.9 E kc / lambda^2
+HOST_API double SlenderWebFlangeLocalBucklingFcr(int32_t code, double lambda, double lambdaP, double lambdaRf,
+                                                 double fy, double kc, double e) noexcept;
+
+// Flange local buckling of a rectangular box with a noncompact flange (KDS
+// 14 31 10 4.3.8 (2), AISC 360-10 F7-2), N mm:
+//   Mn = Mp - (Mp - Fy S) (3.57 (b/t) sqrt(Fy/E) - 4.0) <= Mp
+HOST_API double BoxNoncompactFlangeMoment(int32_t code, double bOverT, double mp, double fy, double s,
+                                          double e) noexcept;
+
+// Effective width of a slender box flange (F7-4), mm:
+//   be = 1.92 t sqrt(E/Fy) (1 - 0.38 / (b/t) sqrt(E/Fy)) <= b
+HOST_API double BoxSlenderFlangeEffectiveWidth(int32_t code, double b, double t, double fy, double e) noexcept;
+
+// Web local buckling of a rectangular box with a noncompact web (4.3.8 (3),
+// F7-5), N mm:
+//   Mn = Mp - (Mp - Fy S) (0.305 (h/tw) sqrt(Fy/E) - 0.738) <= Mp
+HOST_API double BoxNoncompactWebMoment(int32_t code, double hOverTw, double mp, double fy, double s, double e) noexcept;
+
+// Limiting unbraced length Lp of lateral-torsional buckling (KDS 14 31 10
+// 4.3.3.2, AISC 360-10 F2-5), mm, for the compact doubly symmetric I-shape
+// and the channel: Lp = 1.76 ry sqrt(E/Fy); 0 for Fy or E not positive.
+HOST_API double LtbLpYielding(int32_t code, double ry, double fy, double e) noexcept;
+
+// Lp of the other I-shapes (4.3.4.2, 4.3.5.2; F4-7, F5-4), mm, with rt the
+// radius of gyration of the compression flange with a third of the
+// compressed web: Lp = 1.1 rt sqrt(E/Fy); 0 for Fy or E not positive.
+HOST_API double LtbLpFlange(int32_t code, double rt, double fy, double e) noexcept;
+
+// Lr of an I-shape with a slender web (4.3.5.2, F5-5), mm:
+//   Lr = pi rt sqrt(E / (0.7 Fy)); 0 for Fy or E not positive.
+HOST_API double SlenderWebLtbLr(int32_t code, double rt, double fy, double e) noexcept;
+
+// Critical stress of the compression flange of an I-shape with a slender
+// web in lateral-torsional buckling (F5-2 to F5-4), MPa:
+//   Lb <= Lp:      Fcr = Fy
+//   Lb <= Lr:      Fcr = Cb (Fy - 0.3 Fy (Lb - Lp) / (Lr - Lp)) <= Fy
+//   above:         Fcr = Cb pi^2 E / (Lb / rt)^2 <= Fy
+HOST_API double SlenderWebLtbFcr(int32_t code, double cb, double lb, double lp, double lr, double rt, double fy,
+                                 double e) noexcept;
+
+// Elastic lateral-torsional buckling moment of an equal-leg angle bent
+// about its major principal axis (KDS 14 31 10 4.3.9, AISC 360-10 F10-4a
+// with the Cb the caller holds at 1.5), N mm: Me = 0.46 E b^2 t^2 Cb / L;
+// 0 for L not positive.
+HOST_API double EqualLegAngleMe(int32_t code, double b, double t, double cb, double l, double e) noexcept;
+
+// Lateral-torsional buckling moment of a single angle (F10-2, F10-3), N mm:
+//   Me <= My: Mn = (0.92 - 0.17 Me / My) Me
+//   Me > My:  Mn = (1.92 - 1.17 sqrt(My / Me)) My <= 1.5 My
+// 0 for My not positive.
+HOST_API double AngleLtbMoment(int32_t code, double me, double my) noexcept;
+
+// Critical stress of a single-angle leg in flexural compression (F10-6,
+// F10-7), MPa, for a leg beyond its compact limit 0.54 sqrt(E/Fy):
+//   b/t < 0.91 sqrt(E/Fy): Fcr = Fy (2.43 - 1.72 (b/t) sqrt(Fy/E))
+//   above:                 Fcr = 0.71 E / (b/t)^2
+// 0 for a ratio, Fy or E not positive.
+HOST_API double AngleLegLocalBucklingFcr(int32_t code, double bOverT, double fy, double e) noexcept;
+
 }  // namespace dgn::calcbase::steel

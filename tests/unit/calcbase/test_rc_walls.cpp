@@ -33,6 +33,20 @@ TEST(RcWalls, DistributedMinimumByEditionGradeAndSize) {
     EXPECT_EQ(rc::WallShearMinimumRatio(134, 600.0), 0.0025);
 }
 
+// The older table's vertical ratio alone, which a column reinforced as a
+// wall keeps in every edition: 0.0012 for fy >= 400 and db <= 15.9, else
+// 0.0015, the 2021 ids (132, 134) and 116 alike.
+TEST(RcWalls, LowShearVerticalMinimumInEveryEdition) {
+    struct Case {
+        int32_t code;
+        double fy, db, expected;
+    };
+    for (const Case c :
+         {Case{124, 400.0, 15.9, 0.0012}, Case{132, 400.0, 12.7, 0.0012}, Case{134, 400.0 - 5e-8, 15.9 + 5e-8, 0.0012},
+          Case{134, 400.0, 19.1, 0.0015}, Case{116, 399.0, 12.7, 0.0015}, Case{121, 400.0, 16.0, 0.0015}})
+        EXPECT_EQ(rc::WallLowShearVerticalMinimum(c.code, c.fy, c.db), c.expected) << c.code << " " << c.db;
+}
+
 TEST(RcWalls, VerticalRatioForShearTakesTheHorizontalProvided) {
     // rho v = 0.0025 + 0.5 (2.5 - hw/lw)(rho h,prov - 0.0025), at least
     // 0.0025, at most rho h,req (KCI 2012 11.9.9.4).

@@ -63,3 +63,145 @@ TEST(SteelFlexureRules, MomentGradientFactor) {
     EXPECT_DOUBLE_EQ(st::CbOfMoments(42, 100, 100, 100, 100), 1.0);
     EXPECT_DOUBLE_EQ(st::CbOfMoments(42, 0, 0, 0, 0), 1.0);
 }
+
+// Width-thickness limits in flexure (AISC 360-10 Table B4.1b), E 210000,
+// Fy 275: sqrt(E/Fy) = 27.634.
+//   I flange: 0.38 x = 10.501, rolled 1.0 x = 27.634; built-up with
+//     kc = 4 / sqrt(50) = 0.5657, FL = 192.5: 0.95 sqrt(0.5657 x 210000 /
+//     192.5) = 23.600.
+//   I web: 3.76 x = 103.904, 5.70 x = 157.514.
+//   Box flange: 1.12 x = 30.950, 1.40 x = 38.688; box web: 2.42 x = 66.874.
+TEST(SteelFlexureRules, WidthThicknessLimits) {
+    struct Row {
+        st::WidthThicknessLimits got;
+        double compact, noncompact;
+    };
+    const double kc = 4.0 / std::sqrt(50.0);
+    for (const Row& r : {Row{st::IFlangeFlexureLimits(42, 275.0, 210000.0, false, kc, 192.5), 10.501, 27.634},
+                         Row{st::IFlangeFlexureLimits(42, 275.0, 210000.0, true, kc, 192.5), 10.501, 23.600},
+                         Row{st::IWebFlexureLimits(42, 275.0, 210000.0), 103.904, 157.514},
+                         Row{st::BoxFlangeFlexureLimits(42, 275.0, 210000.0), 30.950, 38.688},
+                         Row{st::BoxWebFlexureLimits(42, 275.0, 210000.0), 66.874, 157.514},
+                         // Fy not positive: no limits.
+                         Row{st::IWebFlexureLimits(42, 0.0, 210000.0), 0.0, 0.0},
+                         // A built-up flange with no FL has no lambda_r.
+                         Row{st::IFlangeFlexureLimits(42, 275.0, 210000.0, true, kc, 0.0), 10.501, 0.0}}) {
+        EXPECT_NEAR(r.got.compact, r.compact, 0.001) << r.compact;
+        EXPECT_NEAR(r.got.noncompact, r.noncompact, 0.001) << r.noncompact;
+    }
+}
+
+// kc = 4 / sqrt(h/tw) in 0.35 .. 0.76; FL by Sxt/Sxc (F4-6), Fy 275.
+TEST(SteelFlexureRules, FlangeKcAndFL) {
+    EXPECT_NEAR(st::FlangeKc(42, 50.0), 0.5657, 0.0001);  // 4 / 7.0711
+    EXPECT_EQ(st::FlangeKc(42, 20.0), 0.76);              // 4 / 4.472 = 0.894, held
+    EXPECT_EQ(st::FlangeKc(42, 200.0), 0.35);             // 4 / 14.14 = 0.283, held
+    EXPECT_EQ(st::FlangeKc(42, 0.0), 0.76);
+    EXPECT_NEAR(st::FlexureFL(42, 275.0, 0.8), 192.5, 1e-9);  // 0.7 Fy
+    EXPECT_NEAR(st::FlexureFL(42, 275.0, 0.6), 165.0, 1e-9);  // 0.6 Fy
+    EXPECT_NEAR(st::FlexureFL(42, 275.0, 0.3), 137.5, 1e-9);  // 0.5 Fy floor
+}
+
+// Singly symmetric web (case 16), Fy 275, E 210000, Mp/My 1.15:
+// (0.54 x 1.15 - 0.09)^2 = 0.531^2 = 0.28196.
+//   hc/hp 1.2: 1.2 x 27.634 / 0.28196 = 117.61
+//   hc/hp 1.7: 166.61 > 5.70 x 27.634 = 157.51, held at lambda_rw
+//   hp 0: lambda_rw
+TEST(SteelFlexureRules, SinglySymmetricWebCompactLimit) {
+    const double mp = 1.15e8, my = 1.0e8;
+    EXPECT_NEAR(st::SinglySymmetricWebCompactLimit(42, 600.0, 500.0, mp, my, 275.0, 210000.0), 117.61, 0.01);
+    EXPECT_NEAR(st::SinglySymmetricWebCompactLimit(42, 850.0, 500.0, mp, my, 275.0, 210000.0), 157.51, 0.01);
+    EXPECT_NEAR(st::SinglySymmetricWebCompactLimit(42, 600.0, 0.0, mp, my, 275.0, 210000.0), 157.51, 0.01);
+}
+
+// Rp (F4-9b): Mp/My 1.15, hc/tw 120, lambda_pw 103.904, lambda_rw 157.514:
+// 1.15 - 0.15 (16.096 / 53.610) = 1.10496; a compact web keeps Mp/My.
+// Rpg (F5-6), Fy 275: 5.7 sqrt(E/Fy) = 157.514, hc/tw 200:
+//   aw 2:  1 - 2 / 1800 x 42.486 = 0.95279
+//   aw 12, held at 10: 1 - 10 / 4200 x 42.486 = 0.89884
+//   hc/tw 150 below 157.5: held at 1
+TEST(SteelFlexureRules, WebPlastificationAndRpg) {
+    EXPECT_NEAR(st::WebPlastificationFactor(42, 1.15, 120.0, 103.904, 157.514), 1.10496, 1e-5);
+    EXPECT_EQ(st::WebPlastificationFactor(42, 1.15, 90.0, 103.904, 157.514), 1.15);
+    EXPECT_NEAR(st::BendingStrengthReductionRpg(42, 2.0, 200.0, 275.0, 210000.0), 0.95279, 1e-5);
+    EXPECT_NEAR(st::BendingStrengthReductionRpg(42, 12.0, 200.0, 275.0, 210000.0), 0.89884, 1e-5);
+    EXPECT_EQ(st::BendingStrengthReductionRpg(42, 2.0, 150.0, 275.0, 210000.0), 1.0);
+}
+
+// Flange local buckling, Fy 275, E 210000, lambda_p 10.501:
+//   minor axis (F6-2): Zy 300e3, Sy 200e3, lambda 15, lambda_rf 27.634:
+//     82.5e6 - (82.5e6 - 38.5e6) x 4.499 / 17.133 = 70.946e6;
+//     lambda 30 (F6-3): 0.69 x 210000 x 200e3 / 900 = 32.2e6
+//   tee flange (F9-7): 275 (1.19 - 0.5 x 15 / 27.634) = 252.61; lambda 30: 161.0
+//   noncompact web (F4-13): Rpc Myc 302.5e6, FL Sxc 192.5e6, lambda_rf 23.6:
+//     302.5e6 - 110e6 x 4.499 / 13.099 = 264.72e6; (F4-14) kc 0.5, Sxc 1e6,
+//     lambda 30: 0.9 x 210000 x 0.5 x 1e6 / 900 = 105e6
+//   slender web (F5-8): 275 - 82.5 x 4.499 / 17.133 = 253.34; lambda 30: 105.0
+TEST(SteelFlexureRules, FlangeLocalBuckling) {
+    const double lp = 0.38 * std::sqrt(210000.0 / 275.0), lr = std::sqrt(210000.0 / 275.0);
+    EXPECT_NEAR(st::MinorAxisFlangeLocalBucklingMoment(42, 15.0, lp, lr, 275.0 * 300e3, 275.0, 210000.0, 200e3),
+                70.946e6, 1e3);
+    EXPECT_NEAR(st::MinorAxisFlangeLocalBucklingMoment(42, 30.0, lp, lr, 275.0 * 300e3, 275.0, 210000.0, 200e3), 32.2e6,
+                1.0);
+    EXPECT_NEAR(st::TeeFlangeLocalBucklingFcr(42, 15.0, lr, 275.0, 210000.0), 252.61, 0.01);
+    EXPECT_NEAR(st::TeeFlangeLocalBucklingFcr(42, 30.0, lr, 275.0, 210000.0), 161.0, 1e-9);
+    EXPECT_NEAR(st::NoncompactWebFlangeLocalBucklingMoment(42, 15.0, lp, 23.6, 302.5e6, 192.5, 1e6, 0.5, 210000.0),
+                264.72e6, 1e4);
+    EXPECT_NEAR(st::NoncompactWebFlangeLocalBucklingMoment(42, 30.0, lp, 23.6, 302.5e6, 192.5, 1e6, 0.5, 210000.0),
+                105e6, 1.0);
+    EXPECT_NEAR(st::SlenderWebFlangeLocalBucklingFcr(42, 15.0, lp, lr, 275.0, 0.5, 210000.0), 253.34, 0.01);
+    EXPECT_NEAR(st::SlenderWebFlangeLocalBucklingFcr(42, 30.0, lp, lr, 275.0, 0.5, 210000.0), 105.0, 1e-9);
+}
+
+// Boxes (F7-2, F7-4, F7-5), Fy 275, E 210000, sqrt(Fy/E) = 0.036188,
+// Mp 100e6, Fy S = 80e6:
+//   flange b/t 35: 3.57 x 35 x 0.036187 - 4 = 0.52161; 100e6 - 20e6 x
+//     0.52161 = 89.568e6; b/t 25 (factor below 0): held at Mp
+//   be, b 400, t 10 (b/t 40): 1.92 x 10 x 27.634 (1 - 0.38 / 40 x 27.634)
+//     = 530.57 x 0.73748 = 391.28 mm; b 200 (b/t 20): 252.1, held at b
+//   web h/tw 100: 0.305 x 100 x 0.036187 - 0.738 = 0.36571; 100e6 - 20e6 x
+//     0.36571 = 92.686e6
+TEST(SteelFlexureRules, BoxLocalBuckling) {
+    EXPECT_NEAR(st::BoxNoncompactFlangeMoment(42, 35.0, 100e6, 275.0, 80e6 / 275.0, 210000.0), 89.568e6, 1e3);
+    EXPECT_EQ(st::BoxNoncompactFlangeMoment(42, 25.0, 100e6, 275.0, 80e6 / 275.0, 210000.0), 100e6);
+    EXPECT_NEAR(st::BoxSlenderFlangeEffectiveWidth(42, 400.0, 10.0, 275.0, 210000.0), 391.28, 0.01);
+    EXPECT_EQ(st::BoxSlenderFlangeEffectiveWidth(42, 200.0, 10.0, 275.0, 210000.0), 200.0);
+    EXPECT_NEAR(st::BoxNoncompactWebMoment(42, 100.0, 100e6, 275.0, 80e6 / 275.0, 210000.0), 92.686e6, 1e3);
+}
+
+// Unbraced-length limits (F2-5, F4-7, F5-5) and the slender-web flange
+// stress (F5-3, F5-4), Fy 275, E 210000, sqrt(E/Fy) = 27.634:
+//   Lp, ry 50: 1.76 x 50 x 27.634 = 2431.79; rt 60: 1.1 x 60 x 27.634 = 1823.84
+//   Lr, rt 60: pi x 60 x sqrt(210000 / 192.5) = pi x 60 x 33.029 = 6225.80
+//   Fcr, Cb 1, Lb 4000: 275 - 82.5 x 2176.16 / 4401.96 = 234.22; Cb 1.3:
+//     held at Fy 275; Lb 8000: pi^2 x 210000 / 133.33^2 = 116.58; Lb 1500: Fy
+TEST(SteelFlexureRules, UnbracedLengthLimitsAndSlenderWebFcr) {
+    EXPECT_NEAR(st::LtbLpYielding(42, 50.0, 275.0, 210000.0), 2431.79, 0.01);
+    EXPECT_NEAR(st::LtbLpFlange(42, 60.0, 275.0, 210000.0), 1823.84, 0.01);
+    EXPECT_NEAR(st::SlenderWebLtbLr(42, 60.0, 275.0, 210000.0), 6225.80, 0.01);
+    EXPECT_EQ(st::LtbLpFlange(42, 60.0, 0.0, 210000.0), 0.0);
+    const double lp = 1823.842, lr = 6225.803;
+    EXPECT_NEAR(st::SlenderWebLtbFcr(42, 1.0, 4000.0, lp, lr, 60.0, 275.0, 210000.0), 234.22, 0.01);
+    EXPECT_EQ(st::SlenderWebLtbFcr(42, 1.3, 4000.0, lp, lr, 60.0, 275.0, 210000.0), 275.0);
+    EXPECT_NEAR(st::SlenderWebLtbFcr(42, 1.0, 8000.0, lp, lr, 60.0, 275.0, 210000.0), 116.58, 0.01);
+    EXPECT_EQ(st::SlenderWebLtbFcr(42, 1.0, 1500.0, lp, lr, 60.0, 275.0, 210000.0), 275.0);
+}
+
+// Single angles (F10-2 to F10-4a, F10-6, F10-7), Fy 275, E 210000,
+// sqrt(E/Fy) = 27.634:
+//   Me, b 100, t 10, Cb 1.5, L 3000: 0.46 x 210000 x 1e4 x 100 x 1.5 / 3000 = 48.3e6
+//   Mn, My 10e6: Me 48.3e6: (1.92 - 1.17 sqrt(10 / 48.3)) x 10e6 = (1.92 -
+//     0.53237) x 10e6 = 13.876e6; Me 8e6:
+//     (0.92 - 0.136) x 8e6 = 6.272e6; Me 1000e6: 1.803 My, held at 1.5 My
+//   leg Fcr: b/t 20 (below 0.91 x 27.634 = 25.15): 275 (2.43 - 1.72 x 20 /
+//     27.634) = 275 x 1.18517 = 325.92; b/t 30: 0.71 x 210000 / 900 = 165.67
+TEST(SteelFlexureRules, SingleAngle) {
+    EXPECT_NEAR(st::EqualLegAngleMe(42, 100.0, 10.0, 1.5, 3000.0, 210000.0), 48.3e6, 1.0);
+    EXPECT_EQ(st::EqualLegAngleMe(42, 100.0, 10.0, 1.5, 0.0, 210000.0), 0.0);
+    EXPECT_NEAR(st::AngleLtbMoment(42, 48.3e6, 10e6), 13.876e6, 1e3);
+    EXPECT_NEAR(st::AngleLtbMoment(42, 8e6, 10e6), 6.272e6, 1.0);
+    EXPECT_NEAR(st::AngleLtbMoment(42, 1000e6, 10e6), 15e6, 1e-6);
+    EXPECT_EQ(st::AngleLtbMoment(42, 8e6, 0.0), 0.0);
+    EXPECT_NEAR(st::AngleLegLocalBucklingFcr(42, 20.0, 275.0, 210000.0), 325.92, 0.01);
+    EXPECT_NEAR(st::AngleLegLocalBucklingFcr(42, 30.0, 275.0, 210000.0), 165.67, 0.01);
+}

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "host/calcbase/code_rules/rc_compression.h"
+#include "host/calcbase/code_rules/rc_walls.h"
 #include "host/calcbase/rc_code_rules.h"
 
 namespace rc = dgn::calcbase::rc;
@@ -190,7 +191,7 @@ bool CDgnCalc_KR_RCS_Column_USD::SetSectionData(const DGNKR_URCO& in) {
     rhoMax_ = rho.max;
     if (in.asWall) {
         rhoMax_ = 0.04;
-        rhoMin_ = (fyt_ - 400.0 > -1e-7 && barDia_ - 15.9 < 1e-7) ? 0.0012 : 0.0015;
+        rhoMin_ = rc::WallLowShearVerticalMinimum(codeId_, fyt_, barDia_);
     } else if (Pu <= 0.0 && Ag > 0.0 && fy_ > 0.0) {
         rhoMin_ = std::max(std::fabs(Pu) / (0.8 * fy_) / Ag, rho.min);
     }

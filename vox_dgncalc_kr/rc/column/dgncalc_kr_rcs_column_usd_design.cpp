@@ -8,6 +8,7 @@
 
 #include "host/calcbase/code_rules/rc_compression.h"
 #include "host/calcbase/code_rules/rc_detailing.h"
+#include "host/calcbase/code_rules/rc_walls.h"
 #include "host/calcbase/design_flag_saver.h"
 #include "host/calcbase/rc_code_rules.h"
 #include "host/calcbase/input_refusal.h"
@@ -219,7 +220,7 @@ void CDgnCalc_KR_RCS_Column_USD::SetInitDataRebar() {
     const double d = first.dia, ab = CDgnRebarTool::Get_RebarArea(first.name);
     const double g = GetClearRebarSpaceForColumn(codeId_, d, 0, true);
     double rho = ds_.start2Percent ? 0.02 : 0.01;
-    if (in_.asWall) rho = (fyt_ > 400.0 - 1e-7 && d < 15.9 + 1e-7) ? 0.0012 : 0.0015;
+    if (in_.asWall) rho = rc::WallLowShearVerticalMinimum(codeId_, fyt_, d);
     if (piloti_) rho = 0.015;
     const double area = Pu > 0.0 ? Ag * rho : std::fabs(Pu / allowPM_) / (0.8 * fy_);
     int32_t n = ToCount(area / ab) + 1;

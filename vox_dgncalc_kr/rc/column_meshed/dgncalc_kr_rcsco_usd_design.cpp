@@ -7,6 +7,7 @@
 #include <vector>
 #include <numbers>
 
+#include "host/calcbase/code_rules/rc_walls.h"
 #include "host/calcbase/design_flag_saver.h"
 #include "host/calcbase/rc_code_rules.h"
 #include "vox_dgncalc_kr/rc/column_meshed/dgncalc_kr_rcsco_usd.h"
@@ -403,7 +404,7 @@ void CDgnCalc_KR_RcsCO_USD::Init_MainBar(const DGNKR_URCO_LCOM& comb) {
     const double d = CDgnRebarTool::Get_RebarDia(name), a = CDgnRebarTool::Get_RebarArea(name);
     if (a < kTol) return;
     double rho = ds_.start2Percent ? 0.02 : 0.01;
-    if (m_Input.asWall) rho = (Get_TieFy(true) > 399.9999999 && d < 15.9000001) ? 0.0012 : 0.0015;
+    if (m_Input.asWall) rho = rc::WallLowShearVerticalMinimum(m_nDgnCode, Get_TieFy(true), d);
     if (m_Input.piloti) rho = 0.015;
     double as = rho * Get_Ag();
     const double fy = Get_MainFy();

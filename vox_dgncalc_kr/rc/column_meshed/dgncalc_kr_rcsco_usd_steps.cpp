@@ -8,6 +8,7 @@
 
 #include "host/calcbase/code_rules/rc_slenderness.h"
 #include "host/calcbase/code_rules/rc_compression.h"
+#include "host/calcbase/code_rules/rc_walls.h"
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/rc_code_rules.h"
 #include "vox_dgncalc_kr/rc/column_meshed/dgncalc_kr_rcsco_usd.h"
@@ -172,7 +173,7 @@ bool CDgnCalc_KR_RcsCO_USD::Check_RebarRatio(const DGNKR_URCO_LCOM& comb) {
     double lo = 0.01, hi = 0.08;
     if (m_Input.asWall) {
         const double fyt = Get_TieFy(true);
-        lo = (fyt > 399.9999999 && Get_Db() < 15.9000001) ? 0.0012 : 0.0015;
+        lo = rc::WallLowShearVerticalMinimum(m_nDgnCode, fyt, Get_Db());
         hi = 0.04;
     } else if (comb.force.pu < 0.0) {
         const double fy = Get_MainFy();

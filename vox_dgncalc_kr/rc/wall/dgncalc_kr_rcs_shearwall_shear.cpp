@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/calcbase/code_rules/rc_compression.h"
+#include "host/calcbase/code_rules/rc_slenderness.h"
 #include "host/calcbase/code_rules/rc_walls.h"
 #include "host/calcbase/rc_code_rules.h"
 #include "host/calcbase/ratio.h"
@@ -32,7 +34,7 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckSlenderness() {
     delta1_ = delta2_ = 1;
     if (pu_ >= 0) {
         const double rr1 = std::min((cm1_ - 0.6) / 0.4, 1.0), rr2 = std::min((cm2_ - 0.6) / 0.4, 1.0);
-        const double lim1 = std::min(34.0 - 12.0 * rr1, 40.0), lim2 = std::min(34.0 - 12.0 * rr2, 40.0);
+        const double lim1 = rc::SlendernessLimitNonSway(code_, rr1), lim2 = rc::SlendernessLimitNonSway(code_, rr2);
         const double s1 = k1_ * lu1_ / r1_, s2 = k2_ * lu2_ / r2_;
         slender1_ = s1 / lim1;
         slender2_ = s2 / lim2;
@@ -48,7 +50,7 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CheckSlenderness() {
         res_->slender2.exceeds = slender2_ > 1;
         if (slender1_ >= 1) CalcMagnifier(1, CalcEI(1));
         if (slender2_ >= 1) CalcMagnifier(2, CalcEI(2));
-        const double e1 = 15.0 + 0.03 * lw_, e2 = 15.0 + 0.03 * t_;
+        const double e1 = rc::MinimumEccentricity(code_, lw_), e2 = rc::MinimumEccentricity(code_, t_);
         res_->emin1 = e1;
         res_->puEmin1 = std::fabs(pu_ * e1);
         res_->emin2 = e2;

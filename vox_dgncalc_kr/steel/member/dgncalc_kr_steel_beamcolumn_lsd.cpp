@@ -185,7 +185,7 @@ bool CDgnCalc_KR_Steel_BeamColumn_LSD::SetSectionAndForce(const DGNKR_USSG& in, 
     } else {
         cwUsed_ = cw_;
     }
-    kc_ = lamW_ > 0 ? std::clamp(4.0 / std::sqrt(lamW_), 0.35, 0.76) : 0.76;
+    kc_ = st::FlangeKc(code_, lamW_);
     pi_ = std::numbers::pi;
     res_->slender[1] = lamF_;
     res_->slender[2] = lamW_;

@@ -103,6 +103,9 @@ private:
     void FlexureAngle(double& rx, double& ry);
     void FlexureTee(double& rx, double& ry);
     void FlexureBox(double& rx, double& ry);
+    double BoxAxis(bool strong, DGNKR_USSG_RES_LOCAL& loc, double m, double& phiMn);
+    double BoxFlangeLocalBuckling(bool strong, DGNKR_USSG_RES_LOCAL& loc, double m, double mp, double s, double b,
+                                  double t, double lrf);
     void FlexurePipe(double& rx, double& ry);
     void FlexureRoundBar(double& rx, double& ry);
     void FlexureRectBar(double& rx, double& ry);

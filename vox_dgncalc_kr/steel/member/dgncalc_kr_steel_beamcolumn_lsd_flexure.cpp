@@ -2,7 +2,6 @@
 // moment-gradient factor Cb.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "host/calcbase/dgncalcbase_tool.h"
 #include "host/calcbase/ratio.h"
@@ -126,8 +125,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::CalcFlexuralStrength(double& rx, double& 
 // Rule A: lateral-torsional buckling of a compact doubly symmetric member
 // (KDS 14 31 10 4.3.3.2). 0 when Lb <= Lp.
 double CDgnCalc_KR_Steel_BeamColumn_LSD::RuleA(double mp, double& lp, double& lr) const {
-    const double sq = Sqrt_EFy();
-    lp = 1.76 * ry_ * sq;
+    lp = st::LtbLpYielding(code_, ry_, fy_, e_);
     const double rts = std::sqrt(SafeDivide(std::sqrt(iy_ * cwUsed_), sx_));
     const double h0 = h_ - (tf1_ + tf2_) / 2, c = 1.0;
     const double jc = j_ * c;
@@ -151,7 +149,6 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::RuleA(double mp, double& lp, double& lr
 // H shapes about the strong axis (KDS 14 31 10 4.3.3 to 4.3.6): the common
 // values, the web's regime, then the rule of that regime.
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureH(double& rx, double& ry) {
-    const double sq = Sqrt_EFy();
     auto& fl = res_->flexure;
     auto& loc = fl.localX;
     HFlexure h{};
@@ -161,22 +158,21 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureH(double& rx, double& ry) {
     h.sxc = pos ? ix_ / (h_ - cy_) : ix_ / cy_;
     h.sxt = pos ? ix_ / cy_ : ix_ / (h_ - cy_);
     const double rho = std::fabs(h.sxc) < kTiny ? 0.0 : h.sxt / h.sxc;
-    h.fL = rho >= 0.7 ? 0.7 * fy_ : std::max(rho, 0.5) * fy_;
+    h.fL = st::FlexureFL(code_, fy_, rho);
     h.mp = fy_ * zx_;
     const double my = fy_ * sx_;
     const bool ds = IsDoublySymmetric() && IsSinglySymmetric();
-    const double lpf = 0.38 * sq;
-    h.lrf = fab_ == 2 ? 1.0 * sq : 0.95 * std::sqrt(kc_ * e_ / h.fL);
-    h.lrw = 5.70 * sq;
+    const st::WidthThicknessLimits flange = st::IFlangeFlexureLimits(code_, fy_, e_, fab_ != 2, kc_, h.fL);
+    const st::WidthThicknessLimits web = st::IWebFlexureLimits(code_, fy_, e_);
+    const double lpf = flange.compact;
+    h.lrf = flange.noncompact;
+    h.lrw = web.noncompact;
     h.hc = 2 * (h_ - cy_ - h.tfc - r_);
     const double yp = (b1_ * tf1_ - b2_ * tf2_) / (2 * tw_) + (h_ - tf1_ + tf2_) / 2;
     const double hp = 2 * (h_ - yp - h.tfc - r_);
-    double lpw = 3.76 * sq;
+    double lpw = web.compact;
     if (!ds) {
-        const double den = 0.54 * h.mp / my - 0.09;
-        lpw = SafeDivide(SafeDivide(h.hc, hp, 1e300) * sq, den * den, 1e300);
-        if (lpw < 0) lpw = h.lrw;
-        lpw = std::min(lpw, h.lrw);
+        lpw = st::SinglySymmetricWebCompactLimit(code_, h.hc, hp, h.mp, my, fy_, e_);
         fl.singlySymmetricWeb = true;
         fl.hcSinglySymmetric = h.hc;
         fl.hpSinglySymmetric = hp;
@@ -243,12 +239,10 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHCompactWeb(const HFlexure& h, b
 // with Rpc, Rule B of the lateral-torsional buckling, flange local buckling
 // and tension-flange yielding with Rpt.
 double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHNoncompactWeb(const HFlexure& h, double& lp, double& lr, int& count) {
-    const double sq = Sqrt_EFy();
     auto& loc = res_->flexure.localX;
     const double mpmyc = zx_ / h.sxc;
     const double hctw = h.lw;
-    double rpc = mpmyc;
-    if (hctw > h.lpwS) rpc = std::min(mpmyc, mpmyc - (mpmyc - 1) * (hctw - h.lpwS) / (h.lrw - h.lpwS));
+    const double rpc = st::WebPlastificationFactor(code_, mpmyc, hctw, h.lpwS, h.lrw);
     const double mcfy = rpc * fy_ * h.sxc;
     double mn = mcfy;
     count = 1;
@@ -261,7 +255,7 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHNoncompactWeb(const HFlexure& h
         const double hw = h_ - 2 * r_ - tf1_ - tf2_;
         const double aw = h.hc * tw_ / (h.bfc * h.tfc);
         const double rt = st::CompressionFlangeRt(code_, h.bfc, h.h0, h_, aw, hw);
-        lp = 1.1 * rt * sq;
+        lp = st::LtbLpFlange(code_, rt, fy_, e_);
         lr = st::LtbLr(code_, rt, e_, h.fL, h.sxc, j_, h.h0, lp);
         loc.values112[kRts] = rt;
         loc.values112[kH0] = h.h0;
@@ -281,17 +275,15 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHNoncompactWeb(const HFlexure& h
     }
     if (h.lf > h.lpfS) {
         // Between Rpc Myc and FL Sxc at lambda_r.
-        const double low = h.fL * h.sxc;
-        const double m = h.lf <= h.lrf ? mcfy - (mcfy - low) * (h.lf - h.lpfS) / (h.lrf - h.lpfS)
-                                       : 0.9 * e_ * kc_ * h.sxc / (h.lf * h.lf);
+        const double m =
+            st::NoncompactWebFlangeLocalBucklingMoment(code_, h.lf, h.lpfS, h.lrf, mcfy, h.fL, h.sxc, kc_, e_);
         loc.values112[kMFlb] = m;
         mn = std::min(mn, m);
         ++count;
     }
     if (h.sxc > h.sxt) {
         const double mpmyt = zx_ / h.sxt;
-        double rpt = mpmyt;
-        if (hctw > h.lpwS) rpt = std::min(mpmyt, mpmyt - (mpmyt - 1) * (hctw - h.lpwS) / (h.lrw - h.lpwS));
+        const double rpt = st::WebPlastificationFactor(code_, mpmyt, hctw, h.lpwS, h.lrw);
         const double mtfy = rpt * fy_ * h.sxt;
         loc.values112[kRpt] = rpt;
         loc.values112[kMpMyt] = mpmyt;
@@ -306,12 +298,9 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHNoncompactWeb(const HFlexure& h
 // compression-flange yielding, lateral-torsional buckling and flange local
 // buckling, and tension-flange yielding.
 double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHSlenderWeb(const HFlexure& h, double& lp, double& lr, int& count) {
-    const double sq = Sqrt_EFy();
-    constexpr double kPi = std::numbers::pi;
     auto& loc = res_->flexure.localX;
     const double hctw = h.lw;
-    const double aw = std::min(10.0, h.hc * tw_ / (h.bfc * h.tfc));
-    const double rpg = std::min(1.0, 1 - aw / (1200 + 300 * aw) * (hctw - 5.7 * sq));
+    const double rpg = st::BendingStrengthReductionRpg(code_, h.hc * tw_ / (h.bfc * h.tfc), hctw, fy_, e_);
     loc.values112[kRp] = rpg;
     loc.values112[kHcTw] = hctw;
     const double mcfy = rpg * fy_ * h.sxc;
@@ -322,12 +311,11 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHSlenderWeb(const HFlexure& h, d
         const double hw = h_ - 2 * r_ - tf1_ - tf2_;
         const double awr = h.hc * tw_ / (h.bfc * h.tfc);
         const double rt = st::CompressionFlangeRt(code_, h.bfc, h.h0, h_, awr, hw);
-        lp = 1.1 * rt * sq;
-        lr = kPi * rt * std::sqrt(e_ / (0.7 * fy_));
+        lp = st::LtbLpFlange(code_, rt, fy_, e_);
+        lr = st::SlenderWebLtbLr(code_, rt, fy_, e_);
         loc.values112[kRts] = rt;
         if (lb_ > lp) {
-            const double fcr = lb_ <= lr ? std::min(fy_, cb_ * (fy_ - 0.3 * fy_ * (lb_ - lp) / (lr - lp)))
-                                         : std::min(fy_, cb_ * kPi * kPi * e_ / ((lb_ / rt) * (lb_ / rt)));
+            const double fcr = st::SlenderWebLtbFcr(code_, cb_, lb_, lp, lr, rt, fy_, e_);
             const double m = rpg * fcr * h.sxc;
             loc.values64[2] = fcr;
             loc.values64[3] = m;
@@ -337,8 +325,7 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHSlenderWeb(const HFlexure& h, d
     }
     const double lam = h.bfc / (2 * h.tfc);
     if (lam > h.lpfS) {
-        const double fcr =
-            lam <= h.lrf ? fy_ - 0.3 * fy_ * (lam - h.lpfS) / (h.lrf - h.lpfS) : 0.9 * e_ * kc_ / (lam * lam);
+        const double fcr = st::SlenderWebFlangeLocalBucklingFcr(code_, lam, h.lpfS, h.lrf, fy_, kc_, e_);
         const double m = rpg * fcr * h.sxc;
         loc.values112[kFcrFlb] = fcr;
         loc.values112[kMFlb] = m;
@@ -355,26 +342,24 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureHSlenderWeb(const HFlexure& h, d
 
 // Weak axis of H shapes and channels (KDS 14 31 10 4.3.7).
 double CDgnCalc_KR_Steel_BeamColumn_LSD::WeakAxisHC(DGNKR_USSG_RES_LOCAL& loc) {
-    const double sq = Sqrt_EFy();
-    const double lpf = 0.38 * sq;
-    bool sf = false;
-    const double lpfS = SeismicLimit(lpf, 2, 0, sf);
-    double lrf = 1.0 * sq;
-    if (shape_ == st::kShapeH && fab_ != 2) {
+    const bool builtUp = shape_ == st::kShapeH && fab_ != 2;
+    double fL = 0.7 * fy_;
+    if (builtUp) {
         const bool pos = mx_ >= 0;
         const double sxc = pos ? ix_ / (h_ - cy_) : ix_ / cy_, sxt = pos ? ix_ / cy_ : ix_ / (h_ - cy_);
-        const double rho = std::fabs(sxc) < kTiny ? 0.0 : sxt / sxc;
-        const double fL = rho >= 0.7 ? 0.7 * fy_ : std::max(rho, 0.5) * fy_;
-        lrf = 0.95 * std::sqrt(kc_ * e_ / fL);
+        fL = st::FlexureFL(code_, fy_, std::fabs(sxc) < kTiny ? 0.0 : sxt / sxc);
     }
+    const st::WidthThicknessLimits flange = st::IFlangeFlexureLimits(code_, fy_, e_, builtUp, kc_, fL);
+    const double lpf = flange.compact, lrf = flange.noncompact;
+    bool sf = false;
+    const double lpfS = SeismicLimit(lpf, 2, 0, sf);
     const double mp = std::min(fy_ * zy_, 1.6 * fy_ * sy_);
     const double smin = std::min(sx_, sy_);
     double mn = mp;
     if (my_ == 0.0) {
         mn = fy_ * iy_ / cx_;
     } else if (lamF_ > lpfS) {
-        const double m = lamF_ <= lrf ? fy_ * zy_ - (fy_ * zy_ - 0.7 * fy_ * smin) * (lamF_ - lpfS) / (lrf - lpfS)
-                                      : 0.69 * e_ * smin / (lamF_ * lamF_);
+        const double m = st::MinorAxisFlangeLocalBucklingMoment(code_, lamF_, lpfS, lrf, fy_ * zy_, fy_, e_, smin);
         loc.values112[kMFlb] = m;
         mn = std::min(mp, m);
     }
@@ -385,14 +370,13 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::WeakAxisHC(DGNKR_USSG_RES_LOCAL& loc) {
 }
 
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureChannel(double& rx, double& ry) {
-    const double sq = Sqrt_EFy();
     auto& loc = res_->flexure.localX;
     const double mp = fy_ * zx_;
     double mn = mp, lp = 0, lr = 0;
     if (mx_ == 0.0) {
         mn = fy_ * ix_ / cy_;
     } else if (std::fabs(lb_) > kTiny) {
-        lp = 1.76 * ry_ * sq;
+        lp = st::LtbLpYielding(code_, ry_, fy_, e_);
         const double rts = std::sqrt(SafeDivide(std::sqrt(iy_ * cwUsed_), sx_));
         const double h0 = h_ - (tf1_ + tf2_) / 2;
         const double c = cwUsed_ > 0 ? h0 / 2 * std::sqrt(iy_ / cwUsed_) : 1.0;
@@ -415,8 +399,10 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureChannel(double& rx, double& ry) {
         mn = std::min(mn, mp);
         loc.values64[3] = mn;
     }
-    loc.values0[0] = 0.38 * sq, loc.values0[1] = 1.0 * sq, loc.values0[2] = 0.38 * sq;
-    loc.values0[3] = 3.76 * sq, loc.values0[4] = 5.70 * sq, loc.values0[5] = 3.76 * sq, loc.values0[6] = mp;
+    const st::WidthThicknessLimits flange = st::IFlangeFlexureLimits(code_, fy_, e_, false, kc_, 0.7 * fy_);
+    const st::WidthThicknessLimits web = st::IWebFlexureLimits(code_, fy_, e_);
+    loc.values0[0] = flange.compact, loc.values0[1] = flange.noncompact, loc.values0[2] = flange.compact;
+    loc.values0[3] = web.compact, loc.values0[4] = web.noncompact, loc.values0[5] = web.compact, loc.values0[6] = mp;
     loc.flag56 = loc.flag96 = false;
     loc.values64[0] = lp;
     loc.values64[1] = lr;
@@ -477,10 +463,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
     fl.values0[4] = mz;
     const double lam = std::min(lamF_, lamW_);
     auto legValue = [&](double s, double lpS, double my) {
-        if (s < 0 && lam >= lpS) {
-            if (lam < 0.91 * sq) return std::fabs(fy_ * s * (2.43 - 1.72 * lam / sq));
-            return std::fabs(0.71 * e_ / (lam * lam) * s);
-        }
+        if (s < 0 && lam >= lpS) return std::fabs(st::AngleLegLocalBucklingFcr(code_, lam, fy_, e_) * s);
         return 1.5 * my;
     };
     // Major axis
@@ -493,7 +476,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
             double me = 0;
             if (l > kTiny) {
                 if (std::fabs(h_ - b1_) < kTiny) {
-                    me = 0.46 * e_ * b * b * t * t * c / l;
+                    me = st::EqualLegAngleMe(code_, b, t, c, l, e_);
                 } else {
                     double x0, y0;
                     CalcShearCenterOffset(x0, y0);
@@ -507,9 +490,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
                 }
             }
             lx.values112[kMe] = me;
-            double mltb = 0;
-            if (me > my) mltb = std::min((1.92 - 1.17 * std::sqrt(my / me)) * my, 1.5 * my);
-            else mltb = (0.92 - 0.17 * me / my) * me;
+            const double mltb = st::AngleLtbMoment(code_, me, my);
             lx.values64[3] = mltb;
             mn = std::min(mn, mltb);
         }
@@ -546,7 +527,6 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
 
 // Tees and double angles (KDS 14 31 10 4.3.10).
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
-    const double sq = Sqrt_EFy();
     auto& loc = res_->flexure.localX;
     const bool stemTension = mx_ >= 0;
     double mn = stemTension ? std::min(fy_ * zx_, 1.6 * fy_ * sx_) : std::min(fy_ * zx_, fy_ * sx_);
@@ -568,14 +548,15 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
             ++count;
         }
         bool sf = false;
-        const double lpS = SeismicLimit(0.38 * sq, 1, 0, sf);
-        const double lrf = 1.0 * sq;
+        const st::WidthThicknessLimits flange = st::IFlangeFlexureLimits(code_, fy_, e_, false, kc_, 0.7 * fy_);
+        const double lpS = SeismicLimit(flange.compact, 1, 0, sf);
+        const double lrf = flange.noncompact;
         const double sxc = stemTension ? ix_ / (h_ - cy_) : ix_ / cy_;
-        loc.values0[0] = 0.38 * sq, loc.values0[1] = lrf, loc.values0[2] = lpS;
+        loc.values0[0] = flange.compact, loc.values0[1] = lrf, loc.values0[2] = lpS;
         loc.flag56 = sf;
         loc.values112[kSxc] = sxc;
         if (lamF_ > lpS) {
-            const double fcr = lamF_ <= lrf ? fy_ * (1.19 - 0.50 * lamF_ / sq) : 0.69 * e_ / (lamF_ * lamF_);
+            const double fcr = st::TeeFlangeLocalBucklingFcr(code_, lamF_, lrf, fy_, e_);
             loc.values112[kFcrFlb] = fcr;
             loc.values112[kMFlb] = fcr * sxc;
             mn = std::min(mn, fcr * sxc);
@@ -598,7 +579,9 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
     rx = AxisRatio(mx_, mn, phiMnx_);
     auto& lyb = res_->flexure.localY;
     bool sf = false;
-    lyb.values0[0] = 0.38 * sq, lyb.values0[1] = 1.0 * sq, lyb.values0[2] = SeismicLimit(0.38 * sq, 2, 0, sf);
+    const st::WidthThicknessLimits yFlange = st::IFlangeFlexureLimits(code_, fy_, e_, false, kc_, 0.7 * fy_);
+    lyb.values0[0] = yFlange.compact, lyb.values0[1] = yFlange.noncompact;
+    lyb.values0[2] = SeismicLimit(yFlange.compact, 2, 0, sf);
     lyb.flag56 = sf;
     const double mny = my_ == 0.0 ? fy_ * iy_ / cx_ : fy_ * sy_;
     lyb.values368[0] = mny;
@@ -607,67 +590,74 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
 
 // Boxes (KDS 14 31 10 4.3.8), both axes.
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureBox(double& rx, double& ry) {
-    const double sq = Sqrt_EFy();
+    rx = BoxAxis(true, res_->flexure.localX, mx_, phiMnx_);
+    ry = BoxAxis(false, res_->flexure.localY, my_, phiMny_);
+}
+
+// One axis of a box: the width-thickness limits, yielding, flange local
+// buckling and web local buckling (4.3.8 (1) to (3)).
+double CDgnCalc_KR_Steel_BeamColumn_LSD::BoxAxis(bool strong, DGNKR_USSG_RES_LOCAL& loc, double m, double& phiMn) {
     const double tmin = std::min(tf1_, tf2_);
-    auto axis = [&](bool strong, DGNKR_USSG_RES_LOCAL& loc, double m, double& phiMn) {
-        const double z = strong ? zx_ : zy_, s = strong ? sx_ : sy_;
-        const double mp = fy_ * z;
-        bool sf = false, sw = false;
-        const double lpfS = SeismicLimit(1.12 * sq, strong ? 1 : 2, 1, sf);
-        const double lpwS = SeismicLimit(2.42 * sq, strong ? 1 : 2, 1, sw);
-        const double lrf = 1.40 * sq, lrw = 5.70 * sq;
-        loc.values0[0] = 1.12 * sq, loc.values0[1] = lrf, loc.values0[2] = lpfS;
-        loc.values0[3] = 2.42 * sq, loc.values0[4] = lrw, loc.values0[5] = lpwS, loc.values0[6] = mp;
-        loc.flag56 = sf;
-        loc.flag96 = sw;
-        double mn = mp;
-        if (m == 0.0) {
-            mn = strong ? fy_ * ix_ / cy_ : fy_ * iy_ / cx_;
-            loc.values368[0] = mn;
-            return AxisRatio(m, mn, phiMn);
-        }
-        const double b = strong ? b1_ - 3 * tw_ : h_ - 3 * tmin, t = strong ? tmin : tw_;
-        const double lam = b / t;
-        if (lam > lpfS) {
-            double mflb;
-            if (lam <= lrf) {
-                mflb = std::min(mp, mp - (mp - fy_ * s) * (3.57 * lam / sq - 4.0));
-            } else {
-                // The effective section takes out the ineffective strip of the
-                // flange alone, an approximation that gives less than the
-                // clause's full effective section: kept, on the safe side.
-                const double be = std::min(b, 1.92 * t * sq * (1 - 0.38 / lam * sq));
-                const double wdt = strong ? b1_ : h_, tx = strong ? tf1_ : tw_;
-                const double bx = std::max(wdt - be, 0.0);
-                const double dc = strong ? (m >= 0 ? h_ - cy_ : cy_) : (m >= 0 ? b2_ + tw_ - cx_ : cx_);
-                const double se = s - 2 * (tx * tx * bx / 6 + (dc - tx / 2) * bx * tx);
-                loc.values112[kSe] = se;
-                mflb = fy_ * se;
-            }
-            loc.values112[kMFlb] = mflb;
-            mn = std::min(mn, mflb);
-        }
-        const double lw = strong ? (h_ - 3 * tmin) / tw_ : (b1_ - 3 * tw_) / tmin;
-        // Webs beyond 5.70 sqrt(E/Fy) are slender: the edition's box rules
-        // hold for compact and noncompact webs only, so the member fails.
-        if (lw > st::BoxWebSlenderLimit(code_, fy_, e_)) {
-            Notify(
-                u"[Error] Steel member: a box with a web slenderness above 5.70 sqrt(E/Fy) is outside the "
-                u"code's rules; the member fails the check.");
-            loc.values368[0] = 0;
-            phiMn = 0;
-            return kNoRatio;
-        }
-        if (lw > lpwS && lw <= lrw) {
-            const double mwlb = std::min(mp, mp - (mp - fy_ * s) * (0.305 * lw / sq - 0.738));
-            loc.values112[kMWlb] = mwlb;
-            mn = std::min(mn, mwlb);
-        }
+    const double z = strong ? zx_ : zy_, s = strong ? sx_ : sy_;
+    const double mp = fy_ * z;
+    bool sf = false, sw = false;
+    const st::WidthThicknessLimits flange = st::BoxFlangeFlexureLimits(code_, fy_, e_);
+    const st::WidthThicknessLimits web = st::BoxWebFlexureLimits(code_, fy_, e_);
+    const double lpfS = SeismicLimit(flange.compact, strong ? 1 : 2, 1, sf);
+    const double lpwS = SeismicLimit(web.compact, strong ? 1 : 2, 1, sw);
+    const double lrf = flange.noncompact, lrw = web.noncompact;
+    loc.values0[0] = flange.compact, loc.values0[1] = lrf, loc.values0[2] = lpfS;
+    loc.values0[3] = web.compact, loc.values0[4] = lrw, loc.values0[5] = lpwS, loc.values0[6] = mp;
+    loc.flag56 = sf;
+    loc.flag96 = sw;
+    double mn = mp;
+    if (m == 0.0) {
+        mn = strong ? fy_ * ix_ / cy_ : fy_ * iy_ / cx_;
         loc.values368[0] = mn;
         return AxisRatio(m, mn, phiMn);
-    };
-    rx = axis(true, res_->flexure.localX, mx_, phiMnx_);
-    ry = axis(false, res_->flexure.localY, my_, phiMny_);
+    }
+    const double b = strong ? b1_ - 3 * tw_ : h_ - 3 * tmin, t = strong ? tmin : tw_;
+    if (b / t > lpfS) {
+        const double mflb = BoxFlangeLocalBuckling(strong, loc, m, mp, s, b, t, lrf);
+        loc.values112[kMFlb] = mflb;
+        mn = std::min(mn, mflb);
+    }
+    const double lw = strong ? (h_ - 3 * tmin) / tw_ : (b1_ - 3 * tw_) / tmin;
+    // Webs beyond 5.70 sqrt(E/Fy) are slender: the edition's box rules
+    // hold for compact and noncompact webs only, so the member fails.
+    if (lw > st::BoxWebSlenderLimit(code_, fy_, e_)) {
+        Notify(
+            u"[Error] Steel member: a box with a web slenderness above 5.70 sqrt(E/Fy) is outside the "
+            u"code's rules; the member fails the check.");
+        loc.values368[0] = 0;
+        phiMn = 0;
+        return kNoRatio;
+    }
+    if (lw > lpwS && lw <= lrw) {
+        const double mwlb = st::BoxNoncompactWebMoment(code_, lw, mp, fy_, s, e_);
+        loc.values112[kMWlb] = mwlb;
+        mn = std::min(mn, mwlb);
+    }
+    loc.values368[0] = mn;
+    return AxisRatio(m, mn, phiMn);
+}
+
+// Flange local buckling of a box beyond its compact limit (4.3.8 (2)): the
+// noncompact line, or Fy on the effective modulus of a slender flange.
+double CDgnCalc_KR_Steel_BeamColumn_LSD::BoxFlangeLocalBuckling(bool strong, DGNKR_USSG_RES_LOCAL& loc, double m,
+                                                                double mp, double s, double b, double t, double lrf) {
+    const double lam = b / t;
+    if (lam <= lrf) return st::BoxNoncompactFlangeMoment(code_, lam, mp, fy_, s, e_);
+    // The effective section takes out the ineffective strip of the flange
+    // alone, an approximation that gives less than the clause's full
+    // effective section: kept, on the safe side.
+    const double be = st::BoxSlenderFlangeEffectiveWidth(code_, b, t, fy_, e_);
+    const double wdt = strong ? b1_ : h_, tx = strong ? tf1_ : tw_;
+    const double bx = std::max(wdt - be, 0.0);
+    const double dc = strong ? (m >= 0 ? h_ - cy_ : cy_) : (m >= 0 ? b2_ + tw_ - cx_ : cx_);
+    const double se = s - 2 * (tx * tx * bx / 6 + (dc - tx / 2) * bx * tx);
+    loc.values112[kSe] = se;
+    return fy_ * se;
 }
 
 // Round HSS (KDS 14 31 10 4.3.11).

@@ -77,7 +77,7 @@ protected:
     void Calc_Fb_LTB(int32_t axis, double& Fc, double& Ft, double c, double bf, double tf, double tw2, double Af);
     double Calc_Lc(double bf, double Af);
     double Get_BendingDepth() const;
-    void Calc_PlateGirderFactor(double ht, double L2, double Af, double hw, double tw2);
+    void Calc_PlateGirderFactor(double ht, double Fb, double Af, double hw, double tw2);
     void Calc_Fb_BoxCompact(double& Fc, double& Ft);
     double Calc_Lc_Box(double bb);
     // Returns the reduced moment of inertia (the axis's own when no width is

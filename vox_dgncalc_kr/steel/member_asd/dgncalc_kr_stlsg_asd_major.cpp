@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/calcbase/code_rules/steel_asd.h"
 #include "host/calcbase/dgncalcbase_tool.h"
 #include "host/calcbase/ratio.h"
 #include "vox_dgncalc_kr/steel/member_asd/dgncalc_kr_stlsg_asd.h"
@@ -12,6 +13,7 @@
 namespace {
 constexpr double kEps = 1e-7;
 constexpr double kPi = std::numbers::pi;
+namespace st = dgn::calcbase::steel;
 double Div(double a, double b) { return dgn::calcbase::SafeDivide(a, b); }
 double Ratio(double f, double F) { return dgn::calcbase::Ratio(f, F); }
 }  // namespace
@@ -47,8 +49,7 @@ int32_t CDgnCalc_KR_StlSG_ASD::Calc_Fb_Compact(double& Fc, double& Ft) {
         return 1;
     }
     if (v.bt <= LnfStar()) {
-        const double root = v.rolled ? std::sqrt(v.Fy) : std::sqrt(Div(v.Fy, Get_kc()));
-        Fc = Ft = (0.79 - 0.00076 * v.bt * root) * v.Fy;
+        Fc = Ft = st::AsdNoncompactFlangeFb(GetDgnCode(), v.Fy, v.bt, v.rolled, Get_kc());
         return 2;
     }
     return 0;
@@ -71,7 +72,7 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fb_LTB(int32_t axis, double& Fc, double& Ft, do
     // Cb = 1.0 is always permitted (F1.3); a factor record without one takes it.
     const double Cb = v.Cb > 0.0 ? v.Cb : 1.0;
     const double d = Get_BendingDepth();
-    const double F3 = Div(83000.0 * Cb * Af, d * v.Lb);
+    const double F3 = st::AsdFlangeAreaFb(GetDgnCode(), Cb, Af, d, v.Lb);
     if (v.s == 1) {
         Ft = 0.6 * v.Fy;
         Fc = std::min(F3, q * 0.6 * v.Fy);
@@ -95,13 +96,12 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fb_LTB(int32_t axis, double& Fc, double& Ft, do
     r.IT = IT;
     r.rT = rT;
     const double lT = Div(v.Lb, rT);
-    const double L1 = std::sqrt(702000.0 * Cb / v.Fy);
-    const double L2 = std::sqrt(3510000.0 * Cb / v.Fy);
+    const st::AsdLtbLimits limits = st::AsdLateralBucklingLimits(GetDgnCode(), Cb, v.Fy);
+    const double L1 = limits.inelastic, L2 = limits.elastic;
     if (L1 > lT) {
         Fc = 0.6 * v.Fy;
     } else {
-        const double F2 =
-            lT <= L2 ? (2.0 / 3.0 - v.Fy * lT * lT / (10530000.0 * Cb)) * v.Fy : 1170000.0 * Cb / (lT * lT);
+        const double F2 = st::AsdLateralBucklingFb(GetDgnCode(), lT, L2, Cb, v.Fy);
         Fc = std::min({std::max(F3, F2), 0.6 * v.Fy, Ft});
         r.F3 = F3;
         r.F2 = F2;
@@ -116,9 +116,9 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fb_LTB(int32_t axis, double& Fc, double& Ft, do
 // G1: h/tw at most 14 000 / sqrt(Fy (Fy + 16.5)) ksi, the addend 16.5 ksi
 // taken by the stress factor; G2-1: F'b = Fb (1 - 0.0005 (Aw/Af)(h/t - 760 /
 // sqrt(Fb))) up to Fb.
-void CDgnCalc_KR_StlSG_ASD::Calc_PlateGirderFactor(double ht, double L2, double Af, double hw, double tw2) {
+void CDgnCalc_KR_StlSG_ASD::Calc_PlateGirderFactor(double ht, double Fb, double Af, double hw, double tw2) {
     DGNKR_USSG_RES_ASD& r = *res_;
-    const double L3 = 96000.0 / std::sqrt(v.Fy * (v.Fy + 16.5 * v.k));
+    const double L3 = st::AsdPlateGirderWebLimit(GetDgnCode(), v.Fy, v.k);
     r.pgL3 = L3;
     if (ht > L3) {
         Set_Status(6);
@@ -126,18 +126,11 @@ void CDgnCalc_KR_StlSG_ASD::Calc_PlateGirderFactor(double ht, double L2, double 
         v.Fbx_t = 0.6 * v.Fy;
         return;
     }
-    const double R = std::min(1.0, 1.0 - 0.0005 * Div(hw * tw2, Af) * (ht - L2));
+    const double R = st::AsdPlateGirderReduction(GetDgnCode(), Div(hw * tw2, Af), ht, Fb);
     v.Fbx_c *= R;
     r.pgR = R;
     r.pgOne = 1.0;
 }
-
-namespace {
-// The plate-girder threshold 970 / sqrt(Fy) and the offset 760 / sqrt(Fb) of
-// G2-1, ksi, in their MPa forms.
-constexpr double kPlateGirderLimit = 2550.0;
-constexpr double kPlateGirderOffset = 1996.0;
-}  // namespace
 
 bool CDgnCalc_KR_StlSG_ASD::Calc_Fbx_HShape(double& cc, double& ct) {
     DGNKR_USSG_RES_ASD& r = *res_;
@@ -187,8 +180,8 @@ bool CDgnCalc_KR_StlSG_ASD::Calc_Fbx_HShape(double& cc, double& ct) {
     const double dt = Div(v.H, tw2);
     if (!beyond && (dt <= w || w == 0.0) && v.bt <= LnfStar()) Set_Status(Calc_Fb_Compact(v.Fbx_c, v.Fbx_t));
     else Calc_Fb_LTB(1, v.Fbx_c, v.Fbx_t, cc, bf, tf, tw2, Af);
-    const double L1 = kPlateGirderLimit / std::sqrt(v.Fy);
-    if (v.ht > L1) Calc_PlateGirderFactor(v.ht, Div(kPlateGirderOffset, std::sqrt(v.Fbx_c)), Af, hw, tw2);
+    const double L1 = st::AsdPlateGirderThreshold(GetDgnCode(), v.Fy);
+    if (v.ht > L1) Calc_PlateGirderFactor(v.ht, v.Fbx_c, Af, hw, tw2);
     r.pgL1 = L1;
     return true;
 }
@@ -366,9 +359,9 @@ bool CDgnCalc_KR_StlSG_ASD::Calc_Fbx_Box(double& cc, double& ct, bool& reduced, 
     else compact = rtt <= 2.0 && rw <= w && rb <= lim_.Lbc;
     if (compact) Calc_Fb_BoxCompact(v.Fbx_c, v.Fbx_t);
     else Ieff = Calc_Fb_BoxSlender(1, rb, bb, tfc, reduced);
-    const double L1 = kPlateGirderLimit / std::sqrt(v.Fy);
+    const double L1 = st::AsdPlateGirderThreshold(GetDgnCode(), v.Fy);
     // The web's own ratio, in tension cases too.
-    if (rw > L1) Calc_PlateGirderFactor(rw, Div(kPlateGirderOffset, std::sqrt(v.Fbx_c)), Af, hw, v.tw);
+    if (rw > L1) Calc_PlateGirderFactor(rw, v.Fbx_c, Af, hw, v.tw);
     r.pgL1 = L1;
     return true;
 }
