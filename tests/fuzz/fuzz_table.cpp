@@ -814,6 +814,30 @@ std::vector<FuzzExport> With(std::vector<FuzzExport> table, std::vector<FuzzExpo
     return table;
 }
 
+// The entries kept in files of their own, one a member family.
+std::vector<FuzzExport> MemberEntries() {
+    using Part = std::vector<FuzzExport> (*)();
+    static const Part kParts[] = {
+        &ConnectionAndLoadEntries,
+        &LoadGeneratorEntries,
+        &ColdFormedEntries,
+        &RcListAndCorbelEntries,
+        &AnchorEntries,
+        &BoltConnectionEntries,
+        &FoundationEntries,
+        &FrpEntries,
+        &SrcColumnEntries,
+        &CompositeEntries,
+        &CraneEntries,
+        &CompositeBeamEntries,
+        &PurlinEntries,
+    };
+    std::vector<FuzzExport> all;
+    for (Part part : kParts)
+        for (FuzzExport& e : part()) all.push_back(std::move(e));
+    return all;
+}
+
 const std::vector<FuzzExport>& FuzzTable() {
     static const std::vector<FuzzExport> table = With(
         {
@@ -895,7 +919,7 @@ const std::vector<FuzzExport>& FuzzTable() {
             FuzzExport{"GCalc_ConfinedConcretePolygonData_Column", 5000, FuzzConfined},
             FuzzExport{"GCalc_MPhiCurve", 150, FuzzMPhi},
         },
-        With(With(With(With(With(With(With(With(With(With(With(With(ConnectionAndLoadEntries(), LoadGeneratorEntries()), ColdFormedEntries()), RcListAndCorbelEntries()), AnchorEntries()), BoltConnectionEntries()), FoundationEntries()), FrpEntries()), SrcColumnEntries()), CompositeEntries()), CraneEntries()), CompositeBeamEntries()), PurlinEntries()));
+        MemberEntries());
     return table;
 }
 
