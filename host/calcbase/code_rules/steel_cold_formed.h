@@ -1,7 +1,7 @@
 #pragma once
 // Cold-formed steel members by allowable stress design: the effective-width
 // method of the AISI rules for the design of cold-formed steel
-// Structural Members (1986 edition with the 1989 addendum, allowable stress
+// structural members (1986 edition with the 1989 addendum, allowable stress
 // form), whose effective-width rules KDS 41 30 30 carries unchanged. The
 // section properties are those of the linear method of the AISI Cold-Formed
 // Steel Design Manual (Part I): the section idealised as its centre line with
