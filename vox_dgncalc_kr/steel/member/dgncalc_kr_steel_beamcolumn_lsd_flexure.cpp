@@ -359,7 +359,7 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::WeakAxisHC(DGNKR_USSG_RES_LOCAL& loc) {
     if (my_ == 0.0) {
         mn = fy_ * iy_ / cx_;
     } else if (lamF_ > lpfS) {
-        const double m = st::MinorAxisFlangeLocalBucklingMoment(code_, lamF_, lpfS, lrf, fy_ * zy_, fy_, e_, smin);
+        const double m = st::MinorAxisFlangeLocalBucklingMoment(code_, lamF_, lpfS, lrf, mp, fy_, e_, smin);
         loc.values112[kMFlb] = m;
         mn = std::min(mp, m);
     }
