@@ -77,6 +77,28 @@ TEST(Materials, ConcreteModulusByStandardAndGravity) {
     EXPECT_EQ(CDgnMatlCommon::Get_g(), 9806.65);
 }
 
+TEST(Materials, LocalModelConcreteOfTheTables) {
+    CDgnMatlDB db;
+    ASSERT_TRUE(db.InitMatlDB());
+    const CString code = CDgnMatlDB::GetMatlCodeName(2002);
+    EXPECT_EQ(code, CString(u"KCI-2007"));
+    EXPECT_TRUE(CDgnMatlDB::GetMatlCodeName(2001).IsEmpty());
+    T_DGN_MATL_CONCRETE c;
+    ASSERT_TRUE(db.GetConcreteMatlData(code, u"KCI-2007", u"C30", c, false));
+    // KCI 2007 3.4.3: Ec = 8500 (30 + 8)^(1/3) = 28 576.8 MPa.
+    EXPECT_NEAR(c.elasticity, 28576.8, 0.1);
+    EXPECT_EQ(c.poisson, 0.167);
+    EXPECT_EQ(c.thermal, 1.0e-5);
+    EXPECT_EQ(c.weight, 2.4e-5);
+    EXPECT_NEAR(c.mass, 2.4e-5 / 9806.65, 1e-20);
+    EXPECT_EQ(c.fck, 30.0);
+    // An unknown code name or a grade without strength finds nothing and clears the answer.
+    EXPECT_FALSE(db.GetConcreteMatlData(u"ACI", u"KCI-2007", u"C30", c, false));
+    EXPECT_EQ(c.elasticity, 0.0);
+    EXPECT_FALSE(db.GetConcreteMatlData(code, u"KCI-2007", u"C", c, false));
+    EXPECT_FALSE(db.GetConcreteMatlData(code, u"ACI318", u"C30", c, false));
+}
+
 TEST(Sections, RegularSectionsAgainstHandValues) {
     CDgnBase_Tool tool;
     DGN_SECT_STIFFNESS s;
