@@ -20,7 +20,6 @@ const std::map<inv::Invariant, std::string> kKnownFaults = {
     // own check puts at 1.0072 in strip X1; it now says so ("no thickness
     // and bars of the design lists pass") and reports the re-check's ratios,
     // but a thicker slab or closer bars would pass: the search stops early.
-    {inv::Invariant::kReCheck, "the slab design stops at a failing arrangement that a further step would mend"},
 };
 
 using Ad = inv::Adapter<DGNKR_SLAB, DGNKR_SLAB_RES>;

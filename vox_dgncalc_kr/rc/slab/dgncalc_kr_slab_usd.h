@@ -66,6 +66,7 @@ public:
     void SetDesignForce();
     void CalcOneWayCoef(double (*rows)[9], double w, double wD, double wL) const;
     void CalcTwoWayForce();
+    void RefreshClearCover();
     bool CheckFlexure();
     void CheckShear();
     void CheckShrinkageBar();

@@ -66,7 +66,16 @@ void CDgnCalc_KR_Slab_USD::CheckFlexureStrip(int pos, double d, double mu, doubl
     s.flexFlag = flag;
 }
 
+// The record gives the cover to the bar centres, so the clear cover follows
+// the bars: a design that has changed them since the set-up must not keep the
+// clear cover of the bars it started from.
+void CDgnCalc_KR_Slab_USD::RefreshClearCover() {
+    clearCover = input.cover;
+    GetEffDepth_Slab(input, clearCover);
+}
+
 bool CDgnCalc_KR_Slab_USD::CheckFlexure() {
+    RefreshClearCover();
     const bool cantileverCoef = slabType == 0 && supportCase == 3 && !useInputForces && !isGeneralShape;
     for (int p = 0; p < 6; ++p) {
         const bool mid = !IsSupport(p);
@@ -102,6 +111,7 @@ void CDgnCalc_KR_Slab_USD::CheckShearStrip(int pos, double d, double vu) {
 }
 
 void CDgnCalc_KR_Slab_USD::CheckShear() {
+    RefreshClearCover();
     double maxRatio = 0.0;
     for (int p = 0; p < 6; ++p) {
         CheckShearStrip(p, DepthOf(p, true), forceTable[p][4]);
