@@ -107,6 +107,37 @@ double TeeFlangeLocalBucklingFcr(int32_t /*code*/, double lambda, double lambdaR
     return 0.69 * e / (lambda * lambda);
 }
 
+double TeeYieldMoment(int32_t /*code*/, bool stemInTension, double fy, double zx, double sx) noexcept {
+    if (!(fy >= 0) || !(zx >= 0) || !(sx >= 0)) return 0.0;
+    return std::min(fy * zx, (stemInTension ? 1.6 : 1.0) * fy * sx);
+}
+
+double TeeLtbMoment(int32_t /*code*/, bool stemInTension, double e, double g, double iy, double j, double d, double lb,
+                    double& b) noexcept {
+    b = 0.0;
+    if (!(std::fabs(lb) >= 1e-7)) return stemInTension || !(d > 0) ? 0.0 : 0.424 * e * j / d;
+    if (!(j > 0)) return 0.0;
+    b = (stemInTension ? 2.3 : -2.3) * (d / lb) * std::sqrt(iy / j);
+    return std::numbers::pi * std::sqrt(e * iy * g * j) / lb * (b + std::sqrt(1 + b * b));
+}
+
+WidthThicknessLimits PipeFlexureLimits(int32_t /*code*/, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return {};
+    return {0.07 * e / fy, 0.31 * e / fy};
+}
+
+double PipeFlexureScopeLimit(int32_t /*code*/, double fy, double e) noexcept {
+    if (!(fy > 0) || !(e > 0)) return 0.0;
+    return 0.45 * e / fy;
+}
+
+double PipeLocalBucklingMoment(int32_t /*code*/, double dOverT, double lambdaR, double fy, double e,
+                               double s) noexcept {
+    if (!(dOverT > 0)) return 0.0;
+    if (dOverT <= lambdaR) return (0.021 * e / dOverT + fy) * s;
+    return 0.33 * e / dOverT * s;
+}
+
 double WebPlastificationFactor(int32_t /*code*/, double mpOverMy, double hcOverTw, double lambdaPw,
                                double lambdaRw) noexcept {
     if (!(hcOverTw > lambdaPw) || !(lambdaRw > lambdaPw)) return mpOverMy;

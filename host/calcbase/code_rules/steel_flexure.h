@@ -124,6 +124,38 @@ HOST_API double MinorAxisFlangeLocalBucklingMoment(int32_t code, double lambda, 
 //   above:               Fcr = 0.69 E / lambda^2
 HOST_API double TeeFlangeLocalBucklingFcr(int32_t code, double lambda, double lambdaRf, double fy, double e) noexcept;
 
+// Yielding of a tee or double angle bent in the plane of its stem (KDS 14
+// 31 10 4.3.10 (1), AISC 360-10 F9-2, F9-3), N mm: Mn = Mp = Fy Zx, at most
+// 1.6 My with the stem in tension and My = Fy Sx with the stem in
+// compression. 0 for a negative Fy, Zx or Sx.
+HOST_API double TeeYieldMoment(int32_t code, bool stemInTension, double fy, double zx, double sx) noexcept;
+
+// Elastic lateral-torsional buckling of a tee or double angle (KDS 14 31 10
+// 4.3.10 (2), AISC 360-10 F9-4), N mm:
+//   Mcr = pi sqrt(E Iy G J) / Lb (B + sqrt(1 + B^2)),
+//   B = +-2.3 (d / Lb) sqrt(Iy / J), + with the stem in tension.
+// Without an unbraced length (below 1e-7 mm) a stem in tension does not buckle (0: no limit)
+// and a stem in compression takes the formula's limit as Lb -> 0,
+// 0.424 E J / d (G = E / 2.6). `b` receives B (0 without a length).
+HOST_API double TeeLtbMoment(int32_t code, bool stemInTension, double e, double g, double iy, double j, double d,
+                             double lb, double& b) noexcept;
+
+// Round hollow sections in flexure (KDS 14 31 10 4.3.11 and Table 4.2-1,
+// AISC 360-10 F8 and Table B4.1b case 20), D/t against E/Fy:
+//   compact lambda_p = 0.07 E/Fy, noncompact lambda_r = 0.31 E/Fy;
+// the clause holds up to D/t = 0.45 E/Fy (PipeFlexureScopeLimit). 0 for Fy
+// or E that is not positive.
+HOST_API WidthThicknessLimits PipeFlexureLimits(int32_t code, double fy, double e) noexcept;
+HOST_API double PipeFlexureScopeLimit(int32_t code, double fy, double e) noexcept;
+
+// Local buckling moment of a round hollow section beyond its compact limit
+// (F8-2, F8-3, F8-4), N mm:
+//   D/t <= lambda_r: Mn = (0.021 E / (D/t) + Fy) S
+//   above:           Mn = Fcr S, Fcr = 0.33 E / (D/t)
+// 0 for a ratio that is not positive.
+HOST_API double PipeLocalBucklingMoment(int32_t code, double dOverT, double lambdaR, double fy, double e,
+                                        double s) noexcept;
+
 // Web plastification factor of an I-shape with a noncompact web (KDS 14 31
 // 10 4.3.4, AISC 360-10 F4-9a, F4-9b for Rpc; F4-15a, F4-15b for Rpt):
 //   hc/tw <= lambda_pw: Rp = Mp / My

@@ -205,3 +205,39 @@ TEST(SteelFlexureRules, SingleAngle) {
     EXPECT_NEAR(st::AngleLegLocalBucklingFcr(42, 20.0, 275.0, 210000.0), 325.92, 0.01);
     EXPECT_NEAR(st::AngleLegLocalBucklingFcr(42, 30.0, 275.0, 210000.0), 165.67, 0.01);
 }
+
+// Tees and double angles (F9-2 to F9-4), Fy 275, Zx 100e3, Sx 70e3:
+//   stem in tension: min(27.5e6, 1.6 x 19.25e6 = 30.8e6) = 27.5e6; in
+//   compression: min(27.5e6, 19.25e6) = 19.25e6.
+//   LTB, E 210000, G 81000, Iy 1e6, J 5e4, d 150, Lb 3000:
+//   B = 2.3 (150 / 3000) sqrt(20) = 0.514296; pi sqrt(E Iy G J) / Lb =
+//   30.9446e6; x (B + sqrt(1 + B^2)) = x 1.61733 = 50.048e6 in tension,
+//   x 0.60220 = 18.635e6 in compression; Lb 0 in compression:
+//   0.424 x 210000 x 5e4 / 150 = 29.68e6.
+TEST(SteelFlexureRules, TeeYieldingAndLateralTorsionalBuckling) {
+    EXPECT_DOUBLE_EQ(st::TeeYieldMoment(42, true, 275.0, 100e3, 70e3), 27.5e6);
+    EXPECT_DOUBLE_EQ(st::TeeYieldMoment(42, false, 275.0, 100e3, 70e3), 19.25e6);
+    double b = 0;
+    EXPECT_NEAR(st::TeeLtbMoment(42, true, 210000.0, 81000.0, 1e6, 5e4, 150.0, 3000.0, b), 50.048e6, 1e3);
+    EXPECT_NEAR(b, 0.514296, 1e-6);
+    EXPECT_NEAR(st::TeeLtbMoment(42, false, 210000.0, 81000.0, 1e6, 5e4, 150.0, 3000.0, b), 18.635e6, 1e3);
+    EXPECT_NEAR(b, -0.514296, 1e-6);
+    EXPECT_NEAR(st::TeeLtbMoment(42, false, 210000.0, 81000.0, 1e6, 5e4, 150.0, 0.0, b), 29.68e6, 1e-3);
+    EXPECT_EQ(b, 0.0);
+    EXPECT_EQ(st::TeeLtbMoment(42, true, 210000.0, 81000.0, 1e6, 5e4, 150.0, 0.0, b), 0.0);
+}
+
+// Round hollow sections (F8), Fy 325, E 210000: E/Fy = 646.15; limits
+// 0.07 x = 45.23, 0.31 x = 200.31, scope 0.45 x = 290.77. S 1e5:
+//   D/t 100: (0.021 x 210000 / 100 + 325) x 1e5 = 369.1 x 1e5 = 36.91e6;
+//   D/t 250: 0.33 x 210000 / 250 = 277.2 MPa, x 1e5 = 27.72e6.
+TEST(SteelFlexureRules, RoundHollowSections) {
+    const st::WidthThicknessLimits w = st::PipeFlexureLimits(42, 325.0, 210000.0);
+    EXPECT_NEAR(w.compact, 45.231, 1e-3);
+    EXPECT_NEAR(w.noncompact, 200.308, 1e-3);
+    EXPECT_NEAR(st::PipeFlexureScopeLimit(42, 325.0, 210000.0), 290.769, 1e-3);
+    EXPECT_NEAR(st::PipeLocalBucklingMoment(42, 100.0, w.noncompact, 325.0, 210000.0, 1e5), 36.91e6, 1e-3);
+    EXPECT_NEAR(st::PipeLocalBucklingMoment(42, 250.0, w.noncompact, 325.0, 210000.0, 1e5), 27.72e6, 1e-3);
+    EXPECT_EQ(st::PipeFlexureLimits(42, 0.0, 210000.0).compact, 0.0);
+    EXPECT_EQ(st::PipeLocalBucklingMoment(42, 0.0, w.noncompact, 325.0, 210000.0, 1e5), 0.0);
+}

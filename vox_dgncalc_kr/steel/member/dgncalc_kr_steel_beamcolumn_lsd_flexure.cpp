@@ -529,19 +529,14 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureTee(double& rx, double& ry) {
     auto& loc = res_->flexure.localX;
     const bool stemTension = mx_ >= 0;
-    double mn = stemTension ? std::min(fy_ * zx_, 1.6 * fy_ * sx_) : std::min(fy_ * zx_, fy_ * sx_);
+    double mn = st::TeeYieldMoment(code_, stemTension, fy_, zx_, sx_);
     int count = 1;
     if (mx_ == 0.0) {
         mn = fy_ * ix_ / cy_;
     } else {
-        double mcr = 0;
-        if (std::fabs(lb_) >= kTiny) {
-            const double bb = (stemTension ? 2.3 : -2.3) * (h_ / lb_) * std::sqrt(SafeDivide(iy_, j_));
-            mcr = pi_ * std::sqrt(e_ * iy_ * G() * j_) / lb_ * (bb + std::sqrt(1 + bb * bb));
-            loc.values112[kB] = bb;
-        } else if (!stemTension) {
-            mcr = 0.424 * e_ * j_ / h_;
-        }
+        double bb = 0.0;
+        const double mcr = st::TeeLtbMoment(code_, stemTension, e_, G(), iy_, j_, h_, lb_, bb);
+        if (std::fabs(lb_) >= kTiny) loc.values112[kB] = bb;
         if (std::fabs(lb_) > kTiny || !stemTension) {
             loc.values112[kMcr] = mcr;
             mn = std::min(mn, mcr);
@@ -672,11 +667,12 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexurePipe(double& rx, double& ry) {
     }
     const double dt = SafeDivide(h_, b1_);
     bool sw = false;
-    const double lpS = SeismicLimit(0.07 * e_ / fy_, 1, 1, sw);
-    const double lr = 0.31 * e_ / fy_;
-    lx.values0[3] = 0.07 * e_ / fy_, lx.values0[4] = lr, lx.values0[5] = lpS;
+    const st::WidthThicknessLimits wall = st::PipeFlexureLimits(code_, fy_, e_);
+    const double lpS = SeismicLimit(wall.compact, 1, 1, sw);
+    const double lr = wall.noncompact;
+    lx.values0[3] = wall.compact, lx.values0[4] = lr, lx.values0[5] = lpS;
     lx.flag96 = sw;
-    if (dt >= 0.45 * e_ / fy_) {
+    if (dt >= st::PipeFlexureScopeLimit(code_, fy_, e_)) {
         // Outside the code's scope: no flexural strength is given.
         Notify(
             u"[Error] Steel member: a pipe with D/t above 0.45 E/Fy is outside the code's "
@@ -690,7 +686,7 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexurePipe(double& rx, double& ry) {
     const double mp = fy_ * zx_;
     double mn = mp;
     if (dt > lpS) {
-        const double mlb = dt <= lr ? (0.021 * e_ / dt + fy_) * sx_ : 0.33 * e_ / dt * sx_;
+        const double mlb = st::PipeLocalBucklingMoment(code_, dt, lr, fy_, e_, sx_);
         lx.values112[kMFlb] = mlb;
         mn = std::min(mn, mlb);
     }
