@@ -225,4 +225,19 @@ double AngleLegLocalBucklingFcr(int32_t /*code*/, double bOverT, double fy, doub
     return 0.71 * e / (bOverT * bOverT);
 }
 
+namespace {
+double SqrtEFy(double fy, double e) noexcept { return fy > 0 && e > 0 ? std::sqrt(e / fy) : 0.0; }
+}  // namespace
+
+double SeismicFlangeLimit(int32_t /*code*/, double fy, double e) noexcept { return 0.30 * SqrtEFy(fy, e); }
+double SeismicBoxWallLimit(int32_t /*code*/, double fy, double e) noexcept { return 0.64 * SqrtEFy(fy, e); }
+double SeismicPipeLimit(int32_t /*code*/, double fy, double e) noexcept {
+    return fy > 0 && e > 0 ? 0.044 * e / fy : 0.0;
+}
+double SeismicBeamWebLimit(int32_t /*code*/, double fy, double e) noexcept { return 2.45 * SqrtEFy(fy, e); }
+double SeismicWebLimit(int32_t /*code*/, double ca, double fy, double e) noexcept {
+    const double s = SqrtEFy(fy, e);
+    return ca > 0.125 ? std::max(1.12 * s * (2.33 - ca), 1.49 * s) : 3.14 * s * (1 - 1.54 * ca);
+}
+
 }  // namespace dgn::calcbase::steel

@@ -241,4 +241,23 @@ HOST_API double AngleLtbMoment(int32_t code, double me, double my) noexcept;
 // 0 for a ratio, Fy or E not positive.
 HOST_API double AngleLegLocalBucklingFcr(int32_t code, double bOverT, double fy, double e) noexcept;
 
+// ---- seismic width-thickness limits --------------------------------------------------
+// The seismically compact limits of members of seismic systems (KBC 2009 and
+// 2016 0710, KDS 41 31 00 : 2019 4.2, after AISC 341-05 Table I-8-1). Which
+// member of which system takes them is the member's matter; 0 for Fy or E
+// that is not positive.
+// Flanges of I-shapes, channels and tees in flexure or compression:
+// 0.30 sqrt(E/Fy).
+HOST_API double SeismicFlangeLimit(int32_t code, double fy, double e) noexcept;
+// Walls of rectangular HSS and boxes: 0.64 sqrt(E/Fy).
+HOST_API double SeismicBoxWallLimit(int32_t code, double fy, double e) noexcept;
+// Walls of round HSS, D/t: 0.044 E/Fy.
+HOST_API double SeismicPipeLimit(int32_t code, double fy, double e) noexcept;
+// Webs of beams of special moment frames in flexure alone: 2.45 sqrt(E/Fy).
+HOST_API double SeismicBeamWebLimit(int32_t code, double fy, double e) noexcept;
+// Webs in combined flexure and compression, Ca = Pu / (phi_b Py):
+//   Ca <= 0.125: 3.14 sqrt(E/Fy) (1 - 1.54 Ca)
+//   above:       1.12 sqrt(E/Fy) (2.33 - Ca), not below 1.49 sqrt(E/Fy)
+HOST_API double SeismicWebLimit(int32_t code, double ca, double fy, double e) noexcept;
+
 }  // namespace dgn::calcbase::steel

@@ -241,3 +241,21 @@ TEST(SteelFlexureRules, RoundHollowSections) {
     EXPECT_EQ(st::PipeFlexureLimits(42, 0.0, 210000.0).compact, 0.0);
     EXPECT_EQ(st::PipeLocalBucklingMoment(42, 0.0, w.noncompact, 325.0, 210000.0, 1e5), 0.0);
 }
+
+// Seismically compact limits, Fy 325, E 210000: sqrt(E/Fy) = 25.4196,
+// E/Fy = 646.154:
+//   flange 0.30 x = 7.6259; box wall 0.64 x = 16.2685; pipe 0.044 x 646.154
+//   = 28.431; SMF beam web 2.45 x = 62.278;
+//   web at Ca 0.1: 3.14 x (1 - 0.154) = 67.5255; Ca 0.5: 1.12 x 1.83 =
+//   52.099 (above 1.49 x = 37.875); Ca 1.0: 1.12 x 1.33 = 37.865, held at
+//   37.875.
+TEST(SteelFlexureRules, SeismicWidthThicknessLimits) {
+    EXPECT_NEAR(st::SeismicFlangeLimit(42, 325.0, 210000.0), 7.6259, 1e-4);
+    EXPECT_NEAR(st::SeismicBoxWallLimit(42, 325.0, 210000.0), 16.2685, 1e-4);
+    EXPECT_NEAR(st::SeismicPipeLimit(42, 325.0, 210000.0), 28.4308, 1e-4);
+    EXPECT_NEAR(st::SeismicBeamWebLimit(42, 325.0, 210000.0), 62.278, 1e-3);
+    EXPECT_NEAR(st::SeismicWebLimit(42, 0.1, 325.0, 210000.0), 67.5255, 1e-3);
+    EXPECT_NEAR(st::SeismicWebLimit(42, 0.5, 325.0, 210000.0), 52.099, 1e-3);
+    EXPECT_NEAR(st::SeismicWebLimit(42, 1.0, 325.0, 210000.0), 37.875, 1e-3);
+    EXPECT_EQ(st::SeismicFlangeLimit(42, 0.0, 210000.0), 0.0);
+}

@@ -10,6 +10,7 @@
 #include "host/dgnbase/dgnbase_tool.h"
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/steel_code_rules.h"
+#include "host/calcbase/code_rules/steel_flexure.h"
 #include "host/calcbase/steel_section_tool.h"
 #include "host/dgnbase/dgn_math.h"
 #include "platform/afx.h"
@@ -349,26 +350,25 @@ double CDgnCalc_KR_Steel_BeamColumn_LSD::SeismicWebCa() const {
 double CDgnCalc_KR_Steel_BeamColumn_LSD::SeismicLimit(double ordinary, int /*axis*/, int element, bool& applied) {
     applied = false;
     if (!seisOn_) return ordinary;
-    const double s = Sqrt_EFy();
     const int sys = system_, role = role_;
     const bool wallCond = (sys == 3 && (role == 1 || role == 3)) || (sys == 4 && role == 3);
     double lim = 0;
     if (element == 0) {
         const bool c = ((sys == 0 || sys == 6 || sys == 7) && (role == 1 || role == 2)) || wallCond ||
                        (sys == 5 && role == 2 && link_);
-        if (c) lim = 0.30 * s;
+        if (c) lim = st::SeismicFlangeLimit(code_, fy_, e_);
     } else if (shape_ == st::kShapeBox) {
-        if (wallCond) lim = 0.64 * s;
+        if (wallCond) lim = st::SeismicBoxWallLimit(code_, fy_, e_);
     } else if (shape_ == st::kShapePipe) {
-        if (wallCond) lim = 0.044 * e_ / fy_;
+        if (wallCond) lim = st::SeismicPipeLimit(code_, fy_, e_);
     } else {
         if (sys == 0 && role == 2 && std::fabs(p_) < 1e-7) {
-            lim = 2.45 * s;
+            lim = st::SeismicBeamWebLimit(code_, fy_, e_);
         } else if ((sys == 0 && role == 1) || wallCond || (sys == 5 && role == 1) ||
                    ((sys == 6 || sys == 7) && (role == 1 || role == 2))) {
             const double ca = SeismicWebCa();
             res_->flexure.seisValue = ca;
-            lim = ca > 0.125 ? std::max(1.12 * s * (2.33 - ca), 1.49 * s) : 3.14 * s * (1 - 1.54 * ca);
+            lim = st::SeismicWebLimit(code_, ca, fy_, e_);
         }
     }
     if (lim > 0) {
