@@ -212,6 +212,17 @@ double EqualLegAngleMe(int32_t /*code*/, double b, double t, double cb, double l
     return l > 0 ? 0.46 * e * b * b * t * t * cb / l : 0.0;
 }
 
+double UnequalLegAngleMe(int32_t /*code*/, double iz, double rz, double betaW, double t, double cb, double l,
+                         double e) noexcept {
+    if (!(l > 0) || !(rz > 0)) return 0.0;
+    const double q = l * t / rz;
+    return 4.9 * e * iz * cb / (l * l) * (std::sqrt(betaW * betaW + 0.052 * q * q) + betaW);
+}
+
+double AngleLegCompactLimit(int32_t /*code*/, double fy, double e) noexcept {
+    return fy > 0 && e > 0 ? 0.54 * std::sqrt(e / fy) : 0.0;
+}
+
 double AngleLtbMoment(int32_t /*code*/, double me, double my) noexcept {
     if (!(my > 0)) return 0.0;
     if (me > my) return std::min((1.92 - 1.17 * std::sqrt(my / me)) * my, 1.5 * my);

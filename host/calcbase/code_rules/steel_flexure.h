@@ -228,6 +228,17 @@ HOST_API double SlenderWebLtbFcr(int32_t code, double cb, double lb, double lp, 
 // 0 for L not positive.
 HOST_API double EqualLegAngleMe(int32_t code, double b, double t, double cb, double l, double e) noexcept;
 
+// The same for an unequal-leg angle (F10-5), N mm:
+//   Me = 4.9 E Iz Cb / L^2 (sqrt(beta_w^2 + 0.052 (L t / rz)^2) + beta_w),
+// Iz and rz of the minor principal axis, beta_w the section property of the
+// angle for the leg in compression (signed). 0 for L or rz not positive.
+HOST_API double UnequalLegAngleMe(int32_t code, double iz, double rz, double betaW, double t, double cb, double l,
+                                  double e) noexcept;
+
+// Compact limit of a single-angle leg in flexure (Table B4.1b case 12):
+// 0.54 sqrt(E/Fy); 0 for Fy or E not positive.
+HOST_API double AngleLegCompactLimit(int32_t code, double fy, double e) noexcept;
+
 // Lateral-torsional buckling moment of a single angle (F10-2, F10-3), N mm:
 //   Me <= My: Mn = (0.92 - 0.17 Me / My) Me
 //   Me > My:  Mn = (1.92 - 1.17 sqrt(My / Me)) My <= 1.5 My

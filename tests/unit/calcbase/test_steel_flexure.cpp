@@ -259,3 +259,13 @@ TEST(SteelFlexureRules, SeismicWidthThicknessLimits) {
     EXPECT_NEAR(st::SeismicWebLimit(42, 1.0, 325.0, 210000.0), 37.875, 1e-3);
     EXPECT_EQ(st::SeismicFlangeLimit(42, 0.0, 210000.0), 0.0);
 }
+
+// Unequal-leg angles (F10-5), E 210000, Iz 2e5, rz 10, beta_w 20, t 8, Cb 1,
+// L 2000: L t / rz = 1600; sqrt(400 + 0.052 x 1600^2) = sqrt(133 520) =
+// 365.404; 4.9 x 210000 x 2e5 x 1 / 4e6 = 51 450; x (365.404 + 20) =
+// 19.829e6. Leg compact limit 0.54 sqrt(210000 / 275) = 14.922.
+TEST(SteelFlexureRules, UnequalLegAngleAndLegLimit) {
+    EXPECT_NEAR(st::UnequalLegAngleMe(42, 2e5, 10.0, 20.0, 8.0, 1.0, 2000.0, 210000.0), 19.829e6, 1e3);
+    EXPECT_EQ(st::UnequalLegAngleMe(42, 2e5, 10.0, 20.0, 8.0, 1.0, 0.0, 210000.0), 0.0);
+    EXPECT_NEAR(st::AngleLegCompactLimit(42, 275.0, 210000.0), 14.922, 1e-3);
+}

@@ -101,6 +101,14 @@ private:
     double FlexureHSlenderWeb(const HFlexure& h, double& lp, double& lr, int& count);
     void FlexureChannel(double& rx, double& ry);
     void FlexureAngle(double& rx, double& ry);
+    struct AnglePrincipal {
+        double alpha = 0, iw = 0, iz = 0, mw = 0, mz = 0;
+        double sw = 0, sz = 0;  // moduli to the governing fibres, negative in compression
+    };
+    AnglePrincipal AnglePrincipalAxes() const;
+    double AngleLegMoment(double s, double lpS, double my) const;
+    double AngleMajorAxis(const AnglePrincipal& a);
+    double AngleMinorAxis(const AnglePrincipal& a);
     void FlexureTee(double& rx, double& ry);
     void FlexureBox(double& rx, double& ry);
     double BoxAxis(bool strong, DGNKR_USSG_RES_LOCAL& loc, double m, double& phiMn);

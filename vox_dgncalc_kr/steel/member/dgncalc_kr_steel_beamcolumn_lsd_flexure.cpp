@@ -413,16 +413,28 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureChannel(double& rx, double& ry) {
 
 // Single angle (KDS 14 31 10 4.3.9), about its principal axes.
 void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
-    const double sq = Sqrt_EFy();
     auto& fl = res_->flexure;
-    auto& lx = fl.localX;
-    auto& lyb = fl.localY;
+    const AnglePrincipal a = AnglePrincipalAxes();
+    fl.values0[0] = a.alpha;
+    fl.values0[1] = a.iw;
+    fl.values0[2] = a.iz;
+    fl.values0[3] = a.mw;
+    fl.values0[4] = a.mz;
+    rx = AngleMajorAxis(a);
+    ry = AngleMinorAxis(a);
+}
+
+// The principal axes of the angle as placed, the moments about them and the
+// elastic moduli to the governing extreme fibres (negative: the fibre is in
+// compression).
+CDgnCalc_KR_Steel_BeamColumn_LSD::AnglePrincipal CDgnCalc_KR_Steel_BeamColumn_LSD::AnglePrincipalAxes() const {
+    AnglePrincipal a;
     const double avg = (ix_ + iy_) / 2, rad = std::sqrt((ix_ - iy_) * (ix_ - iy_) / 4 + ixy_ * ixy_);
-    const double iw = avg + rad, iz = avg - rad;
-    const double alpha = GetRotateByPrincipalAxis(ixy_, ix_, iy_);
-    double mw = 0, mz = 0;
-    GetMomentByPrincipalAxis(0, alpha, mx_, my_, mw, mz);
-    const double sa = std::sin(alpha), ca = std::cos(alpha);
+    a.iw = avg + rad;
+    a.iz = avg - rad;
+    a.alpha = GetRotateByPrincipalAxis(ixy_, ix_, iy_);
+    GetMomentByPrincipalAxis(0, a.alpha, mx_, my_, a.mw, a.mz);
+    const double sa = std::sin(a.alpha), ca = std::cos(a.alpha);
     // Extreme-fibre distances from the centroid, the angle as placed.
     auto gov = [&](double m, const double* ds, int n) {
         double best = 0;
@@ -442,87 +454,87 @@ void CDgnCalc_KR_Steel_BeamColumn_LSD::FlexureAngle(double& rx, double& ry) {
     double dwv[3], dzv[5];
     for (int i = 0; i < 3; ++i) {
         const double xx = px[i] - cx_, yy = py[i] - cy_;
-        dwv[i] = yy * std::sin(-alpha) + xx * std::cos(-alpha);
+        dwv[i] = yy * std::sin(-a.alpha) + xx * std::cos(-a.alpha);
     }
     for (int i = 0; i < 5; ++i) {
         const double xx = px[i] - cx_, yy = py[i] - cy_;
         dzv[i] = yy * ca + xx * sa;
     }
-    double sw, sz;
     if (mx_ == 0.0 && my_ == 0.0) {
-        sw = sz = 0.01;
+        a.sw = a.sz = 0.01;
     } else {
-        const double dw = gov(mw, dwv, 3), dz = gov(mz, dzv, 5);
-        sw = -std::fabs(SafeDivide(iw, dw));
-        sz = -std::fabs(SafeDivide(iz, dz));
+        a.sw = -std::fabs(SafeDivide(a.iw, gov(a.mw, dwv, 3)));
+        a.sz = -std::fabs(SafeDivide(a.iz, gov(a.mz, dzv, 5)));
     }
-    fl.values0[0] = alpha;
-    fl.values0[1] = iw;
-    fl.values0[2] = iz;
-    fl.values0[3] = mw;
-    fl.values0[4] = mz;
+    return a;
+}
+
+// Leg local buckling (F10.3) of a leg whose modulus s is in compression, or
+// the yield limit 1.5 My (F10.1).
+double CDgnCalc_KR_Steel_BeamColumn_LSD::AngleLegMoment(double s, double lpS, double my) const {
     const double lam = std::min(lamF_, lamW_);
-    auto legValue = [&](double s, double lpS, double my) {
-        if (s < 0 && lam >= lpS) return std::fabs(st::AngleLegLocalBucklingFcr(code_, lam, fy_, e_) * s);
-        return 1.5 * my;
-    };
-    // Major axis
-    {
-        const double my = std::fabs(sw) * fy_;
-        double mn = 1.5 * my;
-        if (std::fabs(lb_) > kTiny) {
-            const double b = std::max(b1_, h_), t = std::min(tw_, tf1_), l = std::max(lx_, ly_);
-            const double c = std::min(cb_, 1.5);
-            double me = 0;
-            if (l > kTiny) {
-                if (std::fabs(h_ - b1_) < kTiny) {
-                    me = st::EqualLegAngleMe(code_, b, t, c, l, e_);
-                } else {
-                    double x0, y0;
-                    CalcShearCenterOffset(x0, y0);
-                    const double w0 = x0 * sa + y0 * ca;
-                    const double bw = CalcBetawShapeL(alpha, iw, w0, h_, b1_, tw_, tf1_, cx_, cy_);
-                    const double rzz = std::sqrt(iz / a_);
-                    me =
-                        4.9 * e_ * iz * c / (l * l) * (std::sqrt(bw * bw + 0.052 * (l * t / rzz) * (l * t / rzz)) + bw);
-                    lx.values112[kBetaW] = bw;
-                    lx.values112[kW0] = w0;
-                }
+    if (s < 0 && lam >= lpS) return std::fabs(st::AngleLegLocalBucklingFcr(code_, lam, fy_, e_) * s);
+    return 1.5 * my;
+}
+
+// Major principal axis: yielding, lateral-torsional buckling (F10.2) and leg
+// local buckling.
+double CDgnCalc_KR_Steel_BeamColumn_LSD::AngleMajorAxis(const AnglePrincipal& a) {
+    auto& lx = res_->flexure.localX;
+    const double my = std::fabs(a.sw) * fy_;
+    double mn = 1.5 * my;
+    if (std::fabs(lb_) > kTiny) {
+        const double b = std::max(b1_, h_), t = std::min(tw_, tf1_), l = std::max(lx_, ly_);
+        const double c = std::min(cb_, 1.5);
+        double me = 0;
+        if (l > kTiny) {
+            if (std::fabs(h_ - b1_) < kTiny) {
+                me = st::EqualLegAngleMe(code_, b, t, c, l, e_);
+            } else {
+                double x0, y0;
+                CalcShearCenterOffset(x0, y0);
+                const double w0 = x0 * std::sin(a.alpha) + y0 * std::cos(a.alpha);
+                const double bw = CalcBetawShapeL(a.alpha, a.iw, w0, h_, b1_, tw_, tf1_, cx_, cy_);
+                me = st::UnequalLegAngleMe(code_, a.iz, std::sqrt(a.iz / a_), bw, t, c, l, e_);
+                lx.values112[kBetaW] = bw;
+                lx.values112[kW0] = w0;
             }
-            lx.values112[kMe] = me;
-            const double mltb = st::AngleLtbMoment(code_, me, my);
-            lx.values64[3] = mltb;
-            mn = std::min(mn, mltb);
         }
-        bool sf = false;
-        const double lpS = SeismicLimit(0.54 * sq, 1, 0, sf);
-        const double leg = legValue(sw, lpS, my);
-        lx.values112[kMFlb] = leg;
-        mn = std::min(mn, leg);
-        lx.values0[2] = lpS;
-        lx.flag56 = sf;
-        lx.values112[kSAngle] = sw;
-        lx.values112[kMyAngle] = my;
-        lx.values368[0] = mn;
-        phiMnx_ = phiB_ * mn;
-        rx = mw == 0.0 ? 0.0 : Ratio(mw, phiMnx_);
+        lx.values112[kMe] = me;
+        const double mltb = st::AngleLtbMoment(code_, me, my);
+        lx.values64[3] = mltb;
+        mn = std::min(mn, mltb);
     }
-    // Minor axis
-    {
-        const double my = std::fabs(sz) * fy_;
-        bool sf = false;
-        const double lpS = SeismicLimit(0.54 * sq, 2, 0, sf);
-        const double leg = legValue(sz, lpS, my);
-        const double mn = std::min(1.5 * my, leg);
-        lyb.values0[2] = lpS;
-        lyb.flag56 = sf;
-        lyb.values112[kMFlb] = leg;
-        lyb.values112[kSAngle] = sz;
-        lyb.values112[kMyAngle] = my;
-        lyb.values368[0] = mn;
-        phiMny_ = phiB_ * mn;
-        ry = mz == 0.0 ? 0.0 : Ratio(mz, phiMny_);
-    }
+    bool sf = false;
+    const double lpS = SeismicLimit(st::AngleLegCompactLimit(code_, fy_, e_), 1, 0, sf);
+    const double leg = AngleLegMoment(a.sw, lpS, my);
+    lx.values112[kMFlb] = leg;
+    mn = std::min(mn, leg);
+    lx.values0[2] = lpS;
+    lx.flag56 = sf;
+    lx.values112[kSAngle] = a.sw;
+    lx.values112[kMyAngle] = my;
+    lx.values368[0] = mn;
+    phiMnx_ = phiB_ * mn;
+    return a.mw == 0.0 ? 0.0 : Ratio(a.mw, phiMnx_);
+}
+
+// Minor principal axis: yielding and leg local buckling.
+double CDgnCalc_KR_Steel_BeamColumn_LSD::AngleMinorAxis(const AnglePrincipal& a) {
+    auto& lyb = res_->flexure.localY;
+    const double my = std::fabs(a.sz) * fy_;
+    bool sf = false;
+    const double lpS = SeismicLimit(st::AngleLegCompactLimit(code_, fy_, e_), 2, 0, sf);
+    const double leg = AngleLegMoment(a.sz, lpS, my);
+    const double mn = std::min(1.5 * my, leg);
+    lyb.values0[2] = lpS;
+    lyb.flag56 = sf;
+    lyb.values112[kMFlb] = leg;
+    lyb.values112[kSAngle] = a.sz;
+    lyb.values112[kMyAngle] = my;
+    lyb.values368[0] = mn;
+    phiMny_ = phiB_ * mn;
+    return a.mz == 0.0 ? 0.0 : Ratio(a.mz, phiMny_);
 }
 
 // Tees and double angles (KDS 14 31 10 4.3.10).

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/calcbase/code_rules/steel_asd.h"
 #include "host/calcbase/ratio.h"
 #include "platform/afx.h"
 #include "records/dgn_ids.h"
+
+namespace st = dgn::calcbase::steel;
 
 namespace {
 
@@ -99,7 +102,7 @@ bool CDgnCalc_KR_StlSG_ASD::Check_Member() {
     DGNKR_USSG_RES_ASD& r = *res_;
     v.Fa = 0.5 * v.Fy;
     v.Fvy = v.Fvz = 0.4 * v.Fy;
-    v.Fbx_c = v.Fbx_t = v.Fby_c = v.Fby_t = 0.6 * v.Fy;
+    v.Fbx_c = v.Fbx_t = v.Fby_c = v.Fby_t = st::kAsdFb * v.Fy;
     ampX_ = ampY_ = 1.0;
     kv_ = 0.0;
     stiffA_ = -1.0;

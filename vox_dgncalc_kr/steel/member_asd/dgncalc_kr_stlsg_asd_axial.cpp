@@ -3,8 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/calcbase/code_rules/steel_asd.h"
 #include "host/calcbase/ratio.h"
 #include "vox_dgncalc_kr/steel/member_asd/dgncalc_kr_stlsg_asd.h"
+
+namespace st = dgn::calcbase::steel;
 
 namespace {
 constexpr double kEps = 1e-7;
@@ -23,7 +26,7 @@ double CDgnCalc_KR_StlSG_ASD::Check_Tension() {
     r.tensSlenderOk = lambda <= 300.0;
     if (std::fabs(v.Pt) < kEps) return 0.0;
     const double ft = Divide(v.Pt, v.A);
-    const double Ft = 0.6 * v.Fy;
+    const double Ft = st::kAsdFb * v.Fy;
     v.fa = ft;
     v.Fa = Ft;
     r.ft = ft;

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/calcbase/code_rules/steel_asd.h"
 #include "host/calcbase/ratio.h"
 #include "vox_dgncalc_kr/steel/member_asd/dgncalc_kr_stlsg_asd.h"
+
+namespace st = dgn::calcbase::steel;
 
 namespace {
 constexpr double kEps = 1e-7;
@@ -168,7 +171,7 @@ double CDgnCalc_KR_StlSG_ASD::Calc_CombinedAmplified(int32_t& code, double amp, 
 
 // H1-2: yielding at the supports, fa / (0.60 Fy) + fb / Fb.
 double CDgnCalc_KR_StlSG_ASD::Calc_CombinedYield(int32_t& code, double factor, bool srss) {
-    const double a = Div(v.fa, 0.6 * v.Fy * factor);
+    const double a = Div(v.fa, st::kAsdFb * v.Fy * factor);
     const double bxc = Div(v.fbx_c, v.Fbx_c), bxt = Div(v.fbx_t, v.Fbx_t);
     const double byc = Div(v.fby_c, v.Fby_c), byt = Div(v.fby_t, v.Fby_t);
     const bool scaled = std::fabs(factor - 1.0) > kEps;

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/calcbase/code_rules/steel_asd.h"
 #include "host/calcbase/ratio.h"
 #include "vox_dgncalc_kr/steel/member_asd/dgncalc_kr_stlsg_asd.h"
+
+namespace st = dgn::calcbase::steel;
 
 namespace {
 constexpr double kEps = 1e-7;
@@ -15,23 +18,22 @@ double Div(double a, double b) { return dgn::calcbase::SafeDivide(a, b); }
 }  // namespace
 
 void CDgnCalc_KR_StlSG_ASD::Calc_WidthThickLimits() {
-    const double rFy = std::sqrt(std::max(0.0, v.Fy));
-    const double rk = std::sqrt(std::max(0.0, v.k));
+    const st::AsdWidthThicknessLimits w = st::AsdWidthThicknessLimitsOf(GetDgnCode(), v.Fy, v.k, Get_kc());
     Limits& l = lim_;
-    l.Lcf = Div(171.0, rFy);                                    // B5.1 compact flange, F1.1
-    l.Lleg = Div(200.0, rFy);                                   // B5.1 angles, B5.2a
-    l.Lnf = Div(250.0, rFy);                                    // B5.1 noncompact flange
-    l.Lstem = Div(330.0, rFy);                                  // B5.1 stems of tees
-    l.LQleg = Div(155.0 * rk, rFy);                             // B5.2a
-    l.LQstem = Div(176.0 * rk, rFy);                            // B5.2d
-    l.Lbc = Div(500.0, rFy);                                    // B5.1 box flange, compact
-    l.LQfl = Div(195.0 * rk, rFy);                              // B5.2c
-    l.Lbn = Div(620.0, rFy);                                    // B5.1 box flange, noncompact
-    l.Lw = Div(660.0, rFy);                                     // B5.1 web in uniform compression
-    l.Lv = Div(1000.0, rFy);                                    // F4 shear buckling (380 / sqrt(Fy) ksi)
-    l.Lp = Div(23000.0, v.Fy);                                  // B5.1 circular tubes (3300 / Fy ksi)
-    l.Lpmax = Div(13000.0 * v.k, v.Fy);                         // Appendix B6
-    l.LnfBuiltUp = Div(250.0, std::sqrt(Div(v.Fy, Get_kc())));  // B5.1 note c
+    l.Lcf = w.compactFlange;
+    l.Lleg = w.angleLeg;
+    l.Lnf = w.noncompactFlange;
+    l.Lstem = w.teeStem;
+    l.LQleg = w.qsAngleLeg;
+    l.LQstem = w.qsTeeStem;
+    l.Lbc = w.boxCompact;
+    l.LQfl = w.qsFlange;
+    l.Lbn = w.boxNoncompact;
+    l.Lw = w.uniformWeb;
+    l.Lv = w.shearWeb;
+    l.Lp = w.circularTube;
+    l.Lpmax = w.circularTubeMax;
+    l.LnfBuiltUp = w.builtUpFlange;
     DGNKR_USSG_RES_ASD& r = *res_;
     r.Lcf = l.Lcf;
     r.Lleg = l.Lleg;
@@ -51,55 +53,31 @@ void CDgnCalc_KR_StlSG_ASD::Calc_WidthThickLimits() {
 
 // Appendix B5.2: unstiffened elements at the current b/t.
 double CDgnCalc_KR_StlSG_ASD::Calc_Qs() {
-    const double rFy = std::sqrt(v.Fy);
-    const double rk = std::sqrt(v.k);
-    const double bt = v.bt;
-    double q = 1.0;
     switch (v.s) {
     case 0:
     case 7:
-    case 8: q = bt < lim_.LQleg ? 1.34 - 0.00447 * bt * Div(rFy, rk) : Div(15500.0 * v.k, v.Fy * bt * bt); break;
+    case 8: return st::AsdQsAngle(GetDgnCode(), v.bt, v.Fy, v.k);
     case 1:
     case 2:
     case 4:
-    case 9: q = bt < lim_.LQfl ? 1.293 - 0.00309 * bt * Div(rFy, rk) : Div(26200.0 * v.k, v.Fy * bt * bt); break;
-    default: break;
+    case 9: return st::AsdQsRolledFlange(GetDgnCode(), v.bt, v.Fy, v.k);
+    default: return 1.0;
     }
-    return std::min(q, 1.0);
 }
 
 // Appendix B5.2c: flanges of built-up members, with kc.
 double CDgnCalc_KR_StlSG_ASD::Calc_Qs_BuiltUp() {
-    const double kc = Get_kc();
-    const double root = std::sqrt(Div(v.Fy, kc));
-    const double lower = Div(250.0, root);
-    const double upper = Div(520.0, root);
-    res_->qsBuiltUpLower = lower;
-    res_->qsBuiltUpUpper = upper;
-    const double bt = v.bt;
-    double q = 1.0;
-    if (bt <= lower) q = 1.0;
-    else if (bt < upper) q = 1.293 - 0.00309 * bt * Div(root, std::sqrt(v.k));
-    else q = Div(26200.0 * kc * v.k, v.Fy * bt * bt);
-    return std::min(q, 1.0);
+    const st::AsdBuiltUpQs q = st::AsdQsBuiltUpFlange(GetDgnCode(), v.bt, v.Fy, v.k, Get_kc());
+    res_->qsBuiltUpLower = q.lower;
+    res_->qsBuiltUpUpper = q.upper;
+    return q.qs;
 }
 
 // Appendix B5.2d: stems of tees at the current h/t.
-double CDgnCalc_KR_StlSG_ASD::Calc_Qs_Stem() {
-    const double ht = v.ht;
-    double q = 1.0;
-    if (ht <= lim_.Lstem) q = 1.0;
-    else if (ht < lim_.LQstem) q = 1.908 - 0.00715 * ht * Div(std::sqrt(v.Fy), std::sqrt(v.k));
-    else q = Div(20000.0 * v.k, v.Fy * ht * ht);
-    return std::min(q, 1.0);
-}
+double CDgnCalc_KR_StlSG_ASD::Calc_Qs_Stem() { return st::AsdQsTeeStem(GetDgnCode(), v.ht, v.Fy, v.k); }
 
 double CDgnCalc_KR_StlSG_ASD::EffectiveWidth(double b, double t, double ratio, double f, double coef) const {
-    // No compressive stress (or no ratio): the whole width works.
-    if (f < kEps || ratio < kEps) return b;
-    const double rk = std::sqrt(v.k);
-    const double rf = std::sqrt(f);
-    return (1.0 - coef * rk / (rf * ratio)) * 253.0 * t * rk / rf;
+    return st::AsdEffectiveWidth(GetDgnCode(), b, t, ratio, f, coef, v.k);
 }
 
 // Appendix B5.3: a stiffened web of width b and thickness t in compression.
@@ -136,7 +114,7 @@ double CDgnCalc_KR_StlSG_ASD::Calc_ElementStress(int32_t axis) {
             F = ColumnAllowable(q0, lambda, nullptr);
             kind = std::fabs(fmax) > F ? 3 : 4;
         } else {
-            F = 0.6 * v.Fy * q0;
+            F = st::kAsdFb * v.Fy * q0;
             kind = std::fabs(fmax) > F ? 5 : 6;
         }
     }
@@ -166,7 +144,7 @@ double CDgnCalc_KR_StlSG_ASD::Get_WebLimit() {
         kind = 1;
     } else if (v.comp) {
         ratio = Div(std::fabs(v.fa), v.Fy);
-        w = ratio <= 0.16 ? Div(1680.0 * (1.0 - 3.74 * ratio), rFy) : Div(675.0, rFy);
+        w = st::AsdWebFlexureCompressionLimit(GetDgnCode(), ratio, v.Fy);
         kind = 2;
     } else {
         kind = 3;

@@ -45,7 +45,7 @@ double CDgnCalc_KR_StlSG_ASD::Calc_Lc(double bf, double Af) {
 // (0.79 - 0.002 (bf/2tf) sqrt(Fy [/ kc])) Fy in ksi.
 int32_t CDgnCalc_KR_StlSG_ASD::Calc_Fb_Compact(double& Fc, double& Ft) {
     if (v.bt <= lim_.Lcf) {
-        Fc = Ft = 0.66 * v.Fy;
+        Fc = Ft = st::kAsdCompactFb * v.Fy;
         return 1;
     }
     if (v.bt <= LnfStar()) {
@@ -65,8 +65,8 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fb_LTB(int32_t axis, double& Fc, double& Ft, do
     if (v.Lb <= 0.0) {
         // Braced: no lateral-torsional buckling, but a section that failed
         // the compact test keeps 0.60 Fy (F1.2), reduced for a slender flange.
-        Ft = 0.6 * v.Fy;
-        Fc = q * 0.6 * v.Fy;
+        Ft = st::kAsdFb * v.Fy;
+        Fc = q * st::kAsdFb * v.Fy;
         return;
     }
     // Cb = 1.0 is always permitted (F1.3); a factor record without one takes it.
@@ -74,12 +74,12 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fb_LTB(int32_t axis, double& Fc, double& Ft, do
     const double d = Get_BendingDepth();
     const double F3 = st::AsdFlangeAreaFb(GetDgnCode(), Cb, Af, d, v.Lb);
     if (v.s == 1) {
-        Ft = 0.6 * v.Fy;
-        Fc = std::min(F3, q * 0.6 * v.Fy);
+        Ft = st::kAsdFb * v.Fy;
+        Fc = std::min(F3, q * st::kAsdFb * v.Fy);
         return;
     }
     if (v.s != 2 && v.s != 9) return;
-    Ft = 0.6 * v.Fy;
+    Ft = st::kAsdFb * v.Fy;
     const double hc = (c - tf) / 3.0;
     const double AT = Af + hc * tw2;
     double IT = 0.0, rT = 0.0;
@@ -99,17 +99,17 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fb_LTB(int32_t axis, double& Fc, double& Ft, do
     const st::AsdLtbLimits limits = st::AsdLateralBucklingLimits(GetDgnCode(), Cb, v.Fy);
     const double L1 = limits.inelastic, L2 = limits.elastic;
     if (L1 > lT) {
-        Fc = 0.6 * v.Fy;
+        Fc = st::kAsdFb * v.Fy;
     } else {
         const double F2 = st::AsdLateralBucklingFb(GetDgnCode(), lT, L2, Cb, v.Fy);
-        Fc = std::min({std::max(F3, F2), 0.6 * v.Fy, Ft});
+        Fc = std::min({std::max(F3, F2), st::kAsdFb * v.Fy, Ft});
         r.F3 = F3;
         r.F2 = F2;
         r.lT = lT;
         r.ltbL1 = L1;
         r.ltbL2 = L2;
     }
-    Fc = std::min(Fc, q * 0.6 * v.Fy);
+    Fc = std::min(Fc, q * st::kAsdFb * v.Fy);
     (void)axis;
 }
 
@@ -123,7 +123,7 @@ void CDgnCalc_KR_StlSG_ASD::Calc_PlateGirderFactor(double ht, double Fb, double 
     if (ht > L3) {
         Set_Status(6);
         v.Fbx_c = 0.01 * v.Fy;
-        v.Fbx_t = 0.6 * v.Fy;
+        v.Fbx_t = st::kAsdFb * v.Fy;
         return;
     }
     const double R = st::AsdPlateGirderReduction(GetDgnCode(), Div(hw * tw2, Af), ht, Fb);
@@ -198,7 +198,7 @@ bool CDgnCalc_KR_StlSG_ASD::Calc_Fbx_Tee(double& cc, double& ct) {
     r.Af = Af;
     r.tw2 = v.tw;
     r.hw = ds;
-    const double F06 = 0.6 * v.Fy;
+    const double F06 = st::kAsdFb * v.Fy;
     if (v.s == 8 && Get_WebsSpace() > kEps) {
         v.Fbx_c = v.Fbx_t = F06;
         v.bt = std::max(Get_BTR(), Get_DTR());
@@ -246,14 +246,14 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fb_BoxCompact(double& Fc, double& Ft) {
     if (v.B1 > v.B2 + v.tw + kEps) {
         v.bt = Get_BTR();
         if (v.bt <= lim_.Lcf) {
-            Fc = Ft = 0.66 * v.Fy;
+            Fc = Ft = st::kAsdCompactFb * v.Fy;
         } else {
-            Ft = 0.6 * v.Fy;
-            Fc = v.bt <= LnfStar() ? 0.6 * v.Fy : Calc_Qs() * 0.6 * v.Fy;
+            Ft = st::kAsdFb * v.Fy;
+            Fc = v.bt <= LnfStar() ? st::kAsdFb * v.Fy : Calc_Qs() * st::kAsdFb * v.Fy;
         }
         return;
     }
-    Fc = Ft = 0.66 * v.Fy;
+    Fc = Ft = st::kAsdCompactFb * v.Fy;
 }
 
 // F3-2: Lc = (1950 + 1200 M1/M2) b / Fy, not less than 1200 b / Fy (ksi;
@@ -296,10 +296,10 @@ double CDgnCalc_KR_StlSG_ASD::Calc_Fb_BoxSlender(int32_t axis, double rb, double
     double& Fc = axis == 1 ? v.Fbx_c : v.Fby_c;
     double& Ft = axis == 1 ? v.Fbx_t : v.Fby_t;
     reduced = false;
-    Fc = Ft = 0.6 * v.Fy;
+    Fc = Ft = st::kAsdFb * v.Fy;
     if (v.B1 > v.B2 + v.tw + kEps) {
         v.bt = Get_BTR();
-        if (v.bt > LnfStar()) Fc = Calc_Qs() * 0.6 * v.Fy;
+        if (v.bt > LnfStar()) Fc = Calc_Qs() * st::kAsdFb * v.Fy;
     }
     double Ieff = axis == 1 ? v.Ix : v.Iy;
     if (rb > lim_.Lbn) {
@@ -369,7 +369,7 @@ bool CDgnCalc_KR_StlSG_ASD::Calc_Fbx_Box(double& cc, double& ct, bool& reduced, 
 double CDgnCalc_KR_StlSG_ASD::Check_BendingMajor() {
     DGNKR_USSG_RES_ASD& r = *res_;
     if (std::fabs(v.Mx) < kEps) {
-        v.Fbx_c = v.Fbx_t = (v.s == 6 || v.s == 7) ? 0.75 * v.Fy : 0.66 * v.Fy;
+        v.Fbx_c = v.Fbx_t = (v.s == 6 || v.s == 7) ? st::kAsdMinorCompactFb * v.Fy : st::kAsdCompactFb * v.Fy;
         r.Fbx_c = v.Fbx_c;
         r.Fbx_t = v.Fbx_t;
         return 0.0;
@@ -390,21 +390,21 @@ double CDgnCalc_KR_StlSG_ASD::Check_BendingMajor() {
             v.Fbx_c = v.Fbx_t = 0.01 * v.Fy;
             Set_Status(8);
         } else {
-            v.Fbx_c = v.Fbx_t = (v.ht <= lim_.Lp ? 0.66 : 0.6) * v.Fy;
+            v.Fbx_c = v.Fbx_t = (v.ht <= lim_.Lp ? st::kAsdCompactFb : st::kAsdFb) * v.Fy;
         }
         ok = true;
         break;
     case 6:
-        v.Fbx_c = v.Fbx_t = 0.75 * v.Fy;  // F2.1 solid round
+        v.Fbx_c = v.Fbx_t = st::kAsdMinorCompactFb * v.Fy;  // F2.1 solid round
         ok = true;
         break;
     case 7:
         if (std::fabs(v.H - v.B1) < kEps) {
-            v.Fbx_c = v.Fbx_t = 0.75 * v.Fy;  // F2.1 solid square
+            v.Fbx_c = v.Fbx_t = st::kAsdMinorCompactFb * v.Fy;  // F2.1 solid square
         } else {
             v.bt = Get_BTR();
-            v.Fbx_t = 0.6 * v.Fy;
-            v.Fbx_c = (v.bt > lim_.Lleg ? Calc_Qs() : 1.0) * 0.6 * v.Fy;
+            v.Fbx_t = st::kAsdFb * v.Fy;
+            v.Fbx_c = (v.bt > lim_.Lleg ? Calc_Qs() : 1.0) * st::kAsdFb * v.Fy;
         }
         ok = true;
         break;
@@ -444,7 +444,7 @@ void CDgnCalc_KR_StlSG_ASD::Check_BendingAngle(double& ratioMajor, double& ratio
         return;
     }
     v.bt = std::max(Get_BTR(), Get_DTR());
-    const double Fb = (v.bt > lim_.Lleg ? Calc_Qs() : 1.0) * 0.6 * v.Fy;
+    const double Fb = (v.bt > lim_.Lleg ? Calc_Qs() : 1.0) * st::kAsdFb * v.Fy;
     const double D = v.Ix * v.Iy - v.Ixy * v.Ixy;
     const double U = -v.Mx * v.Iy + v.My * v.Ixy;
     const double V = v.My * v.Ix - v.Mx * v.Ixy;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/calcbase/code_rules/steel_asd.h"
 #include "host/calcbase/ratio.h"
 #include "vox_dgncalc_kr/steel/member_asd/dgncalc_kr_stlsg_asd.h"
+
+namespace st = dgn::calcbase::steel;
 
 namespace {
 constexpr double kEps = 1e-7;
@@ -49,8 +52,8 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fby_Channel(double& cc, double& ct, bool& flag,
     r.htMinor = v.ht;
     r.chTw = v.tw;
     r.chHw = hw;
-    v.Fby_t = 0.6 * v.Fy;
-    v.Fby_c = v.bt <= LnfStar() ? 0.6 * v.Fy : Calc_QsFlange() * 0.6 * v.Fy;
+    v.Fby_t = st::kAsdFb * v.Fy;
+    v.Fby_c = v.bt <= LnfStar() ? st::kAsdFb * v.Fy : Calc_QsFlange() * st::kAsdFb * v.Fy;
     r.Fby_c = v.Fby_c;
     r.Fby_t = v.Fby_t;
     const double outer = std::max(v.B1, v.B2) - v.cy;
@@ -77,14 +80,14 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fby_HShape(double& cc, double& ct) {
     cc = ct = v.cy;
     v.bt = Get_BTR();
     v.ht = Get_DTR();
-    const double F06 = 0.6 * v.Fy;
+    const double F06 = st::kAsdFb * v.Fy;
     if (v.s == 9 && Get_WebsSpace() > kEps) {
         v.Fby_t = F06;
         v.Fby_c = v.bt <= LnfStar() ? F06 : Calc_QsFlange() * F06;
     } else {
         if (v.s == 9) v.ht /= 2.0;
         if (v.bt <= lim_.Lcf) {
-            v.Fby_c = v.Fby_t = 0.75 * v.Fy;
+            v.Fby_c = v.Fby_t = st::kAsdMinorCompactFb * v.Fy;
         } else if (v.bt <= LnfStar()) {
             v.Fby_c = v.Fby_t = (1.075 - 0.0019 * v.bt * std::sqrt(v.Fy)) * v.Fy;
         } else {
@@ -97,7 +100,7 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fby_HShape(double& cc, double& ct) {
 
 void CDgnCalc_KR_StlSG_ASD::Calc_Fby_Tee(double& cc, double& ct) {
     cc = ct = v.cy;
-    const double F06 = 0.6 * v.Fy;
+    const double F06 = st::kAsdFb * v.Fy;
     if (v.s == 8 && Get_WebsSpace() > kEps) {
         v.Fby_c = v.Fby_t = F06;
         v.bt = std::max(Get_BTR(), Get_DTR());
@@ -123,13 +126,13 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fby_Box(double& cc, double& ct, bool& flag, dou
         if (v.B1 > v.B2 + v.tw + kEps) {
             v.bt = Get_BTR();
             if (v.bt <= lim_.Lcf) {
-                v.Fby_c = v.Fby_t = 0.66 * v.Fy;
+                v.Fby_c = v.Fby_t = st::kAsdCompactFb * v.Fy;
             } else {
-                v.Fby_t = 0.6 * v.Fy;
-                v.Fby_c = v.bt <= LnfStar() ? 0.6 * v.Fy : Calc_Qs() * 0.6 * v.Fy;
+                v.Fby_t = st::kAsdFb * v.Fy;
+                v.Fby_c = v.bt <= LnfStar() ? st::kAsdFb * v.Fy : Calc_Qs() * st::kAsdFb * v.Fy;
             }
         } else {
-            v.Fby_c = v.Fby_t = 0.66 * v.Fy;
+            v.Fby_c = v.Fby_t = st::kAsdCompactFb * v.Fy;
         }
     } else {
         Ieff = Calc_Fb_BoxSlender(2, rp, v.tw * rp, v.tw, flag);
@@ -141,7 +144,7 @@ void CDgnCalc_KR_StlSG_ASD::Calc_Fby_Box(double& cc, double& ct, bool& flag, dou
 double CDgnCalc_KR_StlSG_ASD::Check_BendingMinor() {
     DGNKR_USSG_RES_ASD& r = *res_;
     if (std::fabs(v.My) < kEps) {
-        v.Fby_c = v.Fby_t = (v.s == 6 || v.s == 7) ? 0.75 * v.Fy : 0.6 * v.Fy;
+        v.Fby_c = v.Fby_t = (v.s == 6 || v.s == 7) ? st::kAsdMinorCompactFb * v.Fy : st::kAsdFb * v.Fy;
         return 0.0;
     }
     double cc = 0.0, ct = 0.0, Ieff = v.Iy;
@@ -160,13 +163,13 @@ double CDgnCalc_KR_StlSG_ASD::Check_BendingMinor() {
             v.Fby_c = v.Fby_t = 0.01 * v.Fy;
             Set_Status(8);
         } else {
-            v.Fby_c = v.Fby_t = (v.ht <= lim_.Lp ? 0.66 : 0.6) * v.Fy;
+            v.Fby_c = v.Fby_t = (v.ht <= lim_.Lp ? st::kAsdCompactFb : st::kAsdFb) * v.Fy;
         }
         break;
     case 6:
     case 7:
         cc = ct = v.cy;
-        v.Fby_c = v.Fby_t = 0.75 * v.Fy;  // F2.1 solid bars about the weak axis
+        v.Fby_c = v.Fby_t = st::kAsdMinorCompactFb * v.Fy;  // F2.1 solid bars about the weak axis
         break;
     default: break;
     }
