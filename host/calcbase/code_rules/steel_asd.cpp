@@ -115,4 +115,8 @@ double AsdWebFlexureCompressionLimit(int32_t /*code*/, double faOverFy, double f
     return faOverFy <= 0.16 ? 1680.0 * (1.0 - 3.74 * faOverFy) / rFy : 675.0 / rFy;
 }
 
+double AsdTubeLocalBucklingFa(int32_t /*code*/, double dt, double fy, double k) noexcept {
+    return dt > 0 ? 662.0 * k / dt + 0.4 * fy : 0.0;
+}
+
 }  // namespace dgn::calcbase::steel

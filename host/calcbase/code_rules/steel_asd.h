@@ -115,4 +115,9 @@ HOST_API double AsdEffectiveWidth(int32_t code, double b, double t, double bOver
 // sqrt(Fy) above (640 and 257 ksi forms). 0 for Fy that is not positive.
 HOST_API double AsdWebFlexureCompressionLimit(int32_t code, double faOverFy, double fy) noexcept;
 
+// Allowable compression of a circular tube beyond its compact limit
+// (Appendix B6), MPa: Fa = 662 k / (D/t) + 0.40 Fy (662 / (D/t) + 0.40 Fy
+// in ksi, k the stress factor); 0 for D/t not positive.
+HOST_API double AsdTubeLocalBucklingFa(int32_t code, double dOverT, double fy, double k) noexcept;
+
 }  // namespace dgn::calcbase::steel

@@ -108,3 +108,10 @@ TEST(SteelAsdRules, EffectiveWidthAndWebLimit) {
     EXPECT_NEAR(st::AsdWebFlexureCompressionLimit(7, 0.3, 235.0), 44.032, 1e-3);
     EXPECT_EQ(st::AsdWebFlexureCompressionLimit(7, 0.1, 0.0), 0.0);
 }
+
+// Circular tube beyond its compact limit (Appendix B6), D/t 60, Fy 235,
+// k 6.894757: 662 x 6.894757 / 60 + 0.40 x 235 = 76.072 + 94 = 170.072 MPa.
+TEST(SteelAsdRules, TubeLocalBuckling) {
+    EXPECT_NEAR(st::AsdTubeLocalBucklingFa(7, 60.0, 235.0, 6.894757), 170.072, 1e-3);
+    EXPECT_EQ(st::AsdTubeLocalBucklingFa(7, 0.0, 235.0, 6.894757), 0.0);
+}

@@ -56,6 +56,11 @@ protected:
     // ---- axial
     double Check_Tension();
     double Check_Compression();
+    void SetNoAllowable();
+    double CompressionIOrChannel(double lambda);
+    double CompressionDoubleAngle(double lambda);
+    double CompressionTee(double lambda);
+    double CompressionTube(double lambda);
     double Calc_Fa(double Q, double lambda) const;
     double ColumnAllowable(double Q, double lambda, double* ccOut) const;
     double Calc_FlexTorsFe();

@@ -261,10 +261,6 @@ double CDgnCalc_KR_StlSG_ASD::Check_Compression() {
         lambda = std::max(lambda, lambdaE);
     }
 
-    const auto noAllowable = [&]() {
-        Set_Status(8);
-        v.Fa = 0.01 * v.Fy;
-    };
     double ratio = 0.0;
     double cc = 0.0;
     switch (v.s) {
@@ -288,94 +284,14 @@ double CDgnCalc_KR_StlSG_ASD::Check_Compression() {
     }
     case 1:
     case 2:
-    case 9: {
-        const bool slenderFlange = v.bt > LnfStar();
-        double tw2 = v.tw, webB = v.ht * v.tw;
-        if (v.s == 9) {
-            tw2 = Get_WebsSpace() > kEps ? v.tw : 2.0 * v.tw;
-            v.ht = Div(v.H - 2.0 * v.tf1, tw2);
-            webB = v.H - 2.0 * v.tf1;
-        }
-        if (slenderFlange && v.s == 1 && ChannelOutOfRange(true)) {
-            noAllowable();
-            RecordAxial(1.0, 1.0, 1.0, 0.0, v.fa, v.Fa);
-            r.Cc = 0.0;
-            ratio = r.ratioComp;
-            break;
-        }
-        if (slenderFlange && v.s == 9) {
-            // The double channel: each channel's own proportions.
-            const double r1 = Div(v.B1, v.H), r2 = Div(v.tf1, v.tw);
-            if ((r1 > 0.5 && r2 > 2.0) || (r1 > 0.25 && r2 > 3.0)) {
-                noAllowable();
-                ratio = AxialRatio(v.fa, v.Fa);
-                break;
-            }
-        }
-        const double Qs = slenderFlange ? Calc_QsFlange() : 1.0;
-        const double Qa = v.ht > Get_WebLimit() ? Calc_Qa(webB, tw2) : 1.0;
-        const double Q = Qs * Qa;
-        v.Fa = ColumnAllowable(Q, lambda, &cc);
-        RecordAxial(Qs, Qa, Q, cc, v.fa, v.Fa);
-        ratio = r.ratioComp;
-        break;
-    }
-    case 8: {
-        double Q = 1.0;
-        if (Get_WebsSpace() > kEps) {
-            Q = std::max(v.bt, v.ht) > lim_.Lleg ? Calc_Qs() : 1.0;
-        } else {
-            const double q1 = v.bt > lim_.Lnf ? Calc_Qs_BuiltUp() : 1.0;
-            // The base's ratio of the pair is over both legs; each leg
-            // buckles on its own thickness.
-            v.ht *= 2.0;
-            const double q2 = v.ht > lim_.Lstem ? Calc_Qs_Stem() : 1.0;
-            Q = std::min(q1, q2);
-        }
-        v.Fa = ColumnAllowable(Q, lambda, &cc);
-        RecordAxial(Q, 1.0, Q, cc, v.fa, v.Fa);
-        ratio = r.ratioComp;
-        break;
-    }
-    case 3: {
-        if ((v.bt > LnfStar() || v.ht > lim_.Lstem) && Is_TeeOutOfRange()) {
-            noAllowable();
-            ratio = AxialRatio(v.fa, v.Fa);
-            break;
-        }
-        const double Qst = v.ht > lim_.Lstem ? Calc_Qs_Stem() : 1.0;
-        // A slender flange lowers Q as well as a slender stem (B5.2: Qs of
-        // the most slender unstiffened element).
-        const double Qfl = v.bt > LnfStar() ? Calc_QsFlange() : 1.0;
-        const double Q = std::min({1.0, Qst, Qfl});
-        v.Fa = ColumnAllowable(Q, lambda, &cc);
-        RecordAxial(Q, 1.0, Q, cc, v.fa, v.Fa);
-        r.QsStem = Qst;
-        ratio = r.ratioComp;
-        break;
-    }
+    case 9: ratio = CompressionIOrChannel(lambda); break;
+    case 8: ratio = CompressionDoubleAngle(lambda); break;
+    case 3: ratio = CompressionTee(lambda); break;
     case 4:
         Calc_BoxEffectiveArea(lambda);
         ratio = r.ratioComp;
         break;
-    case 5: {
-        const double dt = v.ht;
-        if (dt > lim_.Lpmax) {
-            noAllowable();
-            ratio = AxialRatio(v.fa, v.Fa);
-            break;
-        }
-        const double Fcol = ColumnAllowable(1.0, lambda, &cc);
-        const double tube = Div(662.0 * v.k, dt) + 0.4 * v.Fy;  // Appendix B6
-        v.Fa = dt > kEps ? std::min(Fcol, tube) : Fcol;
-        r.Q = 1.0;
-        r.Cc = cc;
-        r.fa = v.fa;
-        r.Fa = v.Fa;
-        r.tubeStress = tube;
-        r.ratioComp = ratio = AxialRatio(v.fa, v.Fa);
-        break;
-    }
+    case 5: ratio = CompressionTube(lambda); break;
     default: break;
     }
 
@@ -384,4 +300,102 @@ double CDgnCalc_KR_StlSG_ASD::Check_Compression() {
     r.majorSym = Is_MajorSym();
     r.minorSym = Is_MinorSym();
     return ratio;
+}
+
+// No allowable stress: the member is outside the rules of its shape.
+void CDgnCalc_KR_StlSG_ASD::SetNoAllowable() {
+    Set_Status(8);
+    v.Fa = 0.01 * v.Fy;
+}
+
+// H shapes, channels and double channels: Qs of the flanges, Qa of the web.
+double CDgnCalc_KR_StlSG_ASD::CompressionIOrChannel(double lambda) {
+    DGNKR_USSG_RES_ASD& r = *res_;
+    double cc = 0.0;
+    const bool slenderFlange = v.bt > LnfStar();
+    double tw2 = v.tw, webB = v.ht * v.tw;
+    if (v.s == 9) {
+        tw2 = Get_WebsSpace() > kEps ? v.tw : 2.0 * v.tw;
+        v.ht = Div(v.H - 2.0 * v.tf1, tw2);
+        webB = v.H - 2.0 * v.tf1;
+    }
+    if (slenderFlange && v.s == 1 && ChannelOutOfRange(true)) {
+        SetNoAllowable();
+        RecordAxial(1.0, 1.0, 1.0, 0.0, v.fa, v.Fa);
+        r.Cc = 0.0;
+        return r.ratioComp;
+    }
+    if (slenderFlange && v.s == 9) {
+        // The double channel: each channel's own proportions.
+        const double r1 = Div(v.B1, v.H), r2 = Div(v.tf1, v.tw);
+        if ((r1 > 0.5 && r2 > 2.0) || (r1 > 0.25 && r2 > 3.0)) {
+            SetNoAllowable();
+            return AxialRatio(v.fa, v.Fa);
+        }
+    }
+    const double Qs = slenderFlange ? Calc_QsFlange() : 1.0;
+    const double Qa = v.ht > Get_WebLimit() ? Calc_Qa(webB, tw2) : 1.0;
+    const double Q = Qs * Qa;
+    v.Fa = ColumnAllowable(Q, lambda, &cc);
+    RecordAxial(Qs, Qa, Q, cc, v.fa, v.Fa);
+    return r.ratioComp;
+}
+
+// Double angles: apart, each leg as an angle; back to back, the outstanding
+// legs as flanges and the pair of stems as a tee stem.
+double CDgnCalc_KR_StlSG_ASD::CompressionDoubleAngle(double lambda) {
+    double Q = 1.0, cc = 0.0;
+    if (Get_WebsSpace() > kEps) {
+        Q = std::max(v.bt, v.ht) > lim_.Lleg ? Calc_Qs() : 1.0;
+    } else {
+        const double q1 = v.bt > lim_.Lnf ? Calc_Qs_BuiltUp() : 1.0;
+        // The base's ratio of the pair is over both legs; each leg
+        // buckles on its own thickness.
+        v.ht *= 2.0;
+        const double q2 = v.ht > lim_.Lstem ? Calc_Qs_Stem() : 1.0;
+        Q = std::min(q1, q2);
+    }
+    v.Fa = ColumnAllowable(Q, lambda, &cc);
+    RecordAxial(Q, 1.0, Q, cc, v.fa, v.Fa);
+    return res_->ratioComp;
+}
+
+// Tees: Qs of the most slender unstiffened element, flange or stem.
+double CDgnCalc_KR_StlSG_ASD::CompressionTee(double lambda) {
+    if ((v.bt > LnfStar() || v.ht > lim_.Lstem) && Is_TeeOutOfRange()) {
+        SetNoAllowable();
+        return AxialRatio(v.fa, v.Fa);
+    }
+    double cc = 0.0;
+    const double Qst = v.ht > lim_.Lstem ? Calc_Qs_Stem() : 1.0;
+    // A slender flange lowers Q as well as a slender stem (B5.2: Qs of
+    // the most slender unstiffened element).
+    const double Qfl = v.bt > LnfStar() ? Calc_QsFlange() : 1.0;
+    const double Q = std::min({1.0, Qst, Qfl});
+    v.Fa = ColumnAllowable(Q, lambda, &cc);
+    RecordAxial(Q, 1.0, Q, cc, v.fa, v.Fa);
+    res_->QsStem = Qst;
+    return res_->ratioComp;
+}
+
+// Circular tubes: the column stress, held to the local-buckling stress of a
+// tube beyond its compact limit (Appendix B6), up to the largest D/t.
+double CDgnCalc_KR_StlSG_ASD::CompressionTube(double lambda) {
+    DGNKR_USSG_RES_ASD& r = *res_;
+    const double dt = v.ht;
+    if (dt > lim_.Lpmax) {
+        SetNoAllowable();
+        return AxialRatio(v.fa, v.Fa);
+    }
+    double cc = 0.0;
+    const double Fcol = ColumnAllowable(1.0, lambda, &cc);
+    const double tube = st::AsdTubeLocalBucklingFa(GetDgnCode(), dt, v.Fy, v.k);
+    v.Fa = dt > kEps ? std::min(Fcol, tube) : Fcol;
+    r.Q = 1.0;
+    r.Cc = cc;
+    r.fa = v.fa;
+    r.Fa = v.Fa;
+    r.tubeStress = tube;
+    r.ratioComp = AxialRatio(v.fa, v.Fa);
+    return r.ratioComp;
 }
