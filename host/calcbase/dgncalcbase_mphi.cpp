@@ -279,6 +279,98 @@ std::vector<Ring> Rotated(const CArray<DGN_GSEC_VERTEX>& outer, const CArray<DGN
     return rings;
 }
 
+// The section in the bending frame: concrete layers (cover and confined
+// core), bars with their lever arms. False for a section the model cannot
+// take.
+bool BuildSection(DGN_CALC_MPHI_SECT& sect, int32_t direction, Model& md, double& depth) {
+    // ---- the section ----
+    if (sect.head[0] != 1 || sect.head[1] != 1) return false;  // N and mm only
+    CDgnBase_Tool tool;
+    CArray<DGN_GSEC_VERTEX> outer;
+    CArray<DGN_GSEC_POLYGON> openings;
+    double area, cx, cy, ixx, iyy, ixy;
+    if (!tool.Get_GenSectPolygons(sect.shape, outer, openings) ||
+        !tool.Calc_SectGeneral(outer, openings, area, cx, cy, ixx, iyy, ixy))
+        return false;
+    const CArray<DGN_GSEC_MBAR_GEN>& bars = sect.columnBars.genBars;
+    if (bars.GetSize() > 10000) return false;
+    for (int64_t i = 0; i < bars.GetSize(); ++i) {
+        const DGN_GSEC_MBAR_GEN& b = bars[i];
+        if (!Finite(b.x) || !Finite(b.y) || !Finite(b.area) || b.area < 0.0 || b.area > area) return false;
+    }
+    CArray<DGN_GSEC_POLYGON> core, cover;
+    if (md.hasCore) {
+        const double d = sect.matl2.value8;
+        if (!Finite(d) || !(d > 0.0) ||
+            !tool.Get_ConfinedConcretePolygonData_Column(sect.shape, sect.columnBars, core, cover, d, 0.0))
+            return false;
+    }
+
+    // ---- the bending frame ----
+    const double theta = direction * kPi / 2.0;
+    const double sn = std::round(std::sin(theta)), cs = std::round(std::cos(theta));
+    const std::vector<Ring> gross = Rotated(outer, openings, cx, cy, sn, cs);
+    md.vTop = -1e300;
+    md.vBottom = 1e300;
+    for (const auto& p : gross.front()) {
+        md.vTop = std::max(md.vTop, p.second);
+        md.vBottom = std::min(md.vBottom, p.second);
+    }
+    std::vector<Layer> all = Layers(gross, md.vBottom, md.vTop, CDgnCalcBase_MPhiDesign::kLayers);
+    md.vGovern = md.vTop;
+    if (md.hasCore) {
+        CArray<DGN_GSEC_POLYGON> coreHoles;
+        for (int64_t j = 1; j < core.GetSize(); ++j) coreHoles.Add(core[j]);
+        const std::vector<Ring> coreRings = Rotated(core[0].vertices, coreHoles, cx, cy, sn, cs);
+        md.vGovern = -1e300;
+        for (const auto& p : coreRings.front()) md.vGovern = std::max(md.vGovern, p.second);
+        md.core = Layers(coreRings, md.vBottom, md.vTop, CDgnCalcBase_MPhiDesign::kLayers);
+        for (size_t k = 0; k < all.size(); ++k) {
+            const double a = all[k].area - md.core[k].area;
+            if (a > 1e-12 * std::max(1.0, all[k].area))
+                md.cover.push_back({(all[k].area * all[k].v - md.core[k].area * md.core[k].v) / a, a});
+        }
+        std::erase_if(md.core, [](const Layer& l) { return !(l.area > 0.0); });
+    } else {
+        for (const Layer& l : all)
+            if (l.area > 0.0) md.cover.push_back(l);
+    }
+    md.ecuGovern = md.hasCore ? md.confined.ecu : md.unconfined.ecu;
+    for (int64_t i = 0; i < bars.GetSize(); ++i) {
+        const double x = bars[i].x - cx, y = bars[i].y - cy;
+        bool inCore = false;
+        if (md.hasCore) {
+            inCore = CDgnBase_Tool::IsInsideRing(core[0].vertices, bars[i].x, bars[i].y);
+            for (int64_t j = 1; j < core.GetSize() && inCore; ++j)
+                inCore = !CDgnBase_Tool::IsInsideRing(core[j].vertices, bars[i].x, bars[i].y);
+        }
+        md.bars.push_back({x * sn + y * cs, bars[i].area, inCore});
+    }
+    depth = md.vTop - md.vBottom;
+    return true;
+}
+
+// The largest curvature the section stands under the axial force: grown
+// until it fails, then bisected. 0 when none is found.
+double UltimateCurvature(const Model& md, double axial, double depth) {
+    // ---- the ultimate curvature ----
+    Eval e;
+    double ok = 0.0, fail = md.ecuGovern / depth * 1e-3;
+    int grow = 0;
+    while (Stands(md, axial, fail, e) && grow < 100) {
+        ok = fail;
+        fail *= 1.5;
+        ++grow;
+    }
+    if (grow >= 100) return 0.0;  // no limit ever reached: nothing carries the moment
+    for (int it = 0; it < 80 && fail - ok > 1e-12 * fail; ++it) {
+        const double mid = 0.5 * (ok + fail);
+        if (Stands(md, axial, mid, e)) ok = mid;
+        else fail = mid;
+    }
+    return ok > 0.0 ? ok : 0.0;
+}
+
 }  // namespace
 
 int32_t CDgnCalcBase_MPhiDesign::Calc_MPhiCurve(DGN_CALC_MPHI_SECT& sect, double axial, int32_t direction,
@@ -305,89 +397,13 @@ int32_t CDgnCalcBase_MPhiDesign::Calc_MPhiCurve(DGN_CALC_MPHI_SECT& sect, double
     if (md.hasCore && !ReadConcrete(sect.matl2.part, code_, md.confined)) return answer(kBadMaterial);
     if (!md.hasCore) md.confined = md.unconfined;
 
-    // ---- the section ----
-    if (sect.head[0] != 1 || sect.head[1] != 1) return answer(kBadSection);  // N and mm only
-    CDgnBase_Tool tool;
-    CArray<DGN_GSEC_VERTEX> outer;
-    CArray<DGN_GSEC_POLYGON> openings;
-    double area, cx, cy, ixx, iyy, ixy;
-    if (!tool.Get_GenSectPolygons(sect.shape, outer, openings) ||
-        !tool.Calc_SectGeneral(outer, openings, area, cx, cy, ixx, iyy, ixy))
-        return answer(kBadSection);
-    const CArray<DGN_GSEC_MBAR_GEN>& bars = sect.columnBars.genBars;
-    if (bars.GetSize() > 10000) return answer(kBadSection);
-    for (int64_t i = 0; i < bars.GetSize(); ++i) {
-        const DGN_GSEC_MBAR_GEN& b = bars[i];
-        if (!Finite(b.x) || !Finite(b.y) || !Finite(b.area) || b.area < 0.0 || b.area > area)
-            return answer(kBadSection);
-    }
-    CArray<DGN_GSEC_POLYGON> core, cover;
-    if (md.hasCore) {
-        const double d = sect.matl2.value8;
-        if (!Finite(d) || !(d > 0.0) ||
-            !tool.Get_ConfinedConcretePolygonData_Column(sect.shape, sect.columnBars, core, cover, d, 0.0))
-            return answer(kBadSection);
-    }
-
-    // ---- the bending frame ----
-    const double theta = direction * kPi / 2.0;
-    const double sn = std::round(std::sin(theta)), cs = std::round(std::cos(theta));
-    const std::vector<Ring> gross = Rotated(outer, openings, cx, cy, sn, cs);
-    md.vTop = -1e300;
-    md.vBottom = 1e300;
-    for (const auto& p : gross.front()) {
-        md.vTop = std::max(md.vTop, p.second);
-        md.vBottom = std::min(md.vBottom, p.second);
-    }
-    std::vector<Layer> all = Layers(gross, md.vBottom, md.vTop, kLayers);
-    md.vGovern = md.vTop;
-    if (md.hasCore) {
-        CArray<DGN_GSEC_POLYGON> coreHoles;
-        for (int64_t j = 1; j < core.GetSize(); ++j) coreHoles.Add(core[j]);
-        const std::vector<Ring> coreRings = Rotated(core[0].vertices, coreHoles, cx, cy, sn, cs);
-        md.vGovern = -1e300;
-        for (const auto& p : coreRings.front()) md.vGovern = std::max(md.vGovern, p.second);
-        md.core = Layers(coreRings, md.vBottom, md.vTop, kLayers);
-        for (size_t k = 0; k < all.size(); ++k) {
-            const double a = all[k].area - md.core[k].area;
-            if (a > 1e-12 * std::max(1.0, all[k].area))
-                md.cover.push_back({(all[k].area * all[k].v - md.core[k].area * md.core[k].v) / a, a});
-        }
-        std::erase_if(md.core, [](const Layer& l) { return !(l.area > 0.0); });
-    } else {
-        for (const Layer& l : all)
-            if (l.area > 0.0) md.cover.push_back(l);
-    }
-    md.ecuGovern = md.hasCore ? md.confined.ecu : md.unconfined.ecu;
-    for (int64_t i = 0; i < bars.GetSize(); ++i) {
-        const double x = bars[i].x - cx, y = bars[i].y - cy;
-        bool inCore = false;
-        if (md.hasCore) {
-            inCore = CDgnBase_Tool::IsInsideRing(core[0].vertices, bars[i].x, bars[i].y);
-            for (int64_t j = 1; j < core.GetSize() && inCore; ++j)
-                inCore = !CDgnBase_Tool::IsInsideRing(core[j].vertices, bars[i].x, bars[i].y);
-        }
-        md.bars.push_back({x * sn + y * cs, bars[i].area, inCore});
-    }
-    const double depth = md.vTop - md.vBottom;
+    double depth = 0.0;
+    if (!BuildSection(sect, direction, md, depth)) return answer(kBadSection);
 
     // ---- the ultimate curvature ----
-    Eval e0, e;
+    Eval e0;
     if (!Solve(md, axial, 0.0, e0)) return answer(kNoEquilibrium);
-    double ok = 0.0, fail = md.ecuGovern / depth * 1e-3;
-    int grow = 0;
-    while (Stands(md, axial, fail, e) && grow < 100) {
-        ok = fail;
-        fail *= 1.5;
-        ++grow;
-    }
-    if (grow >= 100) return answer(kNoEquilibrium);  // no limit ever reached: nothing carries the moment
-    for (int it = 0; it < 80 && fail - ok > 1e-12 * fail; ++it) {
-        const double mid = 0.5 * (ok + fail);
-        if (Stands(md, axial, mid, e)) ok = mid;
-        else fail = mid;
-    }
-    const double phiU = ok;
+    const double phiU = UltimateCurvature(md, axial, depth);
     if (!(phiU > 0.0)) return answer(kNoEquilibrium);
     Eval eu;
     Stands(md, axial, phiU, eu);
