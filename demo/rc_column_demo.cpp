@@ -78,8 +78,9 @@ void DemoRcColumn(void* module) {
     std::printf("  Po %.0f kN, Pn,max %.0f kN, Pb %.0f kN, cb %.1f mm; neutral axis at %.1f deg\n",
                 res.biaxKept[0] / 1e3, res.biaxKept[1] / 1e3, res.strength3.values[0] / 1e3,
                 static_cast<double>(res.strength3.values[5]), static_cast<double>(res.neutralAxisAngle));
-    std::printf("  shear ratio %.3f (phi %.2f), largest tie spacing %.0f mm\n", static_cast<double>(res.shear1232[2]),
-                static_cast<double>(res.shear1232[0]), static_cast<double>(res.shearDetail[0]));
+    std::printf("  shear ratio %.3f (phi %.2f), largest tie spacing %.0f mm\n",
+                static_cast<double>(res.shearSummary[2]), static_cast<double>(res.shearSummary[0]),
+                static_cast<double>(res.shearDetail[0]));
     std::vector<Load> loads;
     for (int64_t i = 1; i < in.forces.GetSize(); ++i)
         loads.push_back({{std::hypot(in.forces[i].mux, in.forces[i].muy) / 1e6, in.forces[i].pu / 1e3},
@@ -104,7 +105,7 @@ void DemoRcColumn(void* module) {
                 static_cast<int>(d.mainBars[0].count2), static_cast<double>(d.mainBars[0].bar.dia),
                 static_cast<double>(d.ties.tie1.space));
     std::printf("  P-M ratio %.3f, shear ratio %.3f, bar ratio %.4f\n", res.PMRatio(),
-                static_cast<double>(res.shear1232[2]), static_cast<double>(res.moment320[0]));
+                static_cast<double>(res.shearSummary[2]), static_cast<double>(res.mainBarRatio[0]));
 }
 
 }  // namespace demo

@@ -63,15 +63,15 @@ void DGNKR_URCO_RES::Initialize() {
     withinLimitY = magnifiedY = false;
     eMinX = minMomentX = eMinY = minMomentY = 0.0;
     mDesignX = mDesignY = mDesign = 0.0;
-    ZeroAll(moment320);
-    ZeroAll(biax344);
+    ZeroAll(mainBarRatio);
+    ZeroAll(mainBarRatioLimits);
     biaxComp1 = biaxComp2 = biaxResultant = targetAngle = neutralAxisAngle = 0.0;
     ZeroAll(biaxKept);
     // strength3 (bytes 424 to 607) is kept: the next run overwrites it.
-    ZeroAll(values608);
+    ZeroAll(phiStrain);
     InitializeForceBlock(strength1);
     InitializeForceBlock(strength2);
-    ZeroAll(shear1232);
+    ZeroAll(shearSummary);
     shearHalvedX = false;
     ZeroAll(shearX);
     shearXFlag = false;
@@ -79,7 +79,7 @@ void DGNKR_URCO_RES::Initialize() {
     shearDetailFlag = false;
     ZeroAll(shearY);
     shearYFlag = false;
-    ZeroAll(values1528);
+    ZeroAll(tieSpacing);
     pmCurve.Initialize();
     InitializeRebarBlock();
     InitializeCheckBlocks();

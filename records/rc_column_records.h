@@ -333,12 +333,12 @@ struct DGNKR_URCO_RES {
     vox::pdouble eMinY;       // 280
     vox::pdouble minMomentY;  // 288
     // design moments
-    vox::pdouble mDesignX;      // 296
-    vox::pdouble mDesignY;      // 304
-    vox::pdouble mDesign;       // 312: SRSS
-    vox::pdouble moment320[3];  // 320
+    vox::pdouble mDesignX;         // 296
+    vox::pdouble mDesignY;         // 304
+    vox::pdouble mDesign;          // 312: SRSS
+    vox::pdouble mainBarRatio[3];  // 320: by urco_res::MainBars (ratio, Ast, the area it is taken on)
     // biaxial direction
-    vox::pdouble biax344[2];               // 344
+    vox::pdouble mainBarRatioLimits[2];    // 344: the least and the largest main-bar ratio
     vox::pdouble biaxComp1;                // 360
     vox::pdouble biaxComp2;                // 368
     vox::pdouble biaxResultant;            // 376
@@ -346,10 +346,10 @@ struct DGNKR_URCO_RES {
     vox::pdouble neutralAxisAngle;         // 392: degrees
     vox::pdouble biaxKept[3];              // 400
     DGNKR_URCO_RES_STRENGTH3 strength3;    // 424: left alone by Initialize
-    vox::pdouble values608[4];             // 608
+    vox::pdouble phiStrain[4];             // 608: by urco_res::Strain
     DGNKR_URCO_RES_FORCE_BLOCK strength1;  // 640: ratio at 680
     DGNKR_URCO_RES_FORCE_BLOCK strength2;  // 936
-    vox::pdouble shear1232[8];             // 1232
+    vox::pdouble shearSummary[8];          // 1232: by urco_res::Shear
     vox::pbool shearHalvedX = false;       // 1296: the shear spacing limit of VX halved
     uint8_t pad1297[7] = {};
     vox::pdouble shearX[7];         // 1304: ratio at 1336
@@ -361,7 +361,7 @@ struct DGNKR_URCO_RES {
     vox::pdouble shearY[7];         // 1464: ratio at 1496
     vox::pbool shearYFlag = false;  // 1520
     uint8_t pad1521[7] = {};
-    vox::pdouble values1528[6];  // 1528
+    vox::pdouble tieSpacing[6];  // 1528: largest tie spacing and its limits, y-block sMax at 5
     DGNRCS_COLUMN_PM pmCurve;    // 1576
     uint8_t pad1804[4] = {};
     DGNKR_URCO_RES_REBAR_BLOCK rebar;  // 1808
@@ -404,16 +404,16 @@ static_assert(offsetof(DGNKR_URCO_RES, slenderY) == 56 && offsetof(DGNKR_URCO_RE
               offsetof(DGNKR_URCO_RES, minMomentX) == 272 && offsetof(DGNKR_URCO_RES, eMinY) == 280 &&
               offsetof(DGNKR_URCO_RES, minMomentY) == 288 && offsetof(DGNKR_URCO_RES, mDesignX) == 296 &&
               offsetof(DGNKR_URCO_RES, mDesignY) == 304 && offsetof(DGNKR_URCO_RES, mDesign) == 312 &&
-              offsetof(DGNKR_URCO_RES, moment320) == 320 && offsetof(DGNKR_URCO_RES, biax344) == 344 &&
+              offsetof(DGNKR_URCO_RES, mainBarRatio) == 320 && offsetof(DGNKR_URCO_RES, mainBarRatioLimits) == 344 &&
               offsetof(DGNKR_URCO_RES, biaxComp1) == 360 && offsetof(DGNKR_URCO_RES, biaxResultant) == 376 &&
               offsetof(DGNKR_URCO_RES, targetAngle) == 384 && offsetof(DGNKR_URCO_RES, neutralAxisAngle) == 392 &&
               offsetof(DGNKR_URCO_RES, biaxKept) == 400 && offsetof(DGNKR_URCO_RES, strength3) == 424 &&
-              offsetof(DGNKR_URCO_RES, values608) == 608 && offsetof(DGNKR_URCO_RES, strength1) == 640 &&
-              offsetof(DGNKR_URCO_RES, strength2) == 936 && offsetof(DGNKR_URCO_RES, shear1232) == 1232 &&
+              offsetof(DGNKR_URCO_RES, phiStrain) == 608 && offsetof(DGNKR_URCO_RES, strength1) == 640 &&
+              offsetof(DGNKR_URCO_RES, strength2) == 936 && offsetof(DGNKR_URCO_RES, shearSummary) == 1232 &&
               offsetof(DGNKR_URCO_RES, shearHalvedX) == 1296 && offsetof(DGNKR_URCO_RES, shearX) == 1304 &&
               offsetof(DGNKR_URCO_RES, shearXFlag) == 1360 && offsetof(DGNKR_URCO_RES, shearDetail) == 1368 &&
               offsetof(DGNKR_URCO_RES, shearDetailFlag) == 1456 && offsetof(DGNKR_URCO_RES, shearY) == 1464 &&
-              offsetof(DGNKR_URCO_RES, shearYFlag) == 1520 && offsetof(DGNKR_URCO_RES, values1528) == 1528 &&
+              offsetof(DGNKR_URCO_RES, shearYFlag) == 1520 && offsetof(DGNKR_URCO_RES, tieSpacing) == 1528 &&
               offsetof(DGNKR_URCO_RES, pmCurve) == 1576 && offsetof(DGNKR_URCO_RES, rebar) == 1808 &&
               offsetof(DGNKR_URCO_RES, checks) == 2304 && offsetof(DGNKR_URCO_RES, govPM) == 2776 &&
               offsetof(DGNKR_URCO_RES, govVX) == 2780 && offsetof(DGNKR_URCO_RES, govVY) == 2784 &&
@@ -452,9 +452,12 @@ enum Strength : int {
 };
 // strength3.values (byte 424 + 8 i): the balanced point.
 enum Balanced : int { kPb = 0, kMbx, kMby, kMb, kBeta1, kCb, kA, kAc, kXbar, kYbar, kCc, kCcYbar, kCcXbar, kCcM };
-// values608: the final state's strains and factor.
+// mainBarRatio (byte 320 + 8 i) and mainBarRatioLimits (344 + 8 i).
+enum MainBars : int { kRho = 0, kAst, kAreaForRatio };
+enum MainBarLimits : int { kRhoMin = 0, kRhoMax };
+// phiStrain: the final state's strains and factor.
 enum Strain : int { kEpsT = 0, kEpsY, kEpsTLimit, kStrainPhi };
-// shear1232 (byte 1232 + 8 i): phi, the governing phi Vn and ratio, then the x
+// shearSummary (byte 1232 + 8 i): phi, the governing phi Vn and ratio, then the x
 // direction's Av/s, spacing used, limit, spacing from Av/s, design spacing;
 // shearDetail continues the x block at 1368 (largest tie spacing, basic
 // limit, s0, tie-limit cap, piloti cap, shear spacing limit) and starts the

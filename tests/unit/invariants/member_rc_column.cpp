@@ -19,13 +19,13 @@ const std::map<inv::Invariant, std::string> kKnownFaults = {};
 using Ad = inv::Adapter<DGNKR_URCO, DGNKR_URCO_RES>;
 
 inv::Values Ratios(const DGNKR_URCO_RES& r) {
-    return {{"PM", r.PMRatio()}, {"shear", r.shear1232[urco_res::kShearRatio]}};
+    return {{"PM", r.PMRatio()}, {"shear", r.shearSummary[urco_res::kShearRatio]}};
 }
 
 inv::Values Strengths(const DGNKR_URCO_RES& r) {
     return {{"phiPn", r.strength1.values[urco_res::kPhiPn]},
             {"phiMn", r.strength1.values[urco_res::kPhiMn]},
-            {"phiVn", r.shear1232[urco_res::kShearPhiVn]}};
+            {"phiVn", r.shearSummary[urco_res::kShearPhiVn]}};
 }
 
 void Sample(DGNKR_URCO& in) {

@@ -158,7 +158,7 @@ TEST(ColumnShear, ConcreteWithAxialCompressionAndTension) {
         EXPECT_NEAR(r.res.shearY[1], phiVs, 1e-6 * phiVs);
         EXPECT_NEAR(r.res.ShearRatioY(), 150e3 / (phiVc + phiVs), 1e-9);
         EXPECT_NEAR(r.res.shearDetail[6], 2 * 71.33 / 300, 1e-12);  // Av/s of the given ties
-        EXPECT_NEAR(r.res.shear1232[0], 0.75, 1e-12);
+        EXPECT_NEAR(r.res.shearSummary[0], 0.75, 1e-12);
     }
 }
 
@@ -174,7 +174,7 @@ TEST(ColumnShear, ByEdition) {
         CDgnCalc_KR_RCS_Column_USD col(c.code);
         ASSERT_TRUE(Check(col, r));
         const double vsMax = 2.0 / 3.0 * std::sqrt(24.0) * 400 * 340;
-        EXPECT_NEAR(r.res.shear1232[0], c.phi, 1e-12) << c.code;
+        EXPECT_NEAR(r.res.shearSummary[0], c.phi, 1e-12) << c.code;
         EXPECT_NEAR(r.res.shearY[5], c.phi * vsMax + r.res.shearY[0], 1e-6) << c.code;
         EXPECT_LE(r.res.shearY[1], c.phi * vsMax + 1e-6);
     }
@@ -183,7 +183,7 @@ TEST(ColumnShear, ByEdition) {
         CDgnCalc_KR_RCS_Column_USD col(999);
         ASSERT_TRUE(Check(col, r));
         EXPECT_EQ(r.res.ShearRatioY(), 0.0);
-        EXPECT_EQ(r.res.shear1232[0], 0.0);
+        EXPECT_EQ(r.res.shearSummary[0], 0.0);
     }
 }
 

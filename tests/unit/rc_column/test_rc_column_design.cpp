@@ -58,8 +58,8 @@ TEST_P(ColumnDesign, FinalCheckPassesAndReproduces) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_LT(ms, 5000.0);
     EXPECT_LT(r.res.PMRatio(), 1.0) << st.name;
-    EXPECT_LT(r.res.shear1232[2], 1.0) << st.name;
-    EXPECT_LE(r.res.moment320[0], r.res.biax344[1] + 1e-12);
+    EXPECT_LT(r.res.shearSummary[2], 1.0) << st.name;
+    EXPECT_LE(r.res.mainBarRatio[0], r.res.mainBarRatioLimits[1] + 1e-12);
     // The caller's input: four main-bar entries, the first filled, the ties
     // marked as one.
     ASSERT_EQ(r.in.mainBars.GetSize(), 4);
@@ -73,8 +73,8 @@ TEST_P(ColumnDesign, FinalCheckPassesAndReproduces) {
     ASSERT_EQ(RC_Column_Check(&r.in, &again, sizeof(DGNKR_URCO), sizeof(DGNKR_URCO_RES), &ok), 1);
     EXPECT_TRUE(ok);
     EXPECT_NEAR(again.PMRatio(), r.res.PMRatio(), 1e-9) << st.name;
-    EXPECT_NEAR(again.shear1232[2], r.res.shear1232[2], 1e-9) << st.name;
-    EXPECT_NEAR(again.moment320[1], r.res.moment320[1], 1e-9);
+    EXPECT_NEAR(again.shearSummary[2], r.res.shearSummary[2], 1e-9) << st.name;
+    EXPECT_NEAR(again.mainBarRatio[1], r.res.mainBarRatio[1], 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +101,7 @@ TEST(ColumnDesignContract, NoPassingArrangementStillAnswersTrue) {
     CDgnCalc_KR_RCS_Column_USD col(124);
     ASSERT_TRUE(col.DGN_MEMBER(r.in, &r.res));
     EXPECT_GT(r.res.PMRatio(), 1.0);
-    EXPECT_LE(r.res.moment320[0], r.res.biax344[1] + 1e-12);
+    EXPECT_LE(r.res.mainBarRatio[0], r.res.mainBarRatioLimits[1] + 1e-12);
 }
 
 TEST(ColumnDesignContract, RefusesEmptyCandidateLists) {
@@ -136,7 +136,7 @@ TEST(ColumnDesignContract, ComparedCasesReproduceThroughTheCheck) {
     ASSERT_EQ(RC_Column_Check(&r.in, &again, sizeof(DGNKR_URCO), sizeof(DGNKR_URCO_RES), &ok), 1);
     EXPECT_NEAR(again.PMRatio(), r.res.PMRatio(), 1e-12);
     EXPECT_EQ(again.govPM, r.res.govPM);
-    EXPECT_NEAR(again.shear1232[2], r.res.shear1232[2], 1e-12);
+    EXPECT_NEAR(again.shearSummary[2], r.res.shearSummary[2], 1e-12);
 }
 
 TEST(ColumnDesignContract, UnknownCodeIsRefused) {
@@ -170,7 +170,7 @@ TEST(ColumnDesignContract, LimitedSectionThatCannotPassStops) {
     const auto t0 = std::chrono::steady_clock::now();
     ASSERT_TRUE(col.DGN_MEMBER(r.in, &r.res));
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 5.0);
-    EXPECT_GT(std::max(r.res.PMRatio(), static_cast<double>(r.res.shear1232[2])), 1.0);
+    EXPECT_GT(std::max(r.res.PMRatio(), static_cast<double>(r.res.shearSummary[2])), 1.0);
     EXPECT_LE(r.in.dimA, 450.0);
     EXPECT_LE(r.in.dimB, 450.0);
 }

@@ -43,8 +43,8 @@ TEST(ColumnJudgements, TieSpacingAboveItsLimitsFailsWithItsRatioAndAMessage) {
         r.in.ties.tie1.space = c.s;
         MessageCapture cap;
         ASSERT_EQ(Check(r), 1);
-        EXPECT_NEAR(r.res.shear1232[5], 355.2, 1e-9);    // detailing limit, VX block
-        EXPECT_NEAR(r.res.shearDetail[5], 170.0, 1e-9);  // shear limit of VX
+        EXPECT_NEAR(r.res.shearSummary[5], 355.2, 1e-9);  // detailing limit, VX block
+        EXPECT_NEAR(r.res.shearDetail[5], 170.0, 1e-9);   // shear limit of VX
         EXPECT_EQ(static_cast<bool>(r.res.tieSpacingExceeded), c.detail) << c.s;
         EXPECT_EQ(static_cast<bool>(r.res.shearSpacingExceeded), c.shear) << c.s;
         EXPECT_NEAR(r.res.tieSpacingRatio, c.ratio, 1e-12) << c.s;
@@ -121,12 +121,12 @@ TEST(ColumnJudgements, ADesignThatFindsNothingSaysSoAndReportsTheRecheck) {
         << cap.messages[0];
     EXPECT_GT(r.res.PMRatio(), 1.0);
     // Within its own limit: rho at most 0.08.
-    EXPECT_LE(r.res.moment320[0], 0.08);
+    EXPECT_LE(r.res.mainBarRatio[0], 0.08);
     ColRun again;
     again.in = r.in;
     ASSERT_EQ(Check(again), 1);
     EXPECT_DOUBLE_EQ(again.res.PMRatio(), r.res.PMRatio());
-    EXPECT_DOUBLE_EQ(again.res.shear1232[2], r.res.shear1232[2]);
+    EXPECT_DOUBLE_EQ(again.res.shearSummary[2], r.res.shearSummary[2]);
 }
 
 // Found by a hostile-input campaign: moments of 1e14 N mm drove the design
@@ -262,7 +262,7 @@ TEST(ColumnJudgements, ADesignNeverWritesBackMoreSteelThanItsLimit) {
     r.in.option.targetRatio[kOptionRC].ratio[0] = 0.02;
     MessageCapture cap;
     ASSERT_EQ(RC_Column_Design(&r.in, &r.res, sizeof r.in, sizeof r.res, &r.ok), 1);
-    EXPECT_LE(r.res.moment320[0], 0.02);
+    EXPECT_LE(r.res.mainBarRatio[0], 0.02);
     ASSERT_EQ(cap.messages.size(), 1u);
     EXPECT_NE(cap.messages[0].find("no arrangement"), std::string::npos);
 }

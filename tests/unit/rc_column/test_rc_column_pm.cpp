@@ -178,7 +178,7 @@ TEST(ColumnCircle, OddCountPlacesEveryBar) {
     CDgnCalc_KR_RCS_Column_USD col(124);
     ASSERT_TRUE(Check(col, r));
     EXPECT_EQ(col.BarData().size(), 7u);
-    EXPECT_NEAR(r.res.moment320[1], 7 * 387.1, 1e-9);
+    EXPECT_NEAR(r.res.mainBarRatio[1], 7 * 387.1, 1e-9);
 }
 
 TEST(ColumnBeta1, ByConcreteStrength) {
@@ -246,7 +246,7 @@ TEST(ColumnBars, EveryGroupKeepsItsOwnBar) {
     CDgnCalc_KR_RCS_Column_USD col(124);
     ASSERT_TRUE(Check(col, r));
     ASSERT_EQ(col.BarData().size(), 12u);
-    EXPECT_NEAR(r.res.moment320[1], 8 * 387.1 + 4 * 126.7, 1e-9);
+    EXPECT_NEAR(r.res.mainBarRatio[1], 8 * 387.1 + 4 * 126.7, 1e-9);
     EXPECT_NEAR(col.BarData()[0].area, 387.1, 1e-12);
     EXPECT_NEAR(col.BarData()[8].area, 126.7, 1e-12);
     EXPECT_NEAR(col.BarData()[8].x, -100.0, 1e-9);
@@ -312,7 +312,7 @@ TEST(ColumnShearCircle, EightTenthsOfTheDiameter) {
     const double phiVs = 0.75 * 2 * 71.33 * 400 * 400 / 300;
     EXPECT_NEAR(r.res.shearX[1], phiVs, 1e-6 * phiVs);
     // Shape code 1: the governing ratio is the SRSS of the two directions.
-    EXPECT_NEAR(r.res.shear1232[2], std::hypot(r.res.ShearRatioX(), r.res.ShearRatioY()), 1e-12);
+    EXPECT_NEAR(r.res.shearSummary[2], std::hypot(r.res.ShearRatioX(), r.res.ShearRatioY()), 1e-12);
 }
 
 TEST(ColumnPM, StrengthLiesOnTheLoadLine) {

@@ -20,10 +20,10 @@ bool AllFinite(const vox::pdouble (&v)[N]) {
 
 bool ResultFinite(const DGNKR_URCO_RES& r) {
     return AllFinite(r.magX) && AllFinite(r.magY) && std::isfinite(r.magnifierX) && std::isfinite(r.criticalLoadX) &&
-           std::isfinite(r.mDesign) && AllFinite(r.moment320) && AllFinite(r.biaxKept) &&
+           std::isfinite(r.mDesign) && AllFinite(r.mainBarRatio) && AllFinite(r.biaxKept) &&
            AllFinite(r.strength3.values) && AllFinite(r.strength1.values) && AllFinite(r.strength1.tail) &&
-           AllFinite(r.values608) && AllFinite(r.shear1232) && AllFinite(r.shearX) && AllFinite(r.shearY) &&
-           AllFinite(r.shearDetail) && AllFinite(r.values1528) && AllFinite(r.pmCurve.pmValues) &&
+           AllFinite(r.phiStrain) && AllFinite(r.shearSummary) && AllFinite(r.shearX) && AllFinite(r.shearY) &&
+           AllFinite(r.shearDetail) && AllFinite(r.tieSpacing) && AllFinite(r.pmCurve.pmValues) &&
            AllFinite(r.rebar.barValues) && AllFinite(r.rebar.values272) && std::isfinite(r.biaxResultant);
 }
 
@@ -74,7 +74,7 @@ TEST(ColumnSweep, DesignsStayWithinTheSteelLimits) {
         CDgnCalc_KR_RCS_Column_USD col(r.in.option.codes[kOptionRC].id);
         ASSERT_TRUE(col.DGN_MEMBER(r.in, &r.res)) << k;
         EXPECT_TRUE(ResultFinite(r.res)) << k;
-        EXPECT_LE(r.res.moment320[0], r.res.biax344[1] + 1e-12) << k;
+        EXPECT_LE(r.res.mainBarRatio[0], r.res.mainBarRatioLimits[1] + 1e-12) << k;
         EXPECT_TRUE(std::isfinite(r.in.dimA) && std::isfinite(r.in.dimB)) << k;
     }
 }

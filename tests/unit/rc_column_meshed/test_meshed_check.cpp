@@ -52,7 +52,7 @@ TEST(MeshedCheck, WithoutAnEngineTheCheckStopsAtThePMStep) {
     // the steps before the P-M step stand in the result
     EXPECT_DOUBLE_EQ(m.res.eMinX, 27.0);
     EXPECT_DOUBLE_EQ(m.res.mDesignX, 1000e3 * 27.0);
-    EXPECT_NEAR(m.res.moment320[0], 8 * 387.1 / 160000.0, 1e-12);
+    EXPECT_NEAR(m.res.mainBarRatio[0], 8 * 387.1 / 160000.0, 1e-12);
     EXPECT_EQ(m.res.govPM, 0);
     EXPECT_EQ(m.res.govForce.name, u"LC1");
     EXPECT_EQ(m.res.PMRatio(), 0.0);
@@ -166,7 +166,7 @@ TEST(MeshedCheck, EngineAnswerIsCopiedIntoTheResult) {
     EXPECT_EQ(m.res.pmCurve.curve.GetCount(), 25);
     EXPECT_EQ(m.res.pmCurve.filled, 1);
     // fy = 400: the tension-controlled limit 0.005
-    EXPECT_DOUBLE_EQ(m.res.values608[2], 0.005);
+    EXPECT_DOUBLE_EQ(m.res.phiStrain[2], 0.005);
 }
 
 TEST(MeshedCheck, CurveOf24Or26PointsIsRejected) {
@@ -183,7 +183,7 @@ TEST(MeshedCheck, HighGradeStrainLimit) {
     Meshed m(s);
     auto& c = m.Ready();
     ASSERT_TRUE(c.Read_PMResult(EngineAnswer(25)));
-    EXPECT_NEAR(m.res.values608[2], 2.5 * 500.0 / 200000.0, 1e-15);
+    EXPECT_NEAR(m.res.phiStrain[2], 2.5 * 500.0 / 200000.0, 1e-15);
 }
 
 TEST(MeshedDesign, WithoutAnEngineWritesBackTheStartingSection) {

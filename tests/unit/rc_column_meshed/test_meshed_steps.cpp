@@ -112,11 +112,11 @@ TEST(MeshedSteps, CornerBarsCountFourTimesTheirArea) {
     auto& c = m.Ready();
     c.Check_RebarRatio(Meshed::Comb(1000e3, 0, 0));
     // 8 bars: 4 side bars of A1 and 4 corner bars of A2
-    EXPECT_NEAR(m.res.moment320[1], 4 * 387.1 + 4 * 506.7, 1e-9);
-    EXPECT_NEAR(m.res.moment320[0], (4 * 387.1 + 4 * 506.7) / 160000.0, 1e-12);
+    EXPECT_NEAR(m.res.mainBarRatio[1], 4 * 387.1 + 4 * 506.7, 1e-9);
+    EXPECT_NEAR(m.res.mainBarRatio[0], (4 * 387.1 + 4 * 506.7) / 160000.0, 1e-12);
     m.Work().mainBars[0].count1 = 4;
     c.Check_RebarRatio(Meshed::Comb(1000e3, 0, 0));
-    EXPECT_NEAR(m.res.moment320[1], 4 * 506.7, 1e-9);
+    EXPECT_NEAR(m.res.mainBarRatio[1], 4 * 506.7, 1e-9);
 }
 
 struct WallCase {
@@ -130,8 +130,8 @@ TEST_P(MeshedWallRatio, WallTypeMinimumByBarAndGrade) {
     m.in.mainBars[0].bar.dia = GetParam().dia;
     auto& c = m.Ready();
     c.Check_RebarRatio(Meshed::Comb(1000e3, 0, 0));
-    EXPECT_DOUBLE_EQ(m.res.biax344[0], GetParam().rhoMin);
-    EXPECT_DOUBLE_EQ(m.res.biax344[1], 0.04);
+    EXPECT_DOUBLE_EQ(m.res.mainBarRatioLimits[0], GetParam().rhoMin);
+    EXPECT_DOUBLE_EQ(m.res.mainBarRatioLimits[1], 0.04);
 }
 INSTANTIATE_TEST_SUITE_P(Bars, MeshedWallRatio,
                          ::testing::Values(WallCase{16.0, 0.0015, "D16"}, WallCase{13.0, 0.0012, "D13"}),
@@ -142,8 +142,8 @@ TEST(MeshedSteps, PilotiKeepsItsRatioBand) {
     m.in.piloti = true;
     auto& c = m.Ready();
     c.Check_RebarRatio(Meshed::Comb(1000e3, 0, 0));
-    EXPECT_DOUBLE_EQ(m.res.biax344[0], 0.015);
-    EXPECT_DOUBLE_EQ(m.res.biax344[1], 0.04);
+    EXPECT_DOUBLE_EQ(m.res.mainBarRatioLimits[0], 0.015);
+    EXPECT_DOUBLE_EQ(m.res.mainBarRatioLimits[1], 0.04);
 }
 
 TEST(MeshedSteps, SpecialFrameSectionOfA250By600Column) {

@@ -85,14 +85,14 @@ void DirtyResultExceptStrength3(DGNKR_URCO_RES& r) {
     r.magnifiedY = true;
     r.eMinY = 33;
     r.biaxKept[2] = 1;
-    r.values608[3] = 1;
+    r.phiStrain[3] = 1;
     r.strength1.values[5] = 0.9;
     r.strength1.capacities.SetSize(3);
     r.strength2.tail[3] = 1;
     r.strength2.capacities.SetSize(1);
     r.shearX[4] = 0.7;
     r.shearYFlag = true;
-    r.values1528[5] = 1;
+    r.tieSpacing[5] = 1;
     r.pmCurve.filled = 1;
     r.pmCurve.text2 = u"curve";
     r.pmCurve.curve.InitHashTable(25);

@@ -55,9 +55,10 @@ double CDgnCalc_KR_RCS_Column_USD::PMRatioOfTrial() const {
 }
 
 bool CDgnCalc_KR_RCS_Column_USD::IsOverMaxBarRatio() {
-    double limit = res_->biax344[1];
-    if (ds_.userRhoMaxOn) limit = std::max(static_cast<double>(res_->biax344[0]), std::min(ds_.userRhoMax, limit));
-    return res_->moment320[0] > limit;
+    double limit = res_->mainBarRatioLimits[1];
+    if (ds_.userRhoMaxOn)
+        limit = std::max(static_cast<double>(res_->mainBarRatioLimits[0]), std::min(ds_.userRhoMax, limit));
+    return res_->mainBarRatio[0] > limit;
 }
 
 bool CDgnCalc_KR_RCS_Column_USD::IsMagnifierExceeded() {
@@ -579,7 +580,7 @@ bool CDgnCalc_KR_RCS_Column_USD::DesignColumn() {
                 tieArea_ = in_.ties.tie1.area;
                 tieDia_ = in_.ties.tie1.dia;
                 CheckShear();
-                if (ds_.targetShear > res_->shear1232[2]) break;
+                if (ds_.targetShear > res_->shearSummary[2]) break;
                 if (IsShearSectionExceeded()) {
                     if (!IncreaseSection()) break;
                     tieEnlarged = true;
@@ -618,8 +619,8 @@ bool CDgnCalc_KR_RCS_Column_USD::DesignColumn() {
 }
 
 double CDgnCalc_KR_RCS_Column_USD::FinalTieSpacing() {
-    double s = std::min(static_cast<double>(res_->shear1232[4]), static_cast<double>(res_->shearDetail[7]));
-    if (!(s > 0.0)) s = std::max<double>(res_->shear1232[5], 0.0);
+    double s = std::min(static_cast<double>(res_->shearSummary[4]), static_cast<double>(res_->shearDetail[7]));
+    if (!(s > 0.0)) s = std::max<double>(res_->shearSummary[5], 0.0);
     s = FitSpacing(s, ds_.tieSpacings);
     return s;
 }
@@ -782,7 +783,7 @@ bool CDgnCalc_KR_RCS_Column_USD::DGN_MEMBER(DGNKR_URCO& input, DGNKR_URCO_RES* r
 }
 
 bool CDgnCalc_KR_RCS_Column_USD::WrittenBackPasses() {
-    return !(PMRatioOfTrial() > allowPM_) && !(res_->shear1232[2] > ds_.targetShear) && !IsOverMaxBarRatio() &&
+    return !(PMRatioOfTrial() > allowPM_) && !(res_->shearSummary[2] > ds_.targetShear) && !IsOverMaxBarRatio() &&
            !IsMagnifierExceeded() && !res_->tieSpacingExceeded && !res_->shearSpacingExceeded;
 }
 
@@ -795,7 +796,8 @@ void CDgnCalc_KR_RCS_Column_USD::ReportDesignVerdict() {
     std::snprintf(text, sizeof text,
                   "RC column design: no arrangement of the bar, tie and section lists passes; the last one is "
                   "written back (P-M ratio %.3f, shear ratio %.3f, steel ratio %.4f).",
-                  PMRatioOfTrial(), static_cast<double>(res_->shear1232[2]), static_cast<double>(res_->moment320[0]));
+                  PMRatioOfTrial(), static_cast<double>(res_->shearSummary[2]),
+                  static_cast<double>(res_->mainBarRatio[0]));
     AfxMessageBox(CString::FromUtf8(text));
 }
 

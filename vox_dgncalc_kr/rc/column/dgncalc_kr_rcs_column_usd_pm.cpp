@@ -413,10 +413,10 @@ double CDgnCalc_KR_RCS_Column_USD::Calc_COLM_SRF(double pn, double pb, bool stor
     const bool known = (kind_ >= 1 && kind_ <= 6);
     const double phi = known ? rc::ColumnPhi(Code(), q, &limit) : 0.0;
     if (store && res_) {
-        res_->values608[0] = rc::IsKnownCode(Code()) ? epsT : 0.0;
-        res_->values608[1] = rc::IsKnownCode(Code()) ? epsY : 0.0;
-        res_->values608[2] = limit;
-        res_->values608[3] = phi;
+        res_->phiStrain[0] = rc::IsKnownCode(Code()) ? epsT : 0.0;
+        res_->phiStrain[1] = rc::IsKnownCode(Code()) ? epsY : 0.0;
+        res_->phiStrain[2] = limit;
+        res_->phiStrain[3] = phi;
     }
     return phi;
 }
@@ -651,11 +651,11 @@ void CDgnCalc_KR_RCS_Column_USD::Check_PM_AtAngle() {
     Make_RCC_RESULT1(c, phi, phi * pn_, phi * mn_, phi * mnx_, phi * mny_);
     if (!res_) return;
     auto& v = res_->strength1.values;
-    res_->moment320[0] = rho_;
-    res_->moment320[1] = ast_;
-    res_->moment320[2] = areaForRatio_;
-    res_->biax344[0] = rhoMin_;
-    res_->biax344[1] = rhoMax_;
+    res_->mainBarRatio[0] = rho_;
+    res_->mainBarRatio[1] = ast_;
+    res_->mainBarRatio[2] = areaForRatio_;
+    res_->mainBarRatioLimits[0] = rhoMin_;
+    res_->mainBarRatioLimits[1] = rhoMax_;
     v[kPhi] = phi;
     v[kPhiPn] = phi * pn_;
     v[kPhiMn] = phi * mn_;

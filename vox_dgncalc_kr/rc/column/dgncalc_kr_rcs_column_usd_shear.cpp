@@ -52,9 +52,9 @@ void CDgnCalc_KR_RCS_Column_USD::FinishColumnShear(ShearOut& o, bool alongY, dou
         y[10] = o.sDesign;
         res_->shearDetailFlag = o.halved;
         for (int i = 0; i < 7; ++i) res_->shearY[i] = v[i];
-        res_->values1528[5] = sMax;
+        res_->tieSpacing[5] = sMax;
     } else {
-        vox::pdouble* x = res_->shear1232;
+        vox::pdouble* x = res_->shearSummary;
         x[3] = o.avs;
         x[4] = o.sUsed;
         x[5] = o.sLim;
@@ -79,7 +79,7 @@ void CDgnCalc_KR_RCS_Column_USD::JudgeTieSpacing(bool report) {
     res_->tieSpacingRatio = 0.0;
     const double s = tieSpacing_;
     if (!(s > 0.0) || !IsKnownShearCode()) return;
-    const double detail = res_->shear1232[5];  // sLim, the same in both blocks
+    const double detail = res_->shearSummary[5];  // sLim, the same in both blocks
     const rc::TieSpacingJudgement j = rc::JudgeTieSpacing(s, detail, shearSpaceLimX_, shearSpaceLimY_);
     const double shearLimit = j.shearLimit;
     res_->tieSpacingRatio = j.ratio;
@@ -107,13 +107,13 @@ void CDgnCalc_KR_RCS_Column_USD::CheckShear() {
     DGNKR_URCO_RES_STRENGTH3 s3 = res_->strength3;
     DGNKR_URCO_RES_FORCE_BLOCK s1 = res_->strength1;
     double v608[4];
-    for (int i = 0; i < 4; ++i) v608[i] = res_->values608[i];
+    for (int i = 0; i < 4; ++i) v608[i] = res_->phiStrain[i];
     CalcSeismicShear();
     if (IsKnownShearCode()) Check_ColumnShear();
     for (int i = 0; i < 3; ++i) res_->biaxKept[i] = kept[i];
     res_->strength3 = s3;
     res_->strength1 = s1;
-    for (int i = 0; i < 4; ++i) res_->values608[i] = v608[i];
+    for (int i = 0; i < 4; ++i) res_->phiStrain[i] = v608[i];
 }
 
 void CDgnCalc_KR_RCS_Column_USD::CalcSeismicShear() {
@@ -363,22 +363,22 @@ void CDgnCalc_KR_RCS_Column_USD::Check_ColumnShear() {
     if (piloti_) sCol = std::min(sCol, capPiloti);
     sCol = RoundToPreferredSpace(sCol, 1);
     res_->shearDetail[0] = sCol;
-    res_->values1528[0] = sCol;
-    res_->shearDetail[1] = res_->values1528[1] = basic;
-    res_->shearDetail[2] = res_->values1528[2] = s0;
-    res_->shearDetail[3] = res_->values1528[3] = capLimit;
-    res_->shearDetail[4] = res_->values1528[4] = capPiloti;
-    res_->shear1232[0] = phi;
+    res_->tieSpacing[0] = sCol;
+    res_->shearDetail[1] = res_->tieSpacing[1] = basic;
+    res_->shearDetail[2] = res_->tieSpacing[2] = s0;
+    res_->shearDetail[3] = res_->tieSpacing[3] = capLimit;
+    res_->shearDetail[4] = res_->tieSpacing[4] = capPiloti;
+    res_->shearSummary[0] = phi;
     const double rx = res_->ShearRatioX(), ry = res_->ShearRatioY();
     if (shapeCode_ == 1) {
-        res_->shear1232[2] = CalcSRSS(rx, ry);
-        res_->shear1232[1] = rx >= ry ? static_cast<double>(res_->shearX[2]) : static_cast<double>(res_->shearY[2]);
+        res_->shearSummary[2] = CalcSRSS(rx, ry);
+        res_->shearSummary[1] = rx >= ry ? static_cast<double>(res_->shearX[2]) : static_cast<double>(res_->shearY[2]);
     } else if (rx >= ry) {
-        res_->shear1232[2] = rx;
-        res_->shear1232[1] = res_->shearX[2];
+        res_->shearSummary[2] = rx;
+        res_->shearSummary[1] = res_->shearX[2];
     } else {
-        res_->shear1232[2] = ry;
-        res_->shear1232[1] = res_->shearY[2];
+        res_->shearSummary[2] = ry;
+        res_->shearSummary[1] = res_->shearY[2];
     }
     fc_ = fcKeep;
 }

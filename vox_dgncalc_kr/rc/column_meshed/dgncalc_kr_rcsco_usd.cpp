@@ -297,10 +297,10 @@ bool CDgnCalc_KR_RcsCO_USD::Read_PMResult(const DGNKR_URCO_PMWORK& work) {
     const double es = GetEs(m_nDgnCode, Get_Db(), m_Input.material);
     const double yieldStrain = std::fabs(es) < kTol ? 0.0 : fy / es;
     const double phi = r.v[9];
-    res.values608[0] = r.v[10];
-    res.values608[1] = yieldStrain;
-    res.values608[2] = fy > 400.0 ? 2.5 * yieldStrain : 0.005;
-    res.values608[3] = phi;
+    res.phiStrain[0] = r.v[10];
+    res.phiStrain[1] = yieldStrain;
+    res.phiStrain[2] = fy > 400.0 ? 2.5 * yieldStrain : 0.005;
+    res.phiStrain[3] = phi;
     // strengths
     using namespace urco_res;
     auto& s = res.strength1.values;

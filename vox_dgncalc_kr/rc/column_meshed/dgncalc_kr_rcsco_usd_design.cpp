@@ -86,7 +86,7 @@ bool CDgnCalc_KR_RcsCO_USD::DGN_MEMBER(DGNKR_URCO& input, DGNKR_URCO_RES* result
 
 bool CDgnCalc_KR_RcsCO_USD::Is_RatioOver() const {
     const double limit = ds_.userRhoMaxOn ? std::max(std::min(ds_.userRhoMax, rhoMax_), rhoMin_) : rhoMax_;
-    return m_pResult->moment320[0] > limit;
+    return m_pResult->mainBarRatio[0] > limit;
 }
 
 bool CDgnCalc_KR_RcsCO_USD::Is_MagnifierOver() const {
@@ -155,7 +155,7 @@ bool CDgnCalc_KR_RcsCO_USD::Design_Rebar(const DGNKR_URCO_LCOM& comb) {
             Set_MainBarByRatio(m_Input.loadCombs[0]);
         }
     }
-    double sx = m_pResult->shear1232[4], sy = m_pResult->shearDetail[7];
+    double sx = m_pResult->shearSummary[4], sy = m_pResult->shearDetail[7];
     double st = Round_SpaceToList(std::min(sx, sy), 1);
     if (m_Input.switches.sw[8])
         st = std::min({st, static_cast<double>(m_Input.ties.tie1.space), static_cast<double>(m_Input.ties.tie2.space)});
@@ -171,7 +171,7 @@ bool CDgnCalc_KR_RcsCO_USD::Design_TieBar() {
     for (int32_t i = 0;; ++i) {
         const DGNKR_URCO_LCOM c = m_Input.loadCombs[0];
         if (!CheckLoadComb(c)) return false;
-        if (ds_.targetShear > m_pResult->shear1232[2]) return changed;
+        if (ds_.targetShear > m_pResult->shearSummary[2]) return changed;
         const double phiVcX = m_pResult->shearX[0], phiVcY = m_pResult->shearY[0];
         const double vux = std::fabs(c.force.vux), vuy = std::fabs(c.force.vuy);
         double v = 0.0;

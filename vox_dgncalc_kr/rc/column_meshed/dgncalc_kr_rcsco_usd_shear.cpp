@@ -33,11 +33,11 @@ bool CDgnCalc_KR_RcsCO_USD::Check_Shear(const DGNKR_URCO_LCOM& comb, DGNKR_URCO_
     DGNKR_URCO_RES& r = *m_pResult;
     // x block: 1256 to 1296, 1304 to 1360 and 1368; y block: 1416 to 1456,
     // 1464 to 1520 and 1528.
-    r.shear1232[3] = ox.avs;
-    r.shear1232[4] = ox.s;
-    r.shear1232[5] = ox.zoneLimit;
-    r.shear1232[6] = ox.sReq;
-    r.shear1232[7] = ox.sRaw;
+    r.shearSummary[3] = ox.avs;
+    r.shearSummary[4] = ox.s;
+    r.shearSummary[5] = ox.zoneLimit;
+    r.shearSummary[6] = ox.sReq;
+    r.shearSummary[7] = ox.sRaw;
     r.shearHalvedX = ox.halved != 0;
     r.shearX[0] = ox.phiVc;
     r.shearX[1] = ox.phiVs;
@@ -56,11 +56,11 @@ bool CDgnCalc_KR_RcsCO_USD::Check_Shear(const DGNKR_URCO_LCOM& comb, DGNKR_URCO_
     r.shearY[2] = oy.phiVn;
     r.shearY[4] = oy.ratio;
     r.shearYFlag = oy.dense != 0;
-    r.values1528[0] = oy.generalRounded;
-    r.shear1232[0] = rc::IsKnownCode(m_nDgnCode) && rc::EditionOf(m_nDgnCode) != rc::Edition::KCI2003 ? 0.75 : 0.0;
+    r.tieSpacing[0] = oy.generalRounded;
+    r.shearSummary[0] = rc::IsKnownCode(m_nDgnCode) && rc::EditionOf(m_nDgnCode) != rc::Edition::KCI2003 ? 0.75 : 0.0;
     const bool xGoverns = ox.ratio > oy.ratio;
-    r.shear1232[1] = xGoverns ? ox.phiVn : oy.phiVn;
-    r.shear1232[2] = IsCircle() ? CalcSRSS(ox.ratio, oy.ratio) : (xGoverns ? ox.ratio : oy.ratio);
+    r.shearSummary[1] = xGoverns ? ox.phiVn : oy.phiVn;
+    r.shearSummary[2] = IsCircle() ? CalcSRSS(ox.ratio, oy.ratio) : (xGoverns ? ox.ratio : oy.ratio);
     return true;
 }
 

@@ -189,11 +189,11 @@ bool CDgnCalc_KR_RcsCO_USD::Check_RebarRatio(const DGNKR_URCO_LCOM& comb) {
     rhoMin_ = lo;
     rhoMax_ = hi;
     DGNKR_URCO_RES& r = *m_pResult;
-    r.moment320[0] = ratio;
-    r.moment320[1] = as;
-    r.moment320[2] = ag;
-    r.biax344[0] = lo;
-    r.biax344[1] = hi;
+    r.mainBarRatio[0] = ratio;
+    r.mainBarRatio[1] = as;
+    r.mainBarRatio[2] = ag;
+    r.mainBarRatioLimits[0] = lo;
+    r.mainBarRatioLimits[1] = hi;
     return true;
 }
 

@@ -203,9 +203,9 @@ bool CDgnCalc_KR_RFM_Column::CalcShapeFactor() {
     DGNKR_UFCO_RES_WORK& w = res_->frp;
     const DGNKR_URCO_RES& plain = res_->plainRes;
     w.values104[3] = frp::kPsiConfinement;
-    w.values104[4] = plain.moment320[1];
-    w.values104[5] = plain.moment320[2];
-    w.values104[6] = plain.moment320[0];
+    w.values104[4] = plain.mainBarRatio[1];
+    w.values104[5] = plain.mainBarRatio[2];
+    w.values104[6] = plain.mainBarRatio[0];
     const double b = IsCircular() ? static_cast<double>(in_.dimA) : std::min<double>(in_.dimA, in_.dimB);
     const double h = IsCircular() ? b : std::max<double>(in_.dimA, in_.dimB);
     const frp::ShapeFactors s = frp::ShapeFactorsOf(IsCircular(), b, h, in_.value1984, w.values104[5], w.values104[6]);
