@@ -323,3 +323,17 @@ DgnSrcColumnDesignSettings DgnSrcColumnDesignSettings::Read(const DGNVOX_DGN_OPT
     s.tieSpacings = g.stirrupSpacings;
     return s;
 }
+
+// ---- purlin and girt design -----------------------------------------------------
+DgnPurlinGirtDesignSettings DgnPurlinGirtDesignSettings::Read(const DGNVOX_DGN_OPTION* option) {
+    const DgnSteelDesignTargets t = DgnSteelDesignTargets::Read(option);
+    DgnPurlinGirtDesignSettings s;
+    // The ratio a purlin is chosen on is its combined one: it must meet both
+    // the flexural and the combined target.
+    s.flexure = std::min(t.flexure, t.combined);
+    s.shear = t.shear;
+    // No option field carries a deflection target: the input's L/n is the
+    // user's own limit, met at a ratio of 1.0.
+    s.deflection = 1.0;
+    return s;
+}

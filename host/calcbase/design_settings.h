@@ -223,3 +223,16 @@ struct HOST_API DgnSrcColumnDesignSettings {
     CArray<double> tieSpacings;         // widest first
     static DgnSrcColumnDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
+
+// ---- purlin and girt design (member kind 205) ---------------------------------
+// The three targets a candidate section must meet (docs/design-settings.md,
+// "Purlin and girt design"): the flexure target bounds the combined ratio,
+// the shear target both shear ratios, the deflection target the ratio to the
+// input's own L/n.
+struct HOST_API DgnPurlinGirtDesignSettings {
+    double flexure = 1.0;
+    double shear = 1.0;
+    double deflection = 1.0;
+
+    static DgnPurlinGirtDesignSettings Read(const DGNVOX_DGN_OPTION* option);
+};
