@@ -229,6 +229,16 @@ DgnCorbelDesignSettings DgnCorbelDesignSettings::Read(const DGNVOX_DGN_OPTION* o
     s.iterationLimit = run.iterationLimit;
     s.mainBars = run.mainBars;
     s.hoopBars = run.stirrups;
+    // The i-th value of the option's list goes with the i-th bar of the size
+    // list; a missing or unusable value is 0.
+    auto values = [](CArray<double>& out, int64_t n, const CArray<double>* given) {
+        for (int64_t i = 0; i < n; ++i) {
+            const double v = given && i < given->GetSize() ? (*given)[i] : 0.0;
+            out.Add(std::isfinite(v) && v > 0.0 && v <= 1.0e5 ? v : 0.0);
+        }
+    };
+    values(s.mainBarValues, s.mainBars.GetSize(), option ? &option->valueListA : nullptr);
+    values(s.hoopBarValues, s.hoopBars.GetSize(), option ? &option->valueListC : nullptr);
     return s;
 }
 

@@ -152,6 +152,10 @@ struct HOST_API DgnCorbelDesignSettings {
     int32_t iterationLimit = 100;
     CArray<DgnDesignBarSize> mainBars;  // the first is the starting bar
     CArray<DgnDesignBarSize> hoopBars;  // likewise
+    // One value per bar of each list, in the same order (0 where none is
+    // given): the spacing the bar record of that size carries.
+    CArray<double> mainBarValues;
+    CArray<double> hoopBarValues;
 
     static DgnCorbelDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
