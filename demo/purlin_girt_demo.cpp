@@ -1,11 +1,13 @@
 // Purlins and girts: the rolled channel purlin and the cold-formed girt of
-// the samples checked with their own combinations, and the purlin designed
-// over six KS channels.
+// the samples checked with their own combinations, with given loads and with
+// snow and wind from the generators, the purlin designed over six KS
+// channels and the girt over four lipped channels.
 #include <cstdint>
 #include <cstdio>
 
 #include "demo/demo_cases.h"
 #include "records/steel_special_records.h"
+#include "samples/steel_cold_formed_samples.h"
 #include "samples/steel_purlin_girt_samples.h"
 
 namespace demo {
@@ -35,6 +37,23 @@ void PrintCheck(Calc check, DGNKR_USPG in, bool coldFormed) {
                     g.values224[9], g.values224[10], g.values224[12], g.values224[13], g.flag336 ? "OK" : "NG");
     }
     std::printf("  deflection %.2f mm, ratio %.3f (%s)\n", g.values344[2], g.values344[3], g.flag376 ? "OK" : "NG");
+    if (in.flag2152) std::printf("  snow from the snow calculation: Sd %.3f kN/m2\n", res.snowRes.designLoad * 1e3);
+    if (in.flag1992) {
+        std::printf("  wind from the cladding calculation: %+.3f / %+.3f kN/m2\n", res.windRes.pressure[0] * 1e3,
+                    res.windRes.pressure[3] * 1e3);
+    }
+}
+
+void PrintDesign(Calc design, DGNKR_USPG in) {
+    DGNKR_USPG_RES res;
+    bool ok = false;
+    const int32_t ret = design(&in, &res, sizeof in, sizeof res, &ok);
+    std::printf("  Steel_PurlinGirt_Design -> return %d, chosen %s\n", ret, in.section.name.ToUtf8().c_str());
+    for (int64_t i = 0; i < res.trials.GetSize(); ++i) {
+        const auto& t = res.trials[i];
+        std::printf("  %c %-18s combined %.3f, shear %.3f, deflection %.3f\n", t.flag152 ? '*' : ' ',
+                    t.section.name.ToUtf8().c_str(), t.values160[0], t.values160[2], t.values160[3]);
+    }
 }
 
 }  // namespace
@@ -47,19 +66,20 @@ void DemoPurlinGirt(void* module) {
     PrintCheck(check, vox::samples::PurlinRolled(), false);
     Section("Girt C 200x75x20x2.3 SSC275, span 6 m at 1.5 m, wall D 0.2, W +0.8/-1.0 kN/m2");
     PrintCheck(check, vox::samples::GirtColdFormed(), true);
-    Section("Purlin design over six KS channels");
-    if (design) {
-        DGNKR_USPG in = vox::samples::PurlinRolledDesign();
-        DGNKR_USPG_RES res;
-        bool ok = false;
-        const int32_t ret = design(&in, &res, sizeof in, sizeof res, &ok);
-        std::printf("  Steel_PurlinGirt_Design -> return %d, chosen %s\n", ret, in.section.name.ToUtf8().c_str());
-        for (int64_t i = 0; i < res.trials.GetSize(); ++i) {
-            const auto& t = res.trials[i];
-            std::printf("  %c %-18s combined %.3f, shear %.3f, deflection %.3f\n", t.flag152 ? '*' : ' ',
-                        t.section.name.ToUtf8().c_str(), t.values160[0], t.values160[2], t.values160[3]);
-        }
-    }
+    Section("The same purlin, snow (Sg 0.5 kN/m2) and roof wind (zone 1, 18 m) from the generators");
+    PrintCheck(check, vox::samples::PurlinRolledGenerated(), false);
+    Section("The same girt, wall wind (zone 4, 18 m) from the cladding wind calculation");
+    PrintCheck(check, vox::samples::GirtColdFormedGenerated(), true);
+    if (!design) return;
+    Section("Purlin design over six KS channels, snow and wind from the generators");
+    DGNKR_USPG purlin = vox::samples::PurlinRolledGenerated();
+    purlin.option.sectionListA.sections.Copy(vox::samples::PurlinRolledDesign().option.sectionListA.sections);
+    PrintDesign(design, purlin);
+    Section("Girt design over four lipped channels, wind from the generator");
+    DGNKR_USPG girt = vox::samples::GirtColdFormedGenerated();
+    for (double h : {100.0, 125.0, 150.0, 200.0})
+        girt.option.sectionListA.sections.Add(vox::samples::ColdFormedChannel(h, 50, 20, 2.3));
+    PrintDesign(design, girt);
 }
 
 }  // namespace demo

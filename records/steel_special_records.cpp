@@ -56,7 +56,7 @@ void DGNKR_USPG_RES::Initialize() {
     ResetProperty(prop);
     ZeroValues(values280);
     windRes.Initialize();
-    ZeroBytes(this, offsetof(DGNKR_USPG_RES, values752), offsetof(DGNKR_USPG_RES, govCheck));
+    snowRes.Initialize();
     // The governing check is reset whole, its strength block included, so
     // that no value of an earlier run survives in it.
     govCheck.Initialize();

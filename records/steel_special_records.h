@@ -517,15 +517,10 @@ static_assert(offsetof(DGNKR_USPG_RES_CHCK, windPress) == 24 && offsetof(DGNKR_U
               offsetof(DGNKR_USPG_RES_CHCK, flag376) == 376 && offsetof(DGNKR_USPG_RES_CHCK, strength) == 384);
 
 struct DGNKR_USPG_RES {
-    DGNSTL_PROPERTY prop;         // 0
-    double values280[3];          // 280
-    DGNKR_CLAD_WIND_RES windRes;  // 304
-    double values752[9];          // 752 .. 816
-    vox::pbool flag824;           // 824
-    uint8_t pad825[7];
-    double values832[2];  // 832, 840
-    vox::pbool flag848;   // 848
-    uint8_t pad849[7];
+    DGNSTL_PROPERTY prop;          // 0
+    double values280[3];           // 280
+    DGNKR_CLAD_WIND_RES windRes;   // 304
+    DGNKR_SNOW_RES snowRes;        // 752
     DGNKR_USPG_RES_CHCK govCheck;  // 856
     int32_t int1488;               // 1488
     uint8_t pad1492[4];
@@ -544,13 +539,11 @@ struct DGNKR_USPG_RES {
 };
 static_assert(sizeof(DGNKR_USPG_RES) == 7912);
 static_assert(offsetof(DGNKR_USPG_RES, values280) == 280 && offsetof(DGNKR_USPG_RES, windRes) == 304 &&
-              offsetof(DGNKR_USPG_RES, values752) == 752 && offsetof(DGNKR_USPG_RES, flag824) == 824 &&
-              offsetof(DGNKR_USPG_RES, values832) == 832 && offsetof(DGNKR_USPG_RES, flag848) == 848 &&
-              offsetof(DGNKR_USPG_RES, govCheck) == 856 && offsetof(DGNKR_USPG_RES, int1488) == 1488 &&
-              offsetof(DGNKR_USPG_RES, cfRes) == 1496 && offsetof(DGNKR_USPG_RES, memberRes) == 5240 &&
-              offsetof(DGNKR_USPG_RES, checks) == 7808 && offsetof(DGNKR_USPG_RES, trials) == 7848 &&
-              offsetof(DGNKR_USPG_RES, flags7888) == 7888 && offsetof(DGNKR_USPG_RES, remark) == 7896 &&
-              offsetof(DGNKR_USPG_RES, int7904) == 7904);
+              offsetof(DGNKR_USPG_RES, snowRes) == 752 && offsetof(DGNKR_USPG_RES, govCheck) == 856 &&
+              offsetof(DGNKR_USPG_RES, int1488) == 1488 && offsetof(DGNKR_USPG_RES, cfRes) == 1496 &&
+              offsetof(DGNKR_USPG_RES, memberRes) == 5240 && offsetof(DGNKR_USPG_RES, checks) == 7808 &&
+              offsetof(DGNKR_USPG_RES, trials) == 7848 && offsetof(DGNKR_USPG_RES, flags7888) == 7888 &&
+              offsetof(DGNKR_USPG_RES, remark) == 7896 && offsetof(DGNKR_USPG_RES, int7904) == 7904);
 
 // ============================================================================
 // Crane runway girder result

@@ -1,5 +1,7 @@
 #include "samples/steel_purlin_girt_samples.h"
 
+#include "samples/load_snow_samples.h"
+#include "samples/load_wind_samples.h"
 #include "samples/steel_cold_formed_samples.h"
 
 namespace vox::samples {
@@ -62,6 +64,64 @@ DGNKR_USPG PurlinRolledDesign() {
         s.kindB = 2;
         in.option.sectionListA.sections.Add(s);
     }
+    return in;
+}
+
+void SetWindInput(DGNKR_USPG& in, const DGNKR_CLAD_WIND& w) {
+    in.text2016 = w.text0;
+    in.text2024 = w.text8;
+    in.baseSpeed = w.baseSpeed;
+    in.speedFactor1 = w.speedFactor1;
+    in.speedFactor2 = w.speedFactor2;
+    in.importanceClass = w.importanceClass;
+    in.roughness = w.roughness;
+    in.buildingHeight = w.buildingHeight;
+    in.elementHeight = w.elementHeight;
+    in.roofAngle = w.roofAngle;
+    in.zone = w.zone;
+    in.isWall = w.isWall;
+    in.enclosure = w.enclosure;
+    in.roofForm = w.roofForm;
+    in.altProcedure = w.altProcedure;
+    in.flag109 = w.flag109;
+    in.planWidth = w.planWidth;
+    in.planLength = w.planLength;
+    in.pressureFactor = w.pressureFactor;
+}
+
+void SetSnowInput(DGNKR_USPG& in, const DGNKR_SNOW& s) {
+    in.text2168 = s.snowText0;
+    in.text2176 = s.snowText8;
+    in.groundSnow = s.groundSnow;
+    in.snowFactor1 = s.snowFactor1;
+    in.snowFactor2 = s.snowFactor2;
+    in.roofOption = s.roofOption != 0;
+    in.snowImportanceClass = s.importanceClass;
+    in.roofSlope = s.roofSlope;
+    in.roofKind = s.roofKind;
+    for (int k = 0; k < 3; ++k) in.snowFlags[k] = s.snowFlags[k];
+}
+
+DGNKR_USPG PurlinRolledGenerated() {
+    DGNKR_USPG in = PurlinRolled();
+    DGNKR_CLAD_WIND w = CladdingWall();
+    w.isWall = false;
+    w.zone = 1;
+    w.roofAngle = 10.0;
+    SetWindInput(in, w);
+    in.flag1992 = true;
+    DGNKR_SNOW s = SnowRoof();
+    s.roofSlope = 10.0;
+    SetSnowInput(in, s);
+    in.flag2152 = true;
+    in.option.values[2] = 5;  // snow load code: KDS 41 12 00
+    return in;
+}
+
+DGNKR_USPG GirtColdFormedGenerated() {
+    DGNKR_USPG in = GirtColdFormed();
+    SetWindInput(in, CladdingWall());
+    in.flag1992 = true;
     return in;
 }
 

@@ -3,6 +3,7 @@
 // (KS table, by name) of SS275 on a 10 degree roof, and a cold-formed lipped
 // channel girt C 200x75x20x2.3 of SSC275; both span 6 m, loads given as
 // area loads (N/mm2), KDS 41 10 15 wind factors (load code 5).
+#include "records/load_records.h"
 #include "records/steel_special_records.h"
 
 namespace vox::samples {
@@ -17,5 +18,16 @@ DGNKR_USPG GirtColdFormed();
 // The rolled purlin with the KS channels C 100x50 to C 200x90 as candidates,
 // in no order of area.
 DGNKR_USPG PurlinRolledDesign();
+
+// The generators' inputs into the member's wind and snow blocks (the wind
+// area is the member's own and is not copied).
+void SetWindInput(DGNKR_USPG& in, const DGNKR_CLAD_WIND& wind);
+void SetSnowInput(DGNKR_USPG& in, const DGNKR_SNOW& snow);
+// The rolled purlin with its snow and wind from the generators: the sample
+// roof's snow (Sg 0.5 kN/m2, Cb 0.7) on the 10 degree roof, and the sample
+// building's wind on the roof's interior zone 1 at 18 m.
+DGNKR_USPG PurlinRolledGenerated();
+// The cold-formed girt with the sample building's wall wind (zone 4).
+DGNKR_USPG GirtColdFormedGenerated();
 
 }  // namespace vox::samples

@@ -229,6 +229,16 @@ DgnCorbelDesignSettings DgnCorbelDesignSettings::Read(const DGNVOX_DGN_OPTION* o
     s.iterationLimit = run.iterationLimit;
     s.mainBars = run.mainBars;
     s.hoopBars = run.stirrups;
+    // The i-th value of the option's list goes with the i-th bar of the size
+    // list; a missing or unusable value is 0.
+    auto values = [](CArray<double>& out, int64_t n, const CArray<double>* given) {
+        for (int64_t i = 0; i < n; ++i) {
+            const double v = given && i < given->GetSize() ? (*given)[i] : 0.0;
+            out.Add(std::isfinite(v) && v > 0.0 && v <= 1.0e5 ? v : 0.0);
+        }
+    };
+    values(s.mainBarValues, s.mainBars.GetSize(), option ? &option->valueListA : nullptr);
+    values(s.hoopBarValues, s.hoopBars.GetSize(), option ? &option->valueListC : nullptr);
     return s;
 }
 
@@ -321,5 +331,19 @@ DgnSrcColumnDesignSettings DgnSrcColumnDesignSettings::Read(const DGNVOX_DGN_OPT
     s.mainBars = g.mainBars;
     s.ties = g.stirrups;
     s.tieSpacings = g.stirrupSpacings;
+    return s;
+}
+
+// ---- purlin and girt design -----------------------------------------------------
+DgnPurlinGirtDesignSettings DgnPurlinGirtDesignSettings::Read(const DGNVOX_DGN_OPTION* option) {
+    const DgnSteelDesignTargets t = DgnSteelDesignTargets::Read(option);
+    DgnPurlinGirtDesignSettings s;
+    // The ratio a purlin is chosen on is its combined one: it must meet both
+    // the flexural and the combined target.
+    s.flexure = std::min(t.flexure, t.combined);
+    s.shear = t.shear;
+    // No option field carries a deflection target: the input's L/n is the
+    // user's own limit, met at a ratio of 1.0.
+    s.deflection = 1.0;
     return s;
 }

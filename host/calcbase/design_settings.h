@@ -152,6 +152,10 @@ struct HOST_API DgnCorbelDesignSettings {
     int32_t iterationLimit = 100;
     CArray<DgnDesignBarSize> mainBars;  // the first is the starting bar
     CArray<DgnDesignBarSize> hoopBars;  // likewise
+    // One value per bar of each list, in the same order (0 where none is
+    // given): the spacing the bar record of that size carries.
+    CArray<double> mainBarValues;
+    CArray<double> hoopBarValues;
 
     static DgnCorbelDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
@@ -222,4 +226,17 @@ struct HOST_API DgnSrcColumnDesignSettings {
     CArray<DgnDesignBarSize> ties;      // candidates, smallest first
     CArray<double> tieSpacings;         // widest first
     static DgnSrcColumnDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};
+
+// ---- purlin and girt design (member kind 205) ---------------------------------
+// The three targets a candidate section must meet (docs/design-settings.md,
+// "Purlin and girt design"): the flexure target bounds the combined ratio,
+// the shear target both shear ratios, the deflection target the ratio to the
+// input's own L/n.
+struct HOST_API DgnPurlinGirtDesignSettings {
+    double flexure = 1.0;
+    double shear = 1.0;
+    double deflection = 1.0;
+
+    static DgnPurlinGirtDesignSettings Read(const DGNVOX_DGN_OPTION* option);
 };

@@ -23,6 +23,10 @@ void CDgnCalcBase_LoadComb::SetLoadComb(DGNVOX_LOAD_COMB& comb, int32_t kind, in
     comb.total = total;
 }
 
+void CDgnCalcBase_LoadComb::AddLoadComb(CArray<DGNVOX_LOAD_COMB>& combs, const DGNVOX_LOAD_COMB& comb) const {
+    combs.Add(comb);
+}
+
 void CDgnCalcBase_LoadComb::RemoveDuplicatedLoadComb(CArray<DGNVOX_LOAD_COMB>& combs) const {
     auto same = [](const DGNVOX_LOAD_COMB& a, const DGNVOX_LOAD_COMB& b) {
         for (int t = 0; t < 7; ++t) {

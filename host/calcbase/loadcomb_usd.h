@@ -17,6 +17,9 @@ public:
     void SetLoadComb(DGNVOX_LOAD_COMB& comb, int32_t kind, int32_t t1, double f1, double w1, int32_t t2 = 0,
                      double f2 = 0, double w2 = 0, int32_t t3 = 0, double f3 = 0, double w3 = 0, int32_t t4 = 0,
                      double f4 = 0, double w4 = 0, int32_t t5 = 0, double f5 = 0, double w5 = 0) const;
+    // Appends a copy of `comb` to `combs`; the caller's record stays its own,
+    // so one record can be refilled row after row.
+    void AddLoadComb(CArray<DGNVOX_LOAD_COMB>& combs, const DGNVOX_LOAD_COMB& comb) const;
     // Removes later combinations whose factors and loads all equal an
     // earlier one's (within 1e-9); the first of each kind stays.
     void RemoveDuplicatedLoadComb(CArray<DGNVOX_LOAD_COMB>& combs) const;

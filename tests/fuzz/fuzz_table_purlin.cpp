@@ -1,6 +1,6 @@
 // Fuzz entries of the purlins and girts: the rolled purlin on a sloped roof,
-// the same member under user forces, the cold-formed girt, and the design
-// over six channels.
+// the same member under user forces, the cold-formed girt, both with snow and
+// wind from the generators, and the design over six channels.
 #include <vector>
 
 #include "fuzz/fuzz_table.h"
@@ -23,7 +23,8 @@ DGNKR_USPG UserForces() {
 std::vector<FuzzExport> PurlinEntries() {
     return {
         Entry<DGNKR_USPG, DGNKR_USPG_RES>("Steel_PurlinGirt_Check", Steel_PurlinGirt_Check, 2000,
-                                          {vox::samples::PurlinRolled, UserForces, vox::samples::GirtColdFormed}),
+                                          {vox::samples::PurlinRolled, UserForces, vox::samples::GirtColdFormed,
+                                           vox::samples::PurlinRolledGenerated, vox::samples::GirtColdFormedGenerated}),
         DesignEntry<DGNKR_USPG, DGNKR_USPG_RES>("Steel_PurlinGirt_Design", Steel_PurlinGirt_Design, 300,
                                                 {vox::samples::PurlinRolledDesign}),
     };

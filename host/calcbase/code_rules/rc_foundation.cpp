@@ -103,6 +103,13 @@ double PileAreaOutsideRect(double r, double px, double py, double x0, double x1,
     return std::clamp(f, 0.0, 1.0);
 }
 
+double PileShearShare(int32_t /*code*/, double beyond, double dp) noexcept {
+    // Every edition takes the same rule.
+    if (!std::isfinite(beyond)) return beyond > 0.0 ? 1.0 : 0.0;
+    if (!(dp > kTol) || !std::isfinite(dp)) return beyond > 0.0 ? 1.0 : 0.0;
+    return std::clamp(0.5 + beyond / dp, 0.0, 1.0);
+}
+
 double CantileverMoment(double length, double width, double qFace, double qEdge) noexcept {
     if (!(length > 0.0)) return 0.0;
     return width * length * length * (qFace / 2.0 + (qEdge - qFace) / 3.0);

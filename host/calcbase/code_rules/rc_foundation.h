@@ -69,6 +69,16 @@ HOST_API double PileAreaOutsideRect(double r, double px, double py, double x0, d
 HOST_API double PileAreaOutsideRectPolygon(double r, double px, double py, double x0, double x1, double y0,
                                            double y1) noexcept;
 
+// Share of a pile's reaction that a one-way shear section of a pile cap
+// carries, by the distance `beyond` (mm) of the pile's centre past the
+// section, positive on the side whose shear the pile adds to, and the pile
+// diameter dp (mm): KCI 2003/2007/2012 15.5.4 and KDS 14 20 70 4.1 (as ACI
+// 318-08 15.5.4, ACI 318-19 13.4.2.5): the whole reaction from dp/2 or more
+// outside the section, none from dp/2 or more inside, linear between: 1/2 +
+// beyond/dp within 0..1. A diameter that is not positive: 1 past the section,
+// 0 on it or inside.
+HOST_API double PileShearShare(int32_t code, double beyond, double dp) noexcept;
+
 // Moment of a cantilever of length L (mm) and width b (mm) under a pressure
 // varying linearly from qf at the fixed face to qe at the free edge (MPa):
 // M = b L^2 (qf/2 + (qe - qf)/3) when qe > qf, else b L^2 (qe/2 + (qf - qe)/6).

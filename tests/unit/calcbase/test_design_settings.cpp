@@ -111,3 +111,24 @@ TEST(DesignSettings, FrpFamilyAndLaminateRules) {
     EXPECT_TRUE(s.maxPliesOn);
     EXPECT_EQ(s.maxPlies, 4);
 }
+
+TEST(DesignSettings, PurlinGirtTargets) {
+    // Without the steel block's switch every target is 1.0.
+    DGNVOX_DGN_OPTION opt;
+    DgnPurlinGirtDesignSettings s = DgnPurlinGirtDesignSettings::Read(&opt);
+    EXPECT_EQ(s.flexure, 1.0);
+    EXPECT_EQ(s.shear, 1.0);
+    EXPECT_EQ(s.deflection, 1.0);
+    // The combined ratio must meet the flexural and the combined target:
+    // min(0.95, 0.9) = 0.9; the shear target is the block's; no field holds
+    // a deflection target.
+    opt.targetRatio[kOptionSteel].enabled = true;
+    opt.targetRatio[kOptionSteel].ratio[2] = 0.95;
+    opt.targetRatio[kOptionSteel].ratio[3] = 0.8;
+    opt.targetRatio[kOptionSteel].ratio[4] = 0.9;
+    opt.targetRatio[kOptionSteel].ratio[6] = 0.5;
+    s = DgnPurlinGirtDesignSettings::Read(&opt);
+    EXPECT_EQ(s.flexure, 0.9);
+    EXPECT_EQ(s.shear, 0.8);
+    EXPECT_EQ(s.deflection, 1.0);
+}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "host/calcbase/design_settings.h"
 #include "host/calcbase/input_refusal.h"
 #include "include/vox_dgncalc_kr.h"
 #include "samples/rc_corbel_samples.h"
@@ -211,6 +212,60 @@ TEST(CorbelDesign, MainBarsStepThroughCountThenSize) {
         EXPECT_EQ(calc.Work().bars.mainBar.count, counts[i]) << i;
         EXPECT_EQ(calc.Work().bars.mainBar.name.ToUtf8(), names[i]) << i;
     }
+}
+
+// Each bar of the size lists carries its own value from the option's lists
+// (the i-th value with the i-th size): the starting bars take the first, a
+// bar stepped to the next size that size's value, and the written-back bars
+// keep them. A list shorter than its sizes, or a value that is not a usable
+// length, gives 0.
+TEST(CorbelDesign, BarsCarryTheirListValues) {
+    DGNKR_URCB in;
+    vox::samples::FillCorbelDesignStart(in);
+    for (double v : {150.0, 125.0, -5.0, 100.0}) in.option.valueListA.Add(v);
+    in.option.valueListC.Add(90.0);
+    const DgnCorbelDesignSettings s = DgnCorbelDesignSettings::Read(&in.option, &in.preference);
+    ASSERT_EQ(s.mainBarValues.GetSize(), 6);  // D13 .. D29
+    EXPECT_EQ(s.mainBarValues[0], 150.0);
+    EXPECT_EQ(s.mainBarValues[1], 125.0);
+    EXPECT_EQ(s.mainBarValues[2], 0.0);  // not a length
+    EXPECT_EQ(s.mainBarValues[3], 100.0);
+    EXPECT_EQ(s.mainBarValues[4], 0.0);  // none given
+    ASSERT_EQ(s.hoopBarValues.GetSize(), 3);
+    EXPECT_EQ(s.hoopBarValues[0], 90.0);
+    EXPECT_EQ(s.hoopBarValues[1], 0.0);
+
+    // 2-D13 in a 300 wide corbel: five fit a row (the test above), the sixth
+    // makes 3-D16, which carries D16's value.
+    in.width = 300;
+    in.depth = 450;
+    DGNKR_URCB_RES res;
+    dgn::calcbase::BeginRefusals();
+    CDgnCalc_KR_RCS_Corbel_USD calc(124);
+    ASSERT_TRUE(calc.CHK_MEMBER(in, &res));
+    ASSERT_TRUE(calc.StartingBars());
+    EXPECT_EQ(calc.Work().bars.mainBar.space, 150.0);
+    EXPECT_EQ(calc.Work().bars.tieBar.space, 90.0);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(calc.Step_MainBar());
+    EXPECT_EQ(calc.Work().bars.mainBar.name.ToUtf8(), "D16");
+    EXPECT_EQ(calc.Work().bars.mainBar.space, 125.0);
+
+    // The design writes back bars with the values of their sizes.
+    bool ok = false;
+    vox::samples::FillCorbelDesignStart(in);
+    const double mainValues[] = {150, 140, 130, 120, 110, 100};  // D13 .. D29
+    const double hoopValues[] = {90, 80, 70};                    // D10 .. D16
+    for (double v : mainValues) in.option.valueListA.Add(v);
+    for (double v : hoopValues) in.option.valueListC.Add(v);
+    ASSERT_EQ(RC_Corbel_Design(&in, &res, sizeof in, sizeof res, &ok), 1);
+    const DgnCorbelDesignSettings d = DgnCorbelDesignSettings::Read(&in.option, &in.preference);
+    auto valueOf = [](const CArray<DgnDesignBarSize>& sizes, const double* values, const CString& name) {
+        for (int64_t i = 0; i < sizes.GetSize(); ++i)
+            if (sizes[i].name == name) return values[i];
+        return -1.0;
+    };
+    EXPECT_EQ(in.bars.mainBar.space, valueOf(d.mainBars, mainValues, in.bars.mainBar.name));
+    EXPECT_EQ(in.bars.tieBar.space, valueOf(d.hoopBars, hoopValues, in.bars.tieBar.name));
 }
 
 // a larger than sqrt(Vu / (0.2 fck phi)) = sqrt(300e3 / 4.05) = 272.2 starts

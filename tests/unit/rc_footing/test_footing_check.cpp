@@ -151,6 +151,30 @@ TEST(FootingCheck, PileReactionsAndPileCapShear) {
     EXPECT_DOUBLE_EQ(r.res.shear.vx, 0.0);
 }
 
+TEST(FootingCheck, PileCapShearCountsPilesByTheirCodeShare) {
+    // Piles at +-1025 under a 600 column, dx = 900 - 75 = 825: the x sections
+    // stand at 300 + 825 = 1125, the pile centres dp/4 = 100 inside them, so
+    // each counts 1/2 - 100/400 = 0.25 of its reaction. Sum x^2 = 4 x 1025^2 =
+    // 4.2025e6; R = 2.8e6/4 +- 6.7e8 x 1025/4.2025e6 = 863 414.6 and
+    // 536 585.4 N. V+x = 2 x 0.25 x 863 414.6 = 431 707.3 N (by area, 0.1955:
+    // 337 600 N, 22 % short); V-x = 268 292.7 N. In y the sections at 300 +
+    // 805.9 lie 505.9 beyond the piles at +-600: no share.
+    DGNKR_UFDN f = vox::samples::PileCap4();
+    f.capLengthX = 2900.0;
+    f.pileCoords.RemoveAll();
+    for (double x : {-1025.0, 1025.0})
+        for (double y : {-600.0, 600.0}) f.pileCoords.Add(DGNKR_PILE_COORDINATE{x, y});
+    const FootingRun r = Check(f);
+    ASSERT_EQ(r.rc, 1);
+    EXPECT_NEAR(r.res.shear.vxPos, 431707.3, 0.1);
+    EXPECT_NEAR(r.res.shear.vxNeg, 268292.7, 0.1);
+    EXPECT_NEAR(r.res.shear.vx, 431707.3, 0.1);
+    EXPECT_DOUBLE_EQ(r.res.shear.vy, 0.0);
+    // Vc = sqrt(24)/6 x B2 x dx, phi 0.75; the ratio is Vx over phi Vc.
+    EXPECT_NEAR(r.res.shear.phiVcX, 0.75 * r.res.shear.vcX, 1e-6);
+    EXPECT_NEAR(r.res.shear.ratioX, 431707.3 / r.res.shear.phiVcX, 1e-6);
+}
+
 TEST(FootingCheck, WallFootingPerUnitLength) {
     // Width 2000 across a 300 wall, one unit length (1000) along it; Pu 420 kN
     // per metre: qu = 0.21 MPa. dx = 600 - 75 = 525; L = 1000 - 150 - 525 =

@@ -80,6 +80,24 @@ TEST(FoundationRules, PileReactionAndAreaFractions) {
     EXPECT_NEAR(rc::CircleSegmentFraction(200.0, 300.0), 1.0 - 0.19550, 1e-4);
 }
 
+// A pile's share of one-way shear, 1/2 + s/dp within 0..1 (KCI 15.5.4, ACI
+// 318-19 13.4.2.5) for its centre s past the section, dp 400; every edition
+// alike. Without a diameter the pile counts whole past the section only.
+TEST(FoundationRules, PileShearShareIsLinearOverOneDiameter) {
+    struct Case {
+        double beyond, dp, share;
+    };
+    const Case cases[] = {{300.0, 400.0, 1.0},   {200.0, 400.0, 1.0},  {100.0, 400.0, 0.75},     {0.0, 400.0, 0.5},
+                          {-100.0, 400.0, 0.25}, {-200.0, 400.0, 0.0}, {-900.0, 400.0, 0.0},     {10.0, 0.0, 1.0},
+                          {0.0, 0.0, 0.0},       {-10.0, 0.0, 0.0},    {10.0, std::nan(""), 1.0}};
+    for (int32_t code : {116, 124, 133})
+        for (const Case& c : cases)
+            EXPECT_DOUBLE_EQ(rc::PileShearShare(code, c.beyond, c.dp), c.share) << c.beyond << " " << c.dp;
+    // The area route gives 0.1955 at s = -dp/4 (a segment of height 100 in r
+    // 200): the code's 0.25 is 28 % more of that pile's reaction.
+    EXPECT_NEAR(rc::PileAreaOutsideRect(200.0, 1025.0, 0.0, -1125.0, 1125.0, -1e4, 1e4), 0.19550, 1e-4);
+}
+
 TEST(FoundationRules, TrapezoidCantilever) {
     // L 1000, b 2000, face 0.2, edge 0.3 MPa: b L^2 (0.2/2 + 0.1/3) = 2.6667e8;
     // face 0.3, edge 0.2: b L^2 (0.2/2 + 0.1/6) = 2.3333e8.

@@ -78,8 +78,8 @@ void FillPurlin(DGNKR_USPG_RES& r) {
     r.prop.v[1] = 2.0;
     r.values280[2] = 400.0;
     r.windRes.importanceFactor = 1.0;
-    r.values752[8] = 0.5;
-    r.flag848 = true;
+    r.snowRes.designLoad = 0.5;
+    r.snowRes.designIsRoofKind = true;
     FillPurlinCheck(r.govCheck);
     r.int1488 = 3;
     FillColdFormed(r.cfRes);

@@ -12,6 +12,8 @@
 #include "host/calcbase/steel_section_tool.h"
 #include "include/vox_dgncalc_kr.h"
 #include "records/steel_member_records.h"
+#include "samples/load_snow_samples.h"
+#include "samples/load_wind_samples.h"
 #include "samples/steel_purlin_girt_samples.h"
 #include "support/message_capture.h"
 #include "vox_dgncalc_kr/steel/purlin_girt/dgncalc_kr_stlpg_lsd.h"
@@ -266,6 +268,82 @@ TEST(PurlinGirtCheck, UserForcesMakeTwoEntries) {
     EXPECT_EQ(r.checks[0].values224[1], 0.0);
     EXPECT_EQ(r.govCheck.values344[3], 0.0);
     EXPECT_TRUE(r.govCheck.flag376);
+}
+
+// Snow and wind from the generators, each the generator's own answer on the
+// member's blocks, times the spacing.
+TEST(PurlinGirtCheck, GeneratedSnowAndRoofWindOnThePurlin) {
+    DGNKR_USPG in = vox::samples::PurlinRolledGenerated();
+    DGNKR_USPG_RES r;
+    ASSERT_TRUE(Check(in, r));
+    // Snow, KDS 41 12 00 on a 10 degree gable: Sf = Cb Ce Ct Is Sg = 0.7 x 1.0
+    // x 1.0 x 1.0 x 0.5 = 0.35 kN/m2, below the minimum Is min(Sg, 1) = 0.5,
+    // which governs: S = 0.5e-3 N/mm2 x 1200 mm = 0.6 N/mm.
+    EXPECT_NEAR(r.snowRes.designLoad, 0.5e-3, 1e-15);
+    DGNKR_SNOW snow = vox::samples::SnowRoof();
+    snow.roofSlope = 10.0;
+    DGNKR_SNOW_RES sr;
+    bool ok = false;
+    ASSERT_EQ(CalcSnowLoad(&snow, &sr, sizeof snow, sizeof sr, 5, &ok), 1);
+    EXPECT_EQ(r.snowRes.designLoad, sr.designLoad);
+    // Wind on roof zone 1 over the member's own area, 6 m x 1.2 m = 7.2 m2.
+    DGNKR_CLAD_WIND wind = vox::samples::CladdingWall();
+    wind.isWall = false, wind.zone = 1, wind.roofAngle = 10.0, wind.windArea = 7.2e6;
+    DGNKR_CLAD_WIND_RES wr;
+    ASSERT_EQ(CalcWindLoad(&wind, &wr, sizeof wind, sizeof wr, 5, &ok), 1);
+    EXPECT_EQ(r.windRes.pressure[0], wr.pressure[0]);
+    EXPECT_EQ(r.windRes.pressure[3], wr.pressure[3]);
+    // L = 1.2 > S = 0.6: R = L; row 3 is 1.2D + 1.6L + 0.5Wp, row 5 1.2D + 1.0Wp + 0.5L.
+    const auto& c = r.checks;
+    EXPECT_NEAR(Load(c[2], 4), wr.pressure[0] * 1200.0, 1e-12);
+    EXPECT_NEAR(Load(c[3], 5), wr.pressure[3] * 1200.0, 1e-12);
+}
+
+TEST(PurlinGirtCheck, GeneratedWallWindOnTheGirtTakesTheMembersArea) {
+    DGNKR_USPG in = vox::samples::GirtColdFormedGenerated();
+    in.option.values[1] = 2;  // KBC 2009
+    in.length1 = 3000.0, in.length2 = 1200.0;
+    in.val2104 = 50.0e6;  // the record's own wind area is not read
+    DGNKR_USPG_RES r;
+    ASSERT_TRUE(Check(in, r));
+    // KBC 2009, the sample building, wall zone 4 over 3 m x 1.2 m = 3.6 m2:
+    // qH = 357.90 N/m2, GCpe = 2.0 - 0.353 log10 3.6 = 1.80363 and -2.00363;
+    // inward (1.80363 + 0.52) qH = 831.63 N/m2, outward -717.10 N/m2.
+    // Wp = 831.63e-6 x 1200 = 0.99796 N/mm, Wn = -0.86052 N/mm.
+    EXPECT_NEAR(r.windRes.pressure[0], 8.3163e-4, 1e-8);
+    const auto& c = r.checks;  // 1.0D, eD + (1/1.33)Wp, eD + (1/1.33)Wn, ...
+    EXPECT_NEAR(Load(c[1], 4), 0.99796, 1e-5);
+    EXPECT_NEAR(Load(c[2], 5), -0.86052, 1e-5);
+    EXPECT_NEAR(Factor(c[1], 4), 1.0 / 1.33, 1e-15);
+    // M = (1/1.33) Wp L^2 / 8 about the strong axis.
+    EXPECT_NEAR(c[1].values224[0], Load(c[1], 4) / 1.33 * 3000.0 * 3000.0 / 8.0, 1e-6);
+}
+
+TEST(PurlinGirtCheck, GeneratorsRefuseWhatTheyCannotCompute) {
+    struct Case {
+        const char* what;
+        void (*edit)(DGNKR_USPG&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wind load code 1", [](DGNKR_USPG& i) { i.option.values[1] = 1; },
+         "Input refused: wind load code (2 KBC 2009, 3 and 4 KBC 2016, 5 KDS 2021) = 1; admitted 2 to 5."},
+        {"snow load code 0", [](DGNKR_USPG& i) { i.option.values[2] = 0; }, nullptr},
+        {"wind zone 0", [](DGNKR_USPG& i) { i.zone = 0; }, nullptr},
+        {"ground snow NaN", [](DGNKR_USPG& i) { i.groundSnow = std::nan(""); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        DGNKR_USPG in = vox::samples::PurlinRolledGenerated();
+        c.edit(in);
+        DGNKR_USPG_RES r;
+        MessageCapture cap;
+        EXPECT_FALSE(Check(in, r)) << c.what;
+        EXPECT_EQ(r.checks.GetSize(), 0) << c.what;
+        ASSERT_FALSE(cap.messages.empty()) << c.what;
+        if (c.message) {
+            EXPECT_EQ(cap.messages.front(), c.message) << c.what;
+        }
+    }
 }
 
 TEST(PurlinGirtCheck, BadInputIsRefusedWithItsMessage) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "include/vox_dgncalc_kr.h"
+#include "samples/steel_cold_formed_samples.h"
 #include "samples/steel_purlin_girt_samples.h"
 #include "support/message_capture.h"
 
@@ -48,6 +49,38 @@ TEST(PurlinGirtDesign, FirstPassingCandidateByAreaIsChosenAndReChecks) {
     ASSERT_EQ(Steel_PurlinGirt_Check(&in, &again, sizeof in, sizeof again, &sizes), 1);
     EXPECT_EQ(again.govCheck.values224[10], t.values160[0]);
     EXPECT_EQ(again.govCheck.values344[3], t.values160[3]);
+}
+
+// The cold-formed girt with its wind from the generator over four lipped
+// channels C H x 75 x 20 x 3.2: the chosen one re-checks to its trial, and a lower flexural
+// target moves the choice to a later candidate that meets it.
+TEST(PurlinGirtDesign, GeneratedWindGirtHonoursTheSteelTargets) {
+    DGNKR_USPG start = vox::samples::GirtColdFormedGenerated();
+    start.length1 = 4500.0;  // span
+    for (double h : {150.0, 200.0, 250.0, 300.0})
+        start.option.sectionListA.sections.Add(vox::samples::ColdFormedChannel(h, 75, 20, 3.2));
+    DGNKR_USPG in = start;
+    DGNKR_USPG_RES r;
+    ASSERT_EQ(Design(in, r), 1);
+    const int64_t c = Chosen(r);
+    ASSERT_GE(c, 0);
+    const double ratio = r.trials[c].values160[0];
+    ASSERT_LE(ratio, 1.0);
+    DGNKR_USPG_RES again;
+    bool sizes = false;
+    ASSERT_EQ(Steel_PurlinGirt_Check(&in, &again, sizeof in, sizeof again, &sizes), 1);
+    EXPECT_GT(again.windRes.pressure[0], 0.0);  // the wall's inward pressure
+    EXPECT_EQ(r.windRes.pressure[0], again.windRes.pressure[0]);
+    EXPECT_EQ(again.govCheck.values344[3], r.trials[c].values160[3]);
+    ASSERT_LT(c, 3) << "the sample needs a later candidate to move to";
+    // Combined target just below the chosen ratio: the next that meets it.
+    DGNKR_USPG strict = start;
+    strict.option.targetRatio[kOptionSteel].enabled = true;
+    strict.option.targetRatio[kOptionSteel].ratio[4] = ratio * 0.999;
+    ASSERT_EQ(Design(strict, r), 1);
+    const int64_t c2 = Chosen(r);
+    EXPECT_GT(c2, c);
+    EXPECT_LE(r.trials[c2].values160[0], ratio * 0.999);
 }
 
 TEST(PurlinGirtDesign, SingleFailingCandidateIsShownWithAMessage) {

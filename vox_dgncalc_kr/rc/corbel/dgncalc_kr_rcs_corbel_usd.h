@@ -46,6 +46,9 @@ public:
     // ---- steps of the design ----
     // Width and depth from the shear-friction limit, depth at least a.
     void InitialSection();
+    // Two of the first main bar and two of the first hoop, each with its
+    // size's value; false for a size the rebar data does not hold.
+    bool StartingBars();
     // One more bar of the size, or the next size at the same area when the
     // row is full; false when there is no larger size.
     bool Step_MainBar();
@@ -60,7 +63,6 @@ private:
     bool RunSteps();
     bool RunCheck();
     // Design parts.
-    bool StartingBars();
     bool SizePlate();
     bool GrowSection(bool depthFirst);
     bool DesignPasses();

@@ -10,13 +10,15 @@
 #include "vox_dgncalc_kr/rc/corbel/dgncalc_kr_rcs_corbel_usd.h"
 
 namespace {
-// The next size after `bar` in a list (smallest first); false at the last
-// size or for a size the list does not hold.
-bool NextOf(const CDgnRebarTool& tool, const CArray<DgnDesignBarSize>& list, DGNRCS_REBAR& bar) {
+// The next size after `bar` in a list (smallest first), with that size's
+// value; false at the last size or for a size the list does not hold.
+bool NextOf(const CDgnRebarTool& tool, const CArray<DgnDesignBarSize>& list, const CArray<double>& values,
+            DGNRCS_REBAR& bar) {
     for (int64_t i = 0; i + 1 < list.GetSize(); ++i) {
         if (list[i].name != bar.name) continue;
         const int32_t count = bar.count;
-        if (!tool.Get_RebarInfo(bar, list[i + 1].name, 0.0)) return false;
+        const double value = i + 1 < values.GetSize() ? values[i + 1] : 0.0;
+        if (!tool.Get_RebarInfo(bar, list[i + 1].name, value)) return false;
         bar.count = count;
         return true;
     }
@@ -25,12 +27,13 @@ bool NextOf(const CDgnRebarTool& tool, const CArray<DgnDesignBarSize>& list, DGN
 
 // A bar of a size one more, or the next size at the same area when the row
 // of `fits` is full.
-bool StepBar(const CDgnRebarTool& tool, const CArray<DgnDesignBarSize>& list, DGNRCS_REBAR& bar, int32_t fits) {
+bool StepBar(const CDgnRebarTool& tool, const CArray<DgnDesignBarSize>& list, const CArray<double>& values,
+             DGNRCS_REBAR& bar, int32_t fits) {
     bar.count = bar.count + 1;
     if (bar.count <= fits) return true;
     const double total = bar.count * bar.area;
     DGNRCS_REBAR next = bar;
-    if (!NextOf(tool, list, next) || !(next.area > 0.0)) {
+    if (!NextOf(tool, list, values, next) || !(next.area > 0.0)) {
         bar.count = bar.count - 1;
         return false;
     }
@@ -38,6 +41,8 @@ bool StepBar(const CDgnRebarTool& tool, const CArray<DgnDesignBarSize>& list, DG
     bar = next;
     return true;
 }
+
+double FirstValue(const CArray<double>& values) { return values.IsEmpty() ? 0.0 : values[0]; }
 }  // namespace
 
 bool CDgnCalc_KR_RCS_Corbel_USD::DGN_MEMBER(DGNKR_URCB& in, DGNKR_URCB_RES* res) {
@@ -97,8 +102,8 @@ void CDgnCalc_KR_RCS_Corbel_USD::InitialSection() {
 }
 
 bool CDgnCalc_KR_RCS_Corbel_USD::StartingBars() {
-    if (!Get_RebarInfo(startMain_, settings_.mainBars[0].name, 0.0) ||
-        !Get_RebarInfo(startHoop_, settings_.hoopBars[0].name, 0.0))
+    if (!Get_RebarInfo(startMain_, settings_.mainBars[0].name, FirstValue(settings_.mainBarValues)) ||
+        !Get_RebarInfo(startHoop_, settings_.hoopBars[0].name, FirstValue(settings_.hoopBarValues)))
         return dgn::calcbase::Refuse("the corbel design's first main or hoop bar is not in the rebar database");
     startMain_.count = startHoop_.count = 2;
     input_.bars.mainBar = startMain_;
@@ -117,13 +122,13 @@ bool CDgnCalc_KR_RCS_Corbel_USD::Step_MainBar() {
     if (r.flexRatio < settings_.designRatioLimit && r.asRatio < settings_.designRatioLimit) return true;
     const double db = input_.bars.mainBar.dia, dh = input_.bars.tieBar.dia;
     const double zone = std::max(2.0 * (db + dh), b_ - (2.0 * cover_ + 2.0 * dh + db));
-    return StepBar(*this, settings_.mainBars, input_.bars.mainBar, BarsPerRow(zone, db));
+    return StepBar(*this, settings_.mainBars, settings_.mainBarValues, input_.bars.mainBar, BarsPerRow(zone, db));
 }
 
 bool CDgnCalc_KR_RCS_Corbel_USD::Step_Hoop() {
     const double db = input_.bars.mainBar.dia, dh = input_.bars.tieBar.dia;
     const double zone = std::max(db + dh, 2.0 / 3.0 * (h_ - (db / 2.0 + cover_)));
-    return StepBar(*this, settings_.hoopBars, input_.bars.tieBar, BarsPerRow(zone, dh));
+    return StepBar(*this, settings_.hoopBars, settings_.hoopBarValues, input_.bars.tieBar, BarsPerRow(zone, dh));
 }
 
 // The bearing plate for the required area within 2 min(a, projection - a)

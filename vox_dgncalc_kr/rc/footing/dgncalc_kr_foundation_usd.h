@@ -88,6 +88,17 @@ private:
     // contact
     double FactoredPressureAt(double x, double y) const;
     // shear
+    // The shears of the four sides of one-way shear (+x, -x, +y, -y) with the
+    // governing one of each direction.
+    struct OneWaySides {
+        double xPos = 0, xNeg = 0, x = 0, yPos = 0, yNeg = 0, y = 0;
+    };
+    // Effective depths of one-way shear: the bars spanning x lie lowest,
+    // those spanning y on them.
+    void OneWayDepths(double& dx, double& dy) const;
+    // The sides and the concrete's phi vc b d into the result; a pile cap
+    // writes Vc = vc b d where a footing writes the stress vc.
+    void Set_OneWayShearResult(const OneWaySides& v, double dx, double dy, bool vcAsForce);
     void Deduct_PunchingLoad(std::array<double, 4>& v, double k, double d) const;
     void Calc_PunchingPerimeter(double d, std::array<double, 4>& b0) const;
     void Calc_PunchingCase(DGNKR_UFDN_RES_PUNCH_CASE& c, double b0, double alphaS, double vu, double rho,

@@ -37,9 +37,33 @@ double CDgnCalc_KR_Foundation_USD::Get_EffDepth() const {
 
 // ---- one-way shear ------------------------------------------------------------
 
-bool CDgnCalc_KR_Foundation_USD::Check_OneWayShear() {
+void CDgnCalc_KR_Foundation_USD::OneWayDepths(double& dx, double& dy) const {
     const double dxb = BarDia(in_.barsX, 0), dyb = BarDia(in_.barsY, 0);
-    const double dx = h_ - (cover_ + dxb / 2.0), dy = h_ - (cover_ + dxb + dyb / 2.0);
+    dx = h_ - (cover_ + dxb / 2.0);
+    dy = h_ - (cover_ + dxb + dyb / 2.0);
+}
+
+void CDgnCalc_KR_Foundation_USD::Set_OneWayShearResult(const OneWaySides& v, double dx, double dy, bool vcAsForce) {
+    DGNKR_UFDN_RES_SHEAR& s = res_->shear;
+    s.phi = srFactor_.Shear();
+    s.vxPos = v.xPos;
+    s.vxNeg = v.xNeg;
+    s.vx = v.x;
+    s.vyPos = v.yPos;
+    s.vyNeg = v.yNeg;
+    s.vy = v.y;
+    const double vc = rc::FootingOneWayVc(Code(), fck_, lambda_);
+    s.vcX = vcAsForce ? vc * b2_ * dx : vc;
+    s.vcY = vcAsForce ? vc * b1_ * dy : vc;
+    s.phiVcX = s.phi * vc * b2_ * dx;
+    s.phiVcY = s.phi * vc * b1_ * dy;
+    s.ratioX = Ratio(s.vx, s.phiVcX);
+    s.ratioY = Ratio(s.vy, s.phiVcY);
+}
+
+bool CDgnCalc_KR_Foundation_USD::Check_OneWayShear() {
+    double dx = 0, dy = 0;
+    OneWayDepths(dx, dy);
     // The weight over each side's loaded part, beyond the section, is taken
     // off that side's shear before the sides are compared.
     const double w = std::max(0.0, Get_FactoredSurfaceLoad(in_.deductSelfWeight, in_.deductSoilLoad));
@@ -49,62 +73,38 @@ bool CDgnCalc_KR_Foundation_USD::Check_OneWayShear() {
         const double q = (e1 + e2 + s1 + s2) / 4.0;
         return std::max(0.0, (q - w) * length * width);
     };
+    OneWaySides v;
     const double xp = ex_ + c1_ / 2.0 + dx, xn = ex_ - c1_ / 2.0 - dx;
-    const double vxp =
-        side(hx - xp, b2_, cornerQu_[1], cornerQu_[3], FactoredPressureAt(xp, hy), FactoredPressureAt(xp, -hy));
-    const double vxn =
-        side(xn + hx, b2_, cornerQu_[0], cornerQu_[2], FactoredPressureAt(xn, hy), FactoredPressureAt(xn, -hy));
+    v.xPos = side(hx - xp, b2_, cornerQu_[1], cornerQu_[3], FactoredPressureAt(xp, hy), FactoredPressureAt(xp, -hy));
+    v.xNeg = side(xn + hx, b2_, cornerQu_[0], cornerQu_[2], FactoredPressureAt(xn, hy), FactoredPressureAt(xn, -hy));
     const double yp = ey_ + c2_ / 2.0 + dy, yn = ey_ - c2_ / 2.0 - dy;
-    const double vyp =
-        side(hy - yp, b1_, cornerQu_[0], cornerQu_[1], FactoredPressureAt(-hx, yp), FactoredPressureAt(hx, yp));
-    const double vyn =
-        side(yn + hy, b1_, cornerQu_[2], cornerQu_[3], FactoredPressureAt(-hx, yn), FactoredPressureAt(hx, yn));
-    DGNKR_UFDN_RES_SHEAR& s = res_->shear;
-    s.phi = srFactor_.Shear();
-    s.vxPos = vxp;
-    s.vxNeg = vxn;
-    s.vx = std::max(vxp, vxn);
-    s.vyPos = vyp;
-    s.vyNeg = vyn;
-    s.vy = std::max(vyp, vyn);
-    const double vc = rc::FootingOneWayVc(Code(), fck_, lambda_);
-    s.vcX = s.vcY = vc;
-    s.phiVcX = s.phi * vc * b2_ * dx;
-    s.phiVcY = s.phi * vc * b1_ * dy;
-    s.ratioX = Ratio(s.vx, s.phiVcX);
-    s.ratioY = Ratio(s.vy, s.phiVcY);
+    v.yPos = side(hy - yp, b1_, cornerQu_[0], cornerQu_[1], FactoredPressureAt(-hx, yp), FactoredPressureAt(hx, yp));
+    v.yNeg = side(yn + hy, b1_, cornerQu_[2], cornerQu_[3], FactoredPressureAt(-hx, yn), FactoredPressureAt(hx, yn));
+    v.x = std::max(v.xPos, v.xNeg);
+    v.y = std::max(v.yPos, v.yNeg);
+    Set_OneWayShearResult(v, dx, dy, false);
     return true;
 }
 
 double CDgnCalc_KR_Foundation_USD::PileRadius() const { return in_.pileDia / 2.0; }
 
 bool CDgnCalc_KR_Foundation_USD::Check_OneWayShear_PileCap() {
-    const double dxb = BarDia(in_.barsX, 0), dyb = BarDia(in_.barsY, 0);
-    const double dx = h_ - (cover_ + dxb / 2.0), dy = h_ - (cover_ + dxb + dyb / 2.0);
-    const double r = PileRadius();
-    double vxp = 0, vxn = 0, vyp = 0, vyn = 0;
+    double dx = 0, dy = 0;
+    OneWayDepths(dx, dy);
+    // Each pile adds its code share to the side it stands on: the whole
+    // reaction from dp/2 past the section, none from dp/2 inside, linear
+    // between. (Its area past the section would count a pile centred dp/4
+    // inside with 0.195 of its reaction, not 0.25.)
+    const double ax = c1_ / 2.0 + dx, ay = c2_ / 2.0 + dy;
+    OneWaySides v;
     for (const auto& pile : factoredPiles_) {
         const double x = pile.v[0], y = pile.v[1], ru = pile.v[2];
-        const double fx = rc::PileAreaOutsideRect(r, x, y, -(c1_ / 2.0 + dx), c1_ / 2.0 + dx, -b2_ / 2.0, b2_ / 2.0);
-        (x > kTol ? vxp : vxn) += fx * ru;
-        const double fy = rc::PileAreaOutsideRect(r, x, y, -b1_ / 2.0, b1_ / 2.0, -(c2_ / 2.0 + dy), c2_ / 2.0 + dy);
-        (y > kTol ? vyp : vyn) += fy * ru;
+        (x > kTol ? v.xPos : v.xNeg) += rc::PileShearShare(Code(), std::fabs(x) - ax, in_.pileDia) * ru;
+        (y > kTol ? v.yPos : v.yNeg) += rc::PileShearShare(Code(), std::fabs(y) - ay, in_.pileDia) * ru;
     }
-    DGNKR_UFDN_RES_SHEAR& s = res_->shear;
-    s.phi = srFactor_.Shear();
-    s.vxPos = vxp;
-    s.vxNeg = vxn;
-    s.vx = std::fabs(vxp) - std::fabs(vxn) > kTol ? vxp : vxn;
-    s.vyPos = vyp;
-    s.vyNeg = vyn;
-    s.vy = std::fabs(vyp) - std::fabs(vyn) > kTol ? vyp : vyn;
-    const double vc = rc::FootingOneWayVc(Code(), fck_, lambda_);
-    s.vcX = vc * b2_ * dx;
-    s.vcY = vc * b1_ * dy;
-    s.phiVcX = s.phi * s.vcX;
-    s.phiVcY = s.phi * s.vcY;
-    s.ratioX = Ratio(s.vx, s.phiVcX);
-    s.ratioY = Ratio(s.vy, s.phiVcY);
+    v.x = std::fabs(v.xPos) - std::fabs(v.xNeg) > kTol ? v.xPos : v.xNeg;
+    v.y = std::fabs(v.yPos) - std::fabs(v.yNeg) > kTol ? v.yPos : v.yNeg;
+    Set_OneWayShearResult(v, dx, dy, true);
     return true;
 }
 

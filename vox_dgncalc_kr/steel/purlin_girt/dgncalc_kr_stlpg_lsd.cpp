@@ -2,22 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
 #include "host/calcbase/dgncalcbase_stl.h"
+#include "host/calcbase/input_refusal.h"
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/steel_material_db.h"
 #include "host/calcbase/steel_section_tool.h"
 #include "host/dgnbase/dgnbase_tool.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_steel_tool.h"
 #include "vox_dgncalc_kr/framework/input_limits.h"
+#include "vox_dgncalc_kr/loads/clad_wind/dgncalc_kr_cladwind.h"
+#include "vox_dgncalc_kr/loads/snow/dgncalc_kr_snowload.h"
 
 namespace st = dgn::calcbase::steel;
 
-// Fields of the input record by meaning (the record keeps its layout names).
 namespace {
 constexpr double kTiny = 1e-7;
+// The governing pressure of each case heads its triple in the wind result.
+constexpr int kWindPositive = 0, kWindNegative = 3;
 }  // namespace
 
 CDgnCalc_KR_STLPG_LSD::CDgnCalc_KR_STLPG_LSD() = default;
@@ -47,18 +52,16 @@ bool CDgnCalc_KR_STLPG_LSD::IsSoundInput(const DGNKR_USPG& in) {
     if (!lim::Within("dead area load (N/mm2)", in.values1936[0], 0.0, lim::kMaxAreaLoad)) return false;
     if (!lim::Within("live area load (N/mm2)", in.values1936[1], 0.0, lim::kMaxAreaLoad)) return false;
     if (!lim::Within("wall dead area load (N/mm2)", in.values1936[2], 0.0, lim::kMaxAreaLoad)) return false;
-    if (!lim::AreaLoad("snow area load (N/mm2)", in.val2160)) return false;
-    if (!lim::AreaLoad("wind pressure (N/mm2)", in.val2000)) return false;
-    if (!lim::AreaLoad("wind suction (N/mm2)", in.val2008)) return false;
-    if (in.int0 == 0 && !lim::Within("roof angle (degrees)", in.roofAngle, 0.0, 90.0)) return false;
-    // The generators are not wired to this member yet: refused rather than
-    // checked without the load the user asked for.
-    if (!lim::Require(!in.flag1992,
-                      "wind pressures from the cladding wind calculation are not available here; "
-                      "give the pressures")) {
-        return false;
+    // A load the generator computes is not read from the user's field.
+    if (!in.flag2152 && !lim::AreaLoad("snow area load (N/mm2)", in.val2160)) return false;
+    if (!in.flag1992) {
+        if (!lim::AreaLoad("wind pressure (N/mm2)", in.val2000)) return false;
+        if (!lim::AreaLoad("wind suction (N/mm2)", in.val2008)) return false;
+    } else if (in.option.values[1] < 2 || in.option.values[1] > 5) {
+        return dgn::calcbase::RefuseCount("wind load code (2 KBC 2009, 3 and 4 KBC 2016, 5 KDS 2021)",
+                                          in.option.values[1], 2, 5);
     }
-    return lim::Require(!in.flag2152, "the snow load from the snow calculation is not available here; give the load");
+    return in.int0 != 0 || lim::Within("roof angle (degrees)", in.roofAngle, 0.0, 90.0);
 }
 
 bool CDgnCalc_KR_STLPG_LSD::IsColdFormedSection(const CString& shape) {
@@ -105,16 +108,90 @@ bool CDgnCalc_KR_STLPG_LSD::Set_MemberData(const DGNKR_USPG& input) {
     return true;
 }
 
+void CDgnCalc_KR_STLPG_LSD::Set_SnowInput(DGNKR_SNOW& snow) const {
+    snow.Initialize();
+    snow.groundSnow = in_.groundSnow;
+    snow.snowFactor1 = in_.snowFactor1;
+    snow.snowFactor2 = in_.snowFactor2;
+    snow.roofOption = in_.roofOption ? 1 : 0;
+    snow.importanceClass = in_.snowImportanceClass;
+    snow.roofSlope = in_.roofSlope;
+    snow.roofKind = in_.roofKind;
+    for (int k = 0; k < 3; ++k) snow.snowFlags[k] = in_.snowFlags[k];
+}
+
+bool CDgnCalc_KR_STLPG_LSD::Calc_SnowLoad() {
+    DGNKR_SNOW snow;
+    Set_SnowInput(snow);
+    DGNKR_SNOW_RES r;
+    CDgnCalc_KR_SnowLoad calc;
+    if (!calc.CalcSnowLoad(snow, &r, in_.option.values[2])) return false;
+    pResult_->snowRes = r;
+    return true;
+}
+
+void CDgnCalc_KR_STLPG_LSD::Set_WindInput(DGNKR_CLAD_WIND& wind) const {
+    wind.Initialize();
+    wind.baseSpeed = in_.baseSpeed;
+    wind.speedFactor1 = in_.speedFactor1;
+    wind.speedFactor2 = in_.speedFactor2;
+    wind.importanceClass = in_.importanceClass;
+    wind.roughness = in_.roughness;
+    wind.buildingHeight = in_.buildingHeight;
+    wind.elementHeight = in_.elementHeight;
+    wind.roofAngle = in_.roofAngle;
+    wind.zone = in_.zone;
+    // The element is the strip the member carries, whatever the record holds.
+    wind.windArea = in_.length1 * in_.length2;
+    wind.isWall = in_.isWall;
+    wind.enclosure = in_.enclosure;
+    wind.roofForm = in_.roofForm;
+    wind.altProcedure = in_.altProcedure;
+    wind.flag109 = in_.flag109;
+    wind.planWidth = in_.planWidth;
+    wind.planLength = in_.planLength;
+    wind.pressureFactor = in_.pressureFactor;
+}
+
+bool CDgnCalc_KR_STLPG_LSD::Calc_WindLoad() {
+    DGNKR_CLAD_WIND wind;
+    Set_WindInput(wind);
+    std::unique_ptr<CDgnCalc_KR_CladWind> calc;
+    switch (in_.option.values[1]) {
+    case 2: calc = std::make_unique<CDgnCalc_KR_CladWind_KBC2009>(); break;
+    case 3:
+    case 4: calc = std::make_unique<CDgnCalc_KR_CladWind_KBC2016>(); break;
+    case 5: calc = std::make_unique<CDgnCalc_KR_CladWind_KDS2021>(); break;
+    default:
+        return dgn::calcbase::RefuseCount("wind load code (2 KBC 2009, 3 and 4 KBC 2016, 5 KDS 2021)",
+                                          in_.option.values[1], 2, 5);
+    }
+    DGNKR_CLAD_WIND_RES r;
+    if (!calc->CalcWindLoad(wind, &r)) return false;
+    pResult_->windRes = r;
+    return true;
+}
+
 bool CDgnCalc_KR_STLPG_LSD::Calc_DesignLoad() {
     const double s = in_.length2;
     const double selfWeight = prop_.v[st::kPropA] * unitWeight_;  // N/mm
     const bool purlin = membKind_ == 0;
     const double qD = selfWeight / s + (purlin ? in_.values1936[0] : in_.values1936[2]);
     const double qL = purlin ? in_.values1936[1] : 0.0;
+    double qS = in_.val2160;
+    if (in_.flag2152) {
+        if (!Calc_SnowLoad()) return false;
+        qS = pResult_->snowRes.designLoad;
+    }
+    double qWp = in_.val2000, qWn = in_.val2008;
+    if (in_.flag1992) {
+        if (!Calc_WindLoad()) return false;
+        qWp = pResult_->windRes.pressure[kWindPositive];
+        qWn = pResult_->windRes.pressure[kWindNegative];
+    }
     // Snow always presses down; wind keeps its sign (suction negative).
-    const double qS = std::fabs(in_.val2160);
-    loadD_ = qD * s, loadL_ = qL * s, loadS_ = qS * s;
-    loadWp_ = in_.val2000 * s, loadWn_ = in_.val2008 * s;
+    loadD_ = qD * s, loadL_ = qL * s, loadS_ = std::fabs(qS) * s;
+    loadWp_ = qWp * s, loadWn_ = qWn * s;
     return true;
 }
 

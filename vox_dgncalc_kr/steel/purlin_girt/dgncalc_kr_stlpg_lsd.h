@@ -11,6 +11,7 @@
 #include "host/calcbase/loadcomb_usd.h"
 #include "platform/carray.h"
 #include "records/load_comb_record.h"
+#include "records/load_records.h"
 #include "records/steel_member_records.h"
 #include "records/steel_special_records.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_steel_design.h"
@@ -38,7 +39,13 @@ public:
     // ---- loads and member forces ----
     bool Set_MemberData(const DGNKR_USPG& input);
     void InitializeDesignData();
+    // The line loads of the five cases; snow and wind from the generators
+    // when the input asks for them (they run once per check).
     bool Calc_DesignLoad();
+    void Set_SnowInput(DGNKR_SNOW& snow) const;
+    bool Calc_SnowLoad();
+    void Set_WindInput(DGNKR_CLAD_WIND& wind) const;
+    bool Calc_WindLoad();
     bool Calc_MemberLoad();
     void Calc_MemberLoadComb(double& strong, double& weak, const DGNVOX_LOAD_COMB& comb, double angleDeg) const;
     bool Calc_MemberForce();
@@ -56,7 +63,6 @@ public:
     bool Set_LoadComb_ColdFormedGirt(CArray<DGNVOX_LOAD_COMB>& list) const;
     static void Set_UserForceComb(DGNKR_USPG_RES_CHCK& entry, const double userForce[4], bool positive);
     bool IsKBCLoadCode() const;
-    static void AddLoadComb(CArray<DGNVOX_LOAD_COMB>& list, const DGNVOX_LOAD_COMB& comb);
     // Repeats removed within each type (strength, service).
     void RemoveDuplicates(CArray<DGNVOX_LOAD_COMB>& list) const;
 

@@ -14,10 +14,6 @@ constexpr int kD = 0, kS = 3, kWp = 4, kWn = 5, kL = 6;
 
 bool CDgnCalc_KR_STLPG_LSD::IsKBCLoadCode() const { return in_.option.values[1] != 5; }
 
-void CDgnCalc_KR_STLPG_LSD::AddLoadComb(CArray<DGNVOX_LOAD_COMB>& list, const DGNVOX_LOAD_COMB& comb) {
-    list.Add(comb);
-}
-
 void CDgnCalc_KR_STLPG_LSD::PutComb(DGNKR_CLAD_WIND_PRESS& slot, const DGNVOX_LOAD_COMB& comb) {
     slot.int0 = comb.type;
     slot.value8 = comb.total;

@@ -44,11 +44,10 @@ void CDgnCalc_KR_STLPG_LSD::Set_DesignTrial(DGNKR_USPG_RES_DESIGN& t, const DGNS
 }
 
 bool CDgnCalc_KR_STLPG_LSD::IsDesignTrialOK(const DGNKR_USPG_RES_DESIGN& t, const DGNVOX_DGN_OPTION& option) {
-    const DgnSteelDesignTargets targets = DgnSteelDesignTargets::Read(&option);
-    const double flexure = std::min(targets.flexure, targets.combined);
-    // The deflection limit L/n is the user's own: its ratio is held to 1.0.
+    const DgnPurlinGirtDesignSettings target = DgnPurlinGirtDesignSettings::Read(&option);
     const double* v = t.values160;
-    return t.flag153 && v[0] <= flexure && v[1] <= targets.shear && v[2] <= targets.shear && v[3] <= 1.0;
+    return t.flag153 && v[0] <= target.flexure && v[1] <= target.shear && v[2] <= target.shear &&
+           v[3] <= target.deflection;
 }
 
 bool CDgnCalc_KR_STLPG_LSD::DGN_MEMBER(DGNKR_USPG& input, DGNKR_USPG_RES& result) {
