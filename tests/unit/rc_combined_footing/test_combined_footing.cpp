@@ -358,25 +358,35 @@ TEST(CombinedFooting, AFailedSolveFailsWithTheSolversReason) {
     EXPECT_EQ(mc.messages[0], "The beam model of the combined footing could not be solved: beam 1 has no length.");
 }
 
-TEST(CombinedFooting, TheModelRunsInAPrivateFolderKeptOnlyInDebugMode) {
+TEST(CombinedFooting, OnlyTheDebugModeWritesTheModelIntoAPrivateFolderItKeeps) {
     const DGNKR_URFG in = vox::samples::CombinedSpreadFootings();
-    for (bool debug : {false, true}) {
-        CDgnCalcBase_Tool::SetDebugModeST(debug);
-        CString folder;
-        {
-            CDgnCalc_KR_URFG_USD calc;
-            DGNKR_URFG_RES res;
-            ASSERT_TRUE(calc.CalcForce(in, res));
-            ASSERT_NE(calc.Runner(), nullptr);
-            folder = calc.Runner()->GetRunFolder();
-            EXPECT_FALSE(folder.IsEmpty());
-            EXPECT_TRUE(CFileCtrl::FolderExists(folder));
-            EXPECT_EQ(CDgnCalc_KR_URFG_Analysis::GetSupportType(u"Pin"), res.nodes[0].supportKind);
-        }
-        EXPECT_EQ(CFileCtrl::FolderExists(folder), debug);
-        if (debug) CFileCtrl::DeleteFolder(folder);
+    {
+        // Nothing is written: no folder, no model path.
+        CDgnCalc_KR_URFG_USD calc;
+        DGNKR_URFG_RES res;
+        ASSERT_TRUE(calc.CalcForce(in, res));
+        EXPECT_TRUE(calc.Runner()->GetRunFolder().IsEmpty());
+    }
+    CDgnCalcBase_Tool::SetDebugModeST(true);
+    CString folder, first;
+    for (int call = 0; call < 2; ++call) {
+        CDgnCalc_KR_URFG_USD calc;
+        DGNKR_URFG_RES res;
+        ASSERT_TRUE(calc.CalcForce(in, res));
+        folder = calc.Runner()->GetRunFolder();
+        ASSERT_FALSE(folder.IsEmpty());
+        // Each call has a folder of its own, so two calls never meet.
+        if (call == 0) first = folder;
+        else EXPECT_NE(folder, first);
+        auto* runner = const_cast<CDgnCalc_KR_URFG_Analysis*>(calc.Runner());
+        EXPECT_EQ(runner->GetDocument()->GetFilePathName(), CFileCtrl::JoinPath(folder, u"CombFooting.vxb"));
+        EXPECT_TRUE(CFileCtrl::FileExists(CFileCtrl::JoinPath(folder, u"CombFooting.vxt")));
     }
     CDgnCalcBase_Tool::SetDebugModeST(false);
+    for (const CString& f : {first, folder}) {
+        EXPECT_TRUE(CFileCtrl::FolderExists(f));  // kept for a look
+        CFileCtrl::DeleteFolder(f);
+    }
 }
 
 TEST(CombinedFooting, ModelCarriesTheBeamSectionAndTheConcreteOfTheTables) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/calcbase/dgncalcbase_tool.h"
+#include "vox_dgncalc_kr/framework/text_writer.h"
 #include "vox_dgncalc_kr/rc/combined_footing/dgncalc_kr_urfg_usd.h"
 
 namespace {
@@ -13,12 +14,54 @@ bool RunFails(const char16_t* why) {
     AfxMessageBox(FormatString(u"The beam model of the combined footing %s.", why));
     return false;
 }
+
+// The model as text, for a look at it in the host's debug mode.
+CString ModelText(const CombFootingModel& m) {
+    CString t = u"*UNIT\nN, MM, KCAL, C\n\n*NODE\n; NO, X, Y, Z\n";
+    for (int64_t i = 0; i < m.nodes.GetSize(); ++i)
+        t.AppendFormat(u"%i, %.12f, %.12f, %.12f\n", i + 1, m.nodes[i].x, m.nodes[i].y, m.nodes[i].z);
+    t += u"\n*ELEMENT\n; NO, TYPE, Matl, Prop, N1, N2\n";
+    for (int64_t i = 0; i < m.beams.GetSize(); ++i)
+        t.AppendFormat(u"%i, BEAM, %u, %u, %u, %u\n", i + 1, m.beams[i].material, m.beams[i].section, m.beams[i].node1,
+                       m.beams[i].node2);
+    t.AppendFormat(u"\n*MATERIAL\n1, CONC, %s, %s, %s, E %.9g, nu %.9g, alpha %.9g, w %.9g\n", m.material.name,
+                   m.material.standard, m.material.grade, m.material.elasticity, m.material.poisson, m.material.thermal,
+                   m.material.weight);
+    t += u"\n*SECTION\n";
+    for (int64_t i = 0; i < m.sections.GetSize(); ++i)
+        t.AppendFormat(u"%i, %s, %s, %.9g, %.9g\n", i + 1, m.sections[i].name, m.sections[i].shape, m.sections[i].dim1,
+                       m.sections[i].dim2);
+    t += u"\n*CONSTRAINT\n";
+    for (int64_t i = 0; i < m.nodes.GetSize(); ++i)
+        if (m.nodes[i].isSupport) t.AppendFormat(u"%i, kind %i\n", i + 1, m.nodes[i].supportKind);
+    t += u"\n*STLDCASE\nUL, USER\n\n*BEAMLOAD ; element, type, direction, positions, values (+Z up)\n";
+    for (int64_t i = 0; i < m.beamLoads.GetSize(); ++i) {
+        const FEM_ANAL_BEAM_LOAD& l = m.beamLoads[i];
+        const UINT element = l.elements.IsEmpty() ? 0u : l.elements[0];
+        if (l.loadType == 1) t.AppendFormat(u"%u, CONLOAD, GZ, %.9f, %.9g\n", element, l.distance[0], l.value[0][0]);
+        else
+            t.AppendFormat(u"%u, UNILOAD, GZ, %.9f, %.9f, %.9g, %.9g\n", element, l.distance[0], l.distance[1],
+                           l.value[2][0], l.value[2][1]);
+    }
+    t += u"\n*ENDDATA\n";
+    return t;
+}
 }  // namespace
 
 bool CDgnCalc_KR_URFG_Analysis::Run(const CombFootingModel& m) {
-    // The host's debug mode keeps the run folder for a look at the model.
-    SetKeepRunFolder(CDgnCalcBase_Tool().IsDebugMode());
-    if (!BeginRun(u"CombFooting.vxb")) return RunFails(u"has no folder to run in");
+    // The database writes no file, so a run folder is made only where
+    // something goes into it: in the host's debug mode, the model's text
+    // beside the model's name, kept after the run.
+    const bool debug = CDgnCalcBase_Tool().IsDebugMode();
+    SetKeepRunFolder(debug);
+    if (debug) {
+        if (!BeginRun(u"CombFooting.vxb")) return RunFails(u"has no folder to run in");
+        CTextWriter writer;
+        if (!writer.SetFilePath(MakeRunFilePath(u"CombFooting.vxt"), true) || !writer.WriteText(ModelText(m)))
+            return RunFails(u"could not be written as text");
+    } else {
+        SetCurrentUnit(T_DGN_UNIT_INDEX{});  // N, mm
+    }
     if (!AddAnalysisControl() || !AddStructureType(0) || !AddMaterial(m.material) || !AddSections(m.sections) ||
         !AddLoadCase() || !AddNodes(m.nodes) || !AddBeamElements(m.beams, 1))
         return RunFails(u"could not be entered");
