@@ -72,6 +72,16 @@ void Draw(const char* name, const char* title, const DGNKR_URFG_RES& r, double s
         } else {
             piles.push_back({l.distance[0] * span / 1e3, 0});
             pileLabels.push_back(Text("%.0f kN", l.value[0][0] / 1e3));
+            // Piles side by side across the beam load it at one point.
+            const size_t n = piles.size();
+            if (n >= 2 && piles[n - 2].x == piles[n - 1].x) {
+                int count = 2;
+                const std::string& prevLabel = pileLabels[n - 2];
+                if (prevLabel.find(" x ") != std::string::npos) count = std::stoi(prevLabel) + 1;
+                piles.pop_back();
+                pileLabels.pop_back();
+                pileLabels.back() = std::to_string(count) + " x " + Text("%.0f kN", l.value[0][0] / 1e3);
+            }
         }
     }
     if (!piles.empty()) loads.AddPoints(piles, pileLabels, "pile reaction (point load)", "#d62728");

@@ -134,6 +134,7 @@ struct Extreme {
     double max = 0, maxAt = 0, min = 0, minAt = 0;
     bool any = false;
     void Take(double v, double at) {
+        v += 0.0;  // no -0 for the host to print
         if (!any || v > max) {
             max = v;
             maxAt = at;
