@@ -68,4 +68,6 @@ void DemoSrcColumn(void* module);
 void DemoFilledTube(void* module);
 // Purlin and girt checks and the purlin design (demo/purlin_girt_demo.cpp).
 void DemoPurlinGirt(void* module);
+// Combined footings: beam forces and the V and M diagrams (demo/rc_combined_footing_demo.cpp).
+void DemoCombinedFooting(void* module);
 }  // namespace demo

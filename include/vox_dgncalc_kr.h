@@ -392,6 +392,16 @@ VOX_DGNCALC_KR_API int32_t GetDeckProperty(const void* name, void* out, uint64_t
 VOX_DGNCALC_KR_API int32_t Steel_PurlinGirt_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t Steel_PurlinGirt_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* Combined footing: DGNKR_URFG / DGNKR_URFG_RES (10400, 10360). Both footings
+   are checked, then the beam pinned at the two columns is loaded by their
+   soil pressure or pile reactions and solved; the result holds the model's
+   nodes, beam and loads, the beam's shear and moment (eight values at the
+   ends of four equal blocks, then the largest, its position, the smallest,
+   its position) and both footing results. 1 on a size mismatch; 0 with a
+   message when it cannot be calculated. docs/local-analysis.md gives the
+   signs. */
+VOX_DGNCALC_KR_API int32_t RC_CombFoot_CalcForce(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif

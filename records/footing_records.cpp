@@ -104,13 +104,13 @@ void DGNKR_UFDN_RES::Initialize() {
 }
 
 void DGNKR_URFG::Initialize() {
-    head0 = 0;
+    axis = 0;
     option.Initialize();
     preference.ResetFlagsAndRebar();
     beam.Initialize();
     for (DGNKR_URFG_UNIT* u : {&unit1, &unit2}) {
         u->active = false;
-        u->unitValue1 = u->unitValue2 = u->unitValue3 = 0.0;
+        u->posX = u->posY = u->posZ = 0.0;
         u->footing.Initialize();
     }
 }

@@ -285,18 +285,20 @@ static_assert(offsetof(DGNKR_UFDN_RES, barSpacing) + 117 == 1397);
 
 // ---- combined footing ------------------------------------------------------
 
+// One footing of a combined footing: whether it loads the beam, the position
+// of its column (the beam's end, in the model's global axes) and its footing.
 struct DGNKR_URFG_UNIT {
-    vox::pbool active = false;  // 0
+    vox::pbool active = false;  // 0: present; an absent unit is checked but adds no load
     uint8_t pad1[7] = {};
-    vox::pdouble unitValue1;  // 8
-    vox::pdouble unitValue2;  // 16
-    vox::pdouble unitValue3;  // 24
-    DGNKR_UFDN footing;       // 32
+    vox::pdouble posX;   // 8: column position (mm)
+    vox::pdouble posY;   // 16
+    vox::pdouble posZ;   // 24
+    DGNKR_UFDN footing;  // 32
 };
 static_assert(sizeof(DGNKR_URFG_UNIT) == 2632 && offsetof(DGNKR_URFG_UNIT, footing) == 32);
 
 struct DGNKR_URFG {
-    vox::pint32 head0;  // 0
+    vox::pint32 axis;  // 0: 0 the footings lie on a line parallel to X, otherwise to Y
     uint8_t pad4[4] = {};
     DGNVOX_DGN_OPTION option;      // 8
     DGNVOX_PREFERENCE preference;  // 1448

@@ -1,8 +1,10 @@
-// Fuzz entries of the footing and pile cap: spoilt footing records.
+// Fuzz entries of the footing and pile cap and of the combined footing:
+// spoilt footing records, and spoilt units, positions and beams.
 #include <vector>
 
 #include "fuzz/fuzz_table.h"
 #include "include/vox_dgncalc_kr.h"
+#include "samples/rc_combined_footing_samples.h"
 #include "samples/rc_footing_samples.h"
 
 namespace vox::fuzz {
@@ -24,6 +26,15 @@ std::vector<FuzzExport> FoundationEntries() {
                                                      vox::samples::EnableFootingDimensionDesign(f);
                                                      return f;
                                                  }}),
+        Entry<DGNKR_URFG, DGNKR_URFG_RES>("RC_CombFoot_CalcForce", RC_CombFoot_CalcForce, 600,
+                                          {[] { return vox::samples::CombinedSpreadFootings(); },
+                                           [] { return vox::samples::CombinedSpreadAndPileCap(); },
+                                           [] {
+                                               DGNKR_URFG c = vox::samples::CombinedSpreadAndPileCap(4000.0);
+                                               c.unit1.footing.eccX = 150.0;
+                                               vox::samples::AddFootingCombinations(c.unit1.footing, 4);
+                                               return c;
+                                           }}),
     };
 }
 

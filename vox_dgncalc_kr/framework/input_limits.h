@@ -34,6 +34,9 @@ inline constexpr int32_t kMaxIterations = 1000;
 // A design target (demand over capacity) given by the user: no design aims
 // below a tenth of the capacity.
 inline constexpr double kMinTarget = 0.1;
+// mm: a position in a model's global axes (10 km), such as the columns of
+// a combined footing.
+inline constexpr double kMaxCoordinate = 1.0e7;
 
 inline bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }  // false for NaN
 inline bool Length(double v) { return Within(v, 0.0, kMaxLength); }

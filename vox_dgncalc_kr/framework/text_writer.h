@@ -77,6 +77,9 @@ public:
     }
 
     bool WriteMesh(const CArray<T_MESH_NODE_D>& nodes, const CArray<T_MESH_ELEM_D>& elements);
+    // A text a calculation composed itself (the beam model of the combined
+    // footing), in the same encoding.
+    bool WriteText(const CString& text) { return WriteAll(std::u16string(text.View())); }
     bool WriteShape(const CArray<T_POINT3D>& points, const CArray<T_LINE_G>& lines);
 
 private:

@@ -91,10 +91,10 @@ TEST(FootingRecords, DefaultsAndResets) {
                           FootingDefaults(5136 + 32),
                           FootingDefaults(7768 + 32)},
                          [](DGNKR_URFG& r) {
-                             r.head0 = 1;
+                             r.axis = 1;
                              r.beam.option.codes[kOptionRC].id = 124;
                              r.unit1.active = true;
-                             r.unit2.unitValue3 = 1;
+                             r.unit2.posZ = 1;
                              DirtyFooting(r.unit2.footing);
                          }),
         Case<DGNKR_URFG_RES>("DGNKR_URFG_RES", 10360, {{Patch{160, Bytes(DGNKR_URBE_RES())}}},
@@ -143,12 +143,12 @@ TEST(FootingRecords, BlockResets) {
 TEST(FootingRecords, CopiesAreDeep) {
     DGNKR_URFG src;
     DirtyFooting(src.unit1.footing);
-    src.unit1.unitValue1 = 5;
+    src.unit1.posX = 5;
     DGNKR_URFG copy;
     copy = src;
     ASSERT_EQ(copy.unit1.footing.barsX.GetSize(), 1);
     EXPECT_EQ(copy.unit1.footing.barsX[0].name, u"D16@200");
-    EXPECT_EQ(copy.unit1.unitValue1, 5.0);
+    EXPECT_EQ(copy.unit1.posX, 5.0);
     EXPECT_EQ(copy.unit1.footing.pileCoords[0].x, 600.0);
     EXPECT_EQ(copy.unit1.footing.serviceCombs[0].name, u"LC1");
     copy.unit1.footing.serviceCombs[0].name = u"LC2";
