@@ -68,4 +68,6 @@ void DemoSrcColumn(void* module);
 void DemoFilledTube(void* module);
 // Purlin and girt checks and the purlin design (demo/purlin_girt_demo.cpp).
 void DemoPurlinGirt(void* module);
+// RC stair check, design and moment diagram (demo/rc_stair_demo.cpp).
+void DemoRcStair(void* module);
 }  // namespace demo
