@@ -309,6 +309,16 @@ TEST(RcStairCheck, Refusals) {
          "Input refused: stair upper landing length (mm) = -5; admitted 0 to 100000."},
         {[](DGNKR_URST& in) { in.cover = 170; },
          "Input refused: the stair lower landing top bar leaves no effective depth below the cover."},
+        {[](DGNKR_URST& in) {
+             in.supportLower = u"Pin";  // holds the vertical only
+             in.supportUpper = u"Free";
+         },
+         "Input refused: the stair supports leave the longitudinal frame a mechanism."},
+        {[](DGNKR_URST& in) {
+             in.fixityLower = 0.0;
+             in.supportUpper = u"Free";
+         },  // a Semi foot without fixity
+         "Input refused: the stair supports leave the longitudinal frame a mechanism."},
         {[](DGNKR_URST& in) { in.option.codes[kOptionRC].id = 7; },
          "Input refused: RC design-code id = 7 is not one this calculation knows."},
     };

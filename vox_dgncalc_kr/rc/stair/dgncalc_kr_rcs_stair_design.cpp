@@ -83,11 +83,11 @@ bool CDgnCalc_KR_RCS_Stair_USD::RunDesign() {
     for (int32_t pass = 0;; ++pass) {
         ++designPasses;
         if (settings.designSize) ThicknessLoop();
-        else Run();
+        else if (!Run()) return false;
         const bool changed = BarLoop();
         // Larger bars make d smaller: when the shear ratio grew past its limit
         // the thicknesses are stepped again in another pass.
-        Run();
+        if (!Run()) return false;
         const bool shearAgain = settings.designSize && GetMaxShearRatio() > settings.shearRatioLimit;
         if (!(pass < n && (changed || shearAgain)) || designRuns >= kMaxDesignRuns) break;
     }
@@ -102,7 +102,7 @@ bool CDgnCalc_KR_RCS_Stair_USD::Run() {
 
 void CDgnCalc_KR_RCS_Stair_USD::ThicknessLoop() {
     for (int32_t it = 0;; ++it) {
-        Run();
+        if (!Run()) return;
         const double r = GetMaxShearRatio();
         if (!(r > settings.shearRatioLimit)) return;
         if (!IncreaseThickness()) return;
@@ -117,7 +117,7 @@ bool CDgnCalc_KR_RCS_Stair_USD::BarLoop() {
     for (int32_t it = 0;; ++it) {
         if (changed) {
             changed = false;
-            Run();
+            if (!Run()) return thickened;
         } else {
             CheckMoment();
         }

@@ -67,6 +67,25 @@ bool SoundPart(const char* name, const DGNKR_URST_PART& p, double h, double cove
     return true;
 }
 
+// The longitudinal frame stands when its two supports hold at least three
+// of its freedoms (a continuous chain, supported at two points): a pin at the
+// foot holds the vertical only, a pin at the top both translations, a "Semi"
+// support both translations and, with a fixity above 0, the rotation, a fixed
+// support all three, a free end none.
+int Restraints(const CString& s, double fixity, bool foot) {
+    if (s.CompareNoCase(u"Free") == 0) return 0;
+    if (s.CompareNoCase(u"Pin") == 0) return foot ? 1 : 2;
+    if (s.CompareNoCase(u"Semi") == 0) return fixity > 0.0 ? 3 : 2;
+    return 3;
+}
+
+bool SoundFrameSupports(const DGNKR_URST& in) {
+    if (in.stairType == 0) return true;
+    if (Restraints(in.supportLower, in.fixityLower, true) + Restraints(in.supportUpper, in.fixityUpper, false) >= 3)
+        return true;
+    return dgn::calcbase::Refuse("the stair supports leave the longitudinal frame a mechanism");
+}
+
 bool SoundDesign(const DgnStairDesignSettings& s) {
     if (!Count("stair design iteration limit", s.iterationLimit, kMaxIterations) ||
         !Target("stair design shear ratio limit", s.shearRatioLimit) ||
@@ -82,7 +101,8 @@ bool IsSoundStairInput(const DGNKR_URST& in, const DgnStairDesignSettings* desig
     if (!rc::IsKnownCode(code)) return dgn::calcbase::RefuseId("RC design-code id", code);
     if (!Finite("stair input", in) || !SoundMaterial(in) || !SoundLoads(in) || !SoundGeometry(in)) return false;
     if (!SoundSupport("stair lower support", "stair lower support fixity", in.supportLower, in.fixityLower) ||
-        !SoundSupport("stair upper support", "stair upper support fixity", in.supportUpper, in.fixityUpper))
+        !SoundSupport("stair upper support", "stair upper support fixity", in.supportUpper, in.fixityUpper) ||
+        !SoundFrameSupports(in))
         return false;
     if (!SoundPart("lower landing", in.partLower, in.thickLanding, in.cover) ||
         !SoundPart("flight", in.partFlight, in.thickFlight, in.cover) ||
