@@ -70,4 +70,6 @@ void DemoFilledTube(void* module);
 void DemoPurlinGirt(void* module);
 // Combined footings: beam forces and the V and M diagrams (demo/rc_combined_footing_demo.cpp).
 void DemoCombinedFooting(void* module);
+// RC stair check, design and moment diagram (demo/rc_stair_demo.cpp).
+void DemoRcStair(void* module);
 }  // namespace demo

@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
     demo::DemoFilledTube(module);
     demo::DemoPurlinGirt(module);
     demo::DemoCombinedFooting(module);
+    demo::DemoRcStair(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

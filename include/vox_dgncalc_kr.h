@@ -401,6 +401,12 @@ VOX_DGNCALC_KR_API int32_t Steel_PurlinGirt_Design(void* in, void* res, uint64_t
    message when it cannot be calculated. docs/local-analysis.md gives the
    signs. */
 VOX_DGNCALC_KR_API int32_t RC_CombFoot_CalcForce(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* RC stair: DGNKR_URST / DGNKR_URST_RES (3696, 3536). 1 on a size mismatch;
+   0 when the check or design cannot be made. The check runs on a working
+   copy; the design writes the thicknesses and bars into the input and
+   answers 0 when what it wrote back fails its limits. */
+VOX_DGNCALC_KR_API int32_t RC_Stair_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_Stair_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

@@ -12,23 +12,23 @@
 
 #pragma pack(push, 1)
 
-// One slab part; its second slab bar record gives the bar diameter and
-// spacing of the part's check.
+// One slab part of the stair (lower landing, flight or upper landing): its
+// top, bottom and distribution bars.
 struct DGNKR_URST_PART {
-    DGNRCS_REBAR_SLAB bars1;  // 0
-    DGNRCS_REBAR_SLAB bars2;  // 160
-    DGNRCS_REBAR_SLAB bars3;  // 320
-    vox::pbool flag = false;  // 480
+    DGNRCS_REBAR_SLAB barTop;     // 0
+    DGNRCS_REBAR_SLAB barBottom;  // 160
+    DGNRCS_REBAR_SLAB barDist;    // 320
+    vox::pbool flag = false;      // 480: the part's bars are given (the design sets it)
 
     void Initialize() {
-        bars1.Initialize();
-        bars2.Initialize();
-        bars3.Initialize();
+        barTop.Initialize();
+        barBottom.Initialize();
+        barDist.Initialize();
         flag = false;
     }
 };
-static_assert(sizeof(DGNKR_URST_PART) == 481 && offsetof(DGNKR_URST_PART, bars2) == 160 &&
-              offsetof(DGNKR_URST_PART, bars3) == 320 && offsetof(DGNKR_URST_PART, flag) == 480);
+static_assert(sizeof(DGNKR_URST_PART) == 481 && offsetof(DGNKR_URST_PART, barBottom) == 160 &&
+              offsetof(DGNKR_URST_PART, barDist) == 320 && offsetof(DGNKR_URST_PART, flag) == 480);
 
 struct DGNKR_URST {
     DGNVOX_DGN_OPTION option;      // 0: code id at 16
@@ -36,26 +36,26 @@ struct DGNKR_URST {
     DGNVOX_PREFERENCE preference;  // 1464
     DGNRCS_MATERIAL material;      // 1744
     uint8_t pad1950[2] = {};
-    vox::pdouble dead1;          // 1952
-    vox::pdouble dead2;          // 1960
-    vox::pdouble live;           // 1968
-    vox::pint32 int1976;         // 1976
-    CString support1;            // 1980: "Semi" (ignoring case) = semi-rigid
-    vox::pdouble support1Value;  // 1988
-    CString support2;            // 1996
-    vox::pdouble support2Value;  // 2004
+    vox::pdouble deadFlight;   // 1952
+    vox::pdouble deadLanding;  // 1960
+    vox::pdouble live;         // 1968
+    vox::pint32 stairType;     // 1976: 0 transverse model, any other value the longitudinal frame
+    CString supportLower;      // 1980: "Pin", "Fix", "Semi" (ignoring case), "Free"
+    vox::pdouble fixityLower;  // 1988: fixity factor r of a "Semi" support, 0 to 1
+    CString supportUpper;      // 1996
+    vox::pdouble fixityUpper;  // 2004
     uint8_t pad2012[4] = {};
-    vox::pdouble thickness1;  // 2016: second (inclined) part
-    vox::pdouble thickness2;  // 2024: first and third parts
-    vox::pdouble cover;       // 2032
-    vox::pdouble length1;     // 2040: |length1| < 1e-7 -> no first part
-    vox::pdouble length2;     // 2048: the same for the third part
-    vox::pdouble run;         // 2056
-    vox::pdouble rise;        // 2064
-    vox::pdouble value2072;   // 2072: x at which the frame model starts
-    DGNKR_URST_PART part1;    // 2080
-    DGNKR_URST_PART part2;    // 2561
-    DGNKR_URST_PART part3;    // 3042
+    vox::pdouble thickFlight;    // 2016: flight (inclined) thickness (mm)
+    vox::pdouble thickLanding;   // 2024: landing thickness (mm)
+    vox::pdouble cover;          // 2032
+    vox::pdouble lenLower;       // 2040: lower landing (mm); |len| < 1e-7: none
+    vox::pdouble lenUpper;       // 2048: upper landing (mm), likewise
+    vox::pdouble run;            // 2056: horizontal run of the flight (mm)
+    vox::pdouble rise;           // 2064: height of the flight (mm)
+    vox::pdouble width;          // 2072: stair width (mm), the span of the transverse landing beam
+    DGNKR_URST_PART partLower;   // 2080
+    DGNKR_URST_PART partFlight;  // 2561
+    DGNKR_URST_PART partUpper;   // 3042
     uint8_t pad3523[5] = {};
     vox::pbool headFlag = false;  // 3528
     uint8_t pad3529[3] = {};
@@ -63,8 +63,8 @@ struct DGNKR_URST {
     CString headText;      // 3536
     DGNRCS_REBAR headBar;  // 3544
     uint8_t pad3612[4] = {};
-    DGNKR_NAMED_VALUES tableBar;  // 3616
-    vox::pint32 int3688;          // 3688
+    DGNKR_NAMED_VALUES tableBar;  // 3616: the simple-mode bar and the bar-list mode
+    vox::pint32 crackCond;        // 3688: exposure of the crack-control spacing rule
     uint8_t pad3692[4] = {};
 
     DGNKR_URST() { Initialize(); }
@@ -77,19 +77,19 @@ struct DGNKR_URST {
 };
 static_assert(sizeof(DGNKR_URST) == 3696);
 static_assert(offsetof(DGNKR_URST, switches) == 1440 && offsetof(DGNKR_URST, preference) == 1464 &&
-              offsetof(DGNKR_URST, material) == 1744 && offsetof(DGNKR_URST, dead1) == 1952 &&
-              offsetof(DGNKR_URST, dead2) == 1960 && offsetof(DGNKR_URST, live) == 1968 &&
-              offsetof(DGNKR_URST, int1976) == 1976 && offsetof(DGNKR_URST, support1) == 1980 &&
-              offsetof(DGNKR_URST, support1Value) == 1988 && offsetof(DGNKR_URST, support2) == 1996 &&
-              offsetof(DGNKR_URST, support2Value) == 2004 && offsetof(DGNKR_URST, thickness1) == 2016 &&
-              offsetof(DGNKR_URST, thickness2) == 2024 && offsetof(DGNKR_URST, cover) == 2032 &&
-              offsetof(DGNKR_URST, length1) == 2040 && offsetof(DGNKR_URST, length2) == 2048 &&
+              offsetof(DGNKR_URST, material) == 1744 && offsetof(DGNKR_URST, deadFlight) == 1952 &&
+              offsetof(DGNKR_URST, deadLanding) == 1960 && offsetof(DGNKR_URST, live) == 1968 &&
+              offsetof(DGNKR_URST, stairType) == 1976 && offsetof(DGNKR_URST, supportLower) == 1980 &&
+              offsetof(DGNKR_URST, fixityLower) == 1988 && offsetof(DGNKR_URST, supportUpper) == 1996 &&
+              offsetof(DGNKR_URST, fixityUpper) == 2004 && offsetof(DGNKR_URST, thickFlight) == 2016 &&
+              offsetof(DGNKR_URST, thickLanding) == 2024 && offsetof(DGNKR_URST, cover) == 2032 &&
+              offsetof(DGNKR_URST, lenLower) == 2040 && offsetof(DGNKR_URST, lenUpper) == 2048 &&
               offsetof(DGNKR_URST, run) == 2056 && offsetof(DGNKR_URST, rise) == 2064 &&
-              offsetof(DGNKR_URST, value2072) == 2072 && offsetof(DGNKR_URST, part1) == 2080 &&
-              offsetof(DGNKR_URST, part2) == 2561 && offsetof(DGNKR_URST, part3) == 3042 &&
+              offsetof(DGNKR_URST, width) == 2072 && offsetof(DGNKR_URST, partLower) == 2080 &&
+              offsetof(DGNKR_URST, partFlight) == 2561 && offsetof(DGNKR_URST, partUpper) == 3042 &&
               offsetof(DGNKR_URST, headFlag) == 3528 && offsetof(DGNKR_URST, headInt) == 3532 &&
               offsetof(DGNKR_URST, headText) == 3536 && offsetof(DGNKR_URST, headBar) == 3544 &&
-              offsetof(DGNKR_URST, tableBar) == 3616 && offsetof(DGNKR_URST, int3688) == 3688);
+              offsetof(DGNKR_URST, tableBar) == 3616 && offsetof(DGNKR_URST, crackCond) == 3688);
 
 // An entry of the two text-holding result lists.
 struct DGNKR_URST_RES_ENTRY {
@@ -99,44 +99,49 @@ struct DGNKR_URST_RES_ENTRY {
 static_assert(sizeof(DGNKR_URST_RES_ENTRY) == 136);
 
 struct DGNKR_URST_RES {
-    vox::pdouble factoredDead2;         // 0: |max(1.2 D + 1.6 L, 1.4 D)|
-    vox::pint32 int8;                   // 8
-    vox::pbool dead2Governs14 = false;  // 12: 1.4 D governs with L > 0
+    vox::pdouble wuLanding;            // 0: |max(1.2 D + 1.6 L, 1.4 D)|
+    vox::pint32 int8;                  // 8
+    vox::pbool dead14Landing = false;  // 12: 1.4 D governs with L > 0
     uint8_t pad13[3] = {};
     CArray<DGNKR_URST_RES_ENTRY> list16;  // 16
-    vox::pdouble factoredDead1;           // 56
+    vox::pdouble wuFlight;                // 56
     vox::pint32 int64;                    // 64
-    vox::pbool dead1Governs14 = false;    // 68
+    vox::pbool dead14Flight = false;      // 68: the same for the flight
     uint8_t pad69[3] = {};
     CArray<DGNKR_URST_RES_ENTRY> list72;          // 72
     CArray<DGNFES_NODE> nodes;                    // 112: frame model
     CArray<DGNFES_BEAM> beams;                    // 152
     CArray<DGNFES_BEAM_LOAD> beamLoads;           // 192
     CArray<DGNFES_BEAM_FORCE_SINGLE> beamForces;  // 232
-    vox::pdouble values272[24];                   // 272
-    DGNKR_LIST152 minSteelEnds;                   // 464: parts 1 and 3, for thickness2; As,min at 512
-    DGNKR_LIST152 minSteelMid;                    // 624: part 2, for thickness1; As,min at 672
-    DGNKR_SLAB_RES_STRIP strips[9];               // 784
-    vox::pbool belowMinSteel[9] = {};             // 3160: per slab bar record, part 1 bars1 first
+    // Forces of the landing and of the flight: start, middle and end, each
+    // {moment (N mm), shear (N), 0, 0} per strip.
+    vox::pdouble forceLanding[12];     // 272
+    vox::pdouble forceFlight[12];      // 368
+    DGNKR_LIST152 asMinLanding;        // 464: both landings, for thickLanding; As,min at 512
+    DGNKR_LIST152 asMinFlight;         // 624: the flight, for thickFlight; As,min at 672
+    DGNKR_SLAB_RES_STRIP sections[9];  // 784: 3 x part + position (start, middle, end)
+    vox::pbool asMinShort[9] = {};     // 3160: 3 x part + bar (top, bottom, distribution)
     uint8_t pad3169[7] = {};
-    DGNKR_NAMELIST spacingTables[5];  // 3176
+    // 3176: simple-mode lists: main bars of the lower landing, the flight and
+    // the upper landing, distribution bars of the landings and of the flight
+    DGNKR_NAMELIST barLists[5];
 
     DGNKR_URST_RES() { Initialize(); }
     void Initialize();
 };
 static_assert(sizeof(DGNKR_URST_RES) == 3536);
-static_assert(offsetof(DGNKR_URST_RES, int8) == 8 && offsetof(DGNKR_URST_RES, dead2Governs14) == 12 &&
-              offsetof(DGNKR_URST_RES, list16) == 16 && offsetof(DGNKR_URST_RES, factoredDead1) == 56 &&
-              offsetof(DGNKR_URST_RES, int64) == 64 && offsetof(DGNKR_URST_RES, dead1Governs14) == 68 &&
+static_assert(offsetof(DGNKR_URST_RES, int8) == 8 && offsetof(DGNKR_URST_RES, dead14Landing) == 12 &&
+              offsetof(DGNKR_URST_RES, list16) == 16 && offsetof(DGNKR_URST_RES, wuFlight) == 56 &&
+              offsetof(DGNKR_URST_RES, int64) == 64 && offsetof(DGNKR_URST_RES, dead14Flight) == 68 &&
               offsetof(DGNKR_URST_RES, list72) == 72 && offsetof(DGNKR_URST_RES, nodes) == 112 &&
               offsetof(DGNKR_URST_RES, beams) == 152 && offsetof(DGNKR_URST_RES, beamLoads) == 192 &&
-              offsetof(DGNKR_URST_RES, beamForces) == 232 && offsetof(DGNKR_URST_RES, values272) == 272 &&
-              offsetof(DGNKR_URST_RES, minSteelEnds) == 464 && offsetof(DGNKR_URST_RES, minSteelMid) == 624 &&
-              offsetof(DGNKR_URST_RES, strips) == 784 && offsetof(DGNKR_URST_RES, belowMinSteel) == 3160 &&
-              offsetof(DGNKR_URST_RES, spacingTables) == 3176);
-static_assert(offsetof(DGNKR_URST_RES, minSteelEnds) + offsetof(DGNKR_LIST152, asMin) == 512 &&
-              offsetof(DGNKR_URST_RES, minSteelMid) + offsetof(DGNKR_LIST152, asMin) == 672);
-static_assert(offsetof(DGNKR_URST_RES, strips) + 8 * 264 == 2896 &&
-              offsetof(DGNKR_URST_RES, spacingTables) + 4 * 72 == 3464);
+              offsetof(DGNKR_URST_RES, beamForces) == 232 && offsetof(DGNKR_URST_RES, forceLanding) == 272 &&
+              offsetof(DGNKR_URST_RES, forceFlight) == 368 && offsetof(DGNKR_URST_RES, asMinLanding) == 464 &&
+              offsetof(DGNKR_URST_RES, asMinFlight) == 624 && offsetof(DGNKR_URST_RES, sections) == 784 &&
+              offsetof(DGNKR_URST_RES, asMinShort) == 3160 && offsetof(DGNKR_URST_RES, barLists) == 3176);
+static_assert(offsetof(DGNKR_URST_RES, asMinLanding) + offsetof(DGNKR_LIST152, asMin) == 512 &&
+              offsetof(DGNKR_URST_RES, asMinFlight) + offsetof(DGNKR_LIST152, asMin) == 672);
+static_assert(offsetof(DGNKR_URST_RES, sections) + 8 * 264 == 2896 &&
+              offsetof(DGNKR_URST_RES, barLists) + 4 * 72 == 3464);
 
 #pragma pack(pop)

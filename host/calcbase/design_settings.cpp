@@ -347,3 +347,30 @@ DgnPurlinGirtDesignSettings DgnPurlinGirtDesignSettings::Read(const DGNVOX_DGN_O
     s.deflection = 1.0;
     return s;
 }
+
+// ---- RC stair design -----------------------------------------------------------
+DgnStairDesignSettings DgnStairDesignSettings::Read(const DGNVOX_DGN_OPTION* option,
+                                                    const DGNVOX_PREFERENCE* preference) {
+    const DgnDesignSettings g = DgnDesignSettings::Read(option, preference);
+    DgnStairDesignSettings s;
+    s.shearRatioLimit = g.targetShear;
+    s.momentRatioLimit = g.targetMoment;
+    // A stair thickens in the preference's step; the 50 mm default of the
+    // members would overshoot a 150 mm flight, so a step is taken only when given.
+    if (preference) {
+        const double step = preference->rebar.sectionStep;
+        if (std::isfinite(step) && step >= 1.0 && step <= 1.0e4) s.sizeStep = step;
+    }
+    s.designSize = g.enlarge;
+    s.useMaxDepth = g.depthLimit && std::isfinite(g.maxDepth) && g.maxDepth > 0.0;
+    s.maxDepth = s.useMaxDepth ? g.maxDepth : 0.0;
+    s.iterationLimit = std::clamp(g.iterationLimit, 0, 1000);
+    s.userSimpleBar = option && option->barListOn;
+    // Slab bars: D10 up, spacings widest first.
+    for (const char16_t* n : {u"D10", u"D13", u"D16", u"D19", u"D22", u"D25"})
+        s.barNames.Add(DgnDesignBarSize{CString(n), CDgnRebarTool::Get_RebarDia(CString(n))});
+    if (option) ReadSizes(s.barNames, option->barNames, 30);
+    for (double x : {300.0, 250.0, 200.0, 150.0, 125.0, 100.0}) s.barSpaces.Add(x);
+    if (option) ReadSpacings(s.barSpaces, option->valueListA, true);
+    return s;
+}

@@ -240,3 +240,19 @@ struct HOST_API DgnPurlinGirtDesignSettings {
 
     static DgnPurlinGirtDesignSettings Read(const DGNVOX_DGN_OPTION* option);
 };
+
+// ---- RC stair design (docs/design-settings.md, "RC stair") -------------------
+struct HOST_API DgnStairDesignSettings {
+    double shearRatioLimit = 1.0;       // dShearRatioLimit: limit of the thickness loop
+    double momentRatioLimit = 1.0;      // dMomentRatioLimit: limit of the bar loop
+    double sizeStep = 10.0;             // mm, dSizeStepInit: the thickness step
+    bool designSize = false;            // bDesignSize: the thicknesses are designed
+    bool useMaxDepth = false;           // bUseMaxDepth with dMaxDepth
+    double maxDepth = 0.0;              // mm
+    int32_t iterationLimit = 100;       // nMaxIter, 0 to 1000
+    bool userSimpleBar = false;         // bUserSimpleBar: every check builds the simple-mode lists
+    CArray<DgnDesignBarSize> barNames;  // arrBarName, smallest first
+    CArray<double> barSpaces;           // arrBarSpace, widest first
+
+    static DgnStairDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};

@@ -114,6 +114,21 @@ public:
     // allowed spacing. An allowed spacing that is not positive changes nothing.
     static void ChangeSpaceListByCrack(double allow, bool alternating, std::vector<double>& list1,
                                        std::vector<double>& list2, std::vector<double>& working);
+    // ---- simple-mode bars and bars by area (dgnrebartool_simple.cpp) ----
+    // `bar` becomes `candidate` when the candidate names a bar of the
+    // database and `bar` is empty or of a larger diameter.
+    void GetMinDiaBar(DGNRCS_REBAR& bar, const DGNRCS_REBAR& candidate) const;
+    // The starting bar of the simple-mode lists: true, the bar filled from
+    // the database (its spacing kept), for a name the database holds.
+    bool GetInitBarForSimpleMode(DGNRCS_REBAR& bar) const;
+    // The record of one size and spacing from the lists (sizes smallest
+    // first, spacings in any order) with the least steel per `width` that is
+    // not below `area`: the smallest size first, at the widest spacing not
+    // above sMax (sMax <= 0: no limit) that carries it. Without any that
+    // carries it, the largest size at the narrowest such spacing and false.
+    // False, the record unchanged, when the lists hold no usable entry.
+    bool Get_Rebar_By_Area(DGNRCS_REBAR_SLAB& rec, double area, double width, const std::vector<CString>& names,
+                           const std::vector<double>& spaces, double sMax) const;
     // Whether a name is the last of the main-bar (0) or stirrup (1) list.
     bool IsLastBarInList(const CString& name, int32_t list) const;
     CString GetMaxBar() const;

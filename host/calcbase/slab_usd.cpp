@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "host/calcbase/code_rules/rc_detailing.h"
+#include "host/calcbase/code_rules/rc_flexure.h"
 #include "host/calcbase/code_rules/rc_shear.h"
 #include "host/calcbase/code_rules/rc_two_way_shear.h"
+#include "host/calcbase/dgncalcbase_design.h"
 #include "host/calcbase/dgncodefactortool.h"
 #include "host/calcbase/ratio.h"
 #include "host/calcbase/rc_code_rules.h"
@@ -154,4 +156,25 @@ double CDgnCalcBase_Slab_USD::Get_RhoMin(double fy) { return GetRhoMin(fy, GetDg
 double CDgnCalcBase_Slab_USD::GetBarSpaceV(double a, double b, double c, double d, double e) {
     if (std::fabs(e) < kTol) return 0.0;
     return std::fabs(a * c * b * d / e);
+}
+
+double CDgnCalcBase_Slab_USD::Calc_Thickness_From_Moment(int32_t fckInt, int32_t, double fy, double b, double cover,
+                                                         double mu, double dv, double step, double ratioLimit,
+                                                         double rhoFraction, double minThickness) const {
+    const int32_t code = GetDgnCode();
+    const double fck = static_cast<double>(fckInt);
+    if (!(fck > kTol) || !(fy > kTol) || !(b > kTol) || !(ratioLimit > kTol) || !(rhoFraction > kTol)) return 0.0;
+    const double rho = rhoFraction * rc::RhoMax(code, rc::RhoBalanced(code, fck, fy), false, fck, fy);
+    const double k = 0.85 * rc::BlockEta(code, fck) * fck;
+    const double beta1 = rc::Beta1(code, fck);
+    if (!(rho > kTol) || !(k > kTol) || !(beta1 > kTol)) return 0.0;
+    // c / d of that ratio fixes the strain and so phi, whatever d is.
+    const double cOverD = rho * fy / (k * beta1);
+    const double et = rc::UltimateStrain(code, fck) * (1.0 - cOverD) / cOverD;
+    const double phi = rc::PhiByStrain(code, fy, et, false);
+    const double perD2 = phi * rho * fy * b * (1.0 - 0.5 * rho * fy / k);
+    if (!(perD2 > kTol)) return 0.0;
+    const double d = std::sqrt(std::fabs(mu) / ratioLimit / perD2);
+    const double h = std::max(d, std::max(dv, 0.0)) + std::max(cover, 0.0);
+    return std::max(CDgnCalcBase_Design::GetMultiple(h, step), minThickness);
 }

@@ -65,6 +65,18 @@ public:
                          double d2, double& out1, double& out2, double& out3, double& out4, double& out5,
                          bool& flag) const;
     // Calc2WayVc, the two-way shear strength, is the RC base's.
+    // Thickness of a unit strip of width b for the moment mu (N mm) at the
+    // ratio limit: the least multiple of `step` not below the larger of the
+    // flexural depth and the shear depth dv, plus the cover, and not below
+    // minThickness. The flexural depth is that of a singly reinforced strip
+    // whose tension steel is rhoFraction of the edition's largest ratio
+    // (rectangular block, phi by the strain that ratio gives): phi rho fy b
+    // d^2 (1 - rho fy / (1.7 eta fck)) = |mu| / ratioLimit. Our own sizing
+    // rule for a starting thickness, not a clause. 0 for a strip it cannot
+    // size (no strength, width or ratio).
+    double Calc_Thickness_From_Moment(int32_t fck, int32_t ssType, double fy, double b, double cover, double mu,
+                                      double dv, double step, double ratioLimit, double rhoFraction,
+                                      double minThickness) const;
 
     double GetSlabLambda() const { return lambda_; }
     void SetSlabLambda(double l) { lambda_ = l; }

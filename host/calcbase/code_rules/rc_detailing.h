@@ -41,4 +41,13 @@ inline constexpr double kAssumedMaxAggregate = 25.0;
 // the minimum steel of a slab strip (rho W h, at most 1800 mm2 per metre).
 HOST_API double SlabShrinkageSteelRatio(int32_t code, double fy) noexcept;
 
+// Largest centre spacings of the bars of a one-way slab of thickness h (mm):
+// the main flexural bars and the shrinkage and temperature (distribution)
+// bars. A thickness that is not positive gives 0 for both.
+struct SlabSpacingLimits {
+    double mainBars = 0.0;          // min(3 h, 450)
+    double distributionBars = 0.0;  // min(5 h, 450)
+};
+HOST_API SlabSpacingLimits SlabBarSpacingLimits(int32_t code, double h) noexcept;
+
 }  // namespace dgn::calcbase::rc

@@ -73,3 +73,24 @@ TEST(RcDetailing, SlabShrinkageSteelRatio) {
     };
     for (const Case& c : cases) EXPECT_NEAR(rc::SlabShrinkageSteelRatio(c.code, c.fy), c.rho, 1e-12) << c.code << c.fy;
 }
+
+// KCI 5.3.2 / 5.7.2, KDS 14 20 70 4.1.2.1 / 14 20 50 4.6.2: main bars of a
+// one-way slab at most min(3 h, 450), shrinkage bars at most min(5 h, 450).
+TEST(RcDetailing, SlabBarSpacingLimits) {
+    struct Case {
+        int32_t code;
+        double h, mainBars, distributionBars;
+    };
+    const Case cases[] = {
+        {132, 80, 240, 400},    // 3 x 80, 5 x 80
+        {124, 120, 360, 450},   // 3 x 120; 5 x 120 = 600 capped
+        {116, 150, 450, 450},   // 3 x 150 = 450 exactly
+        {134, 1000, 450, 450},  // both capped
+        {132, 0, 0, 0},         // no thickness: no limit to give
+    };
+    for (const Case& c : cases) {
+        const rc::SlabSpacingLimits s = rc::SlabBarSpacingLimits(c.code, c.h);
+        EXPECT_DOUBLE_EQ(s.mainBars, c.mainBars) << c.h;
+        EXPECT_DOUBLE_EQ(s.distributionBars, c.distributionBars) << c.h;
+    }
+}

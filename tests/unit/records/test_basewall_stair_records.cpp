@@ -79,45 +79,45 @@ void DirtyStair(DGNKR_URST& r) {
     r.switches.sw[17] = true;
     r.preference.prefB = true;
     r.material.fck = 24;
-    r.dead1 = 5e-3;
+    r.deadFlight = 5e-3;
     r.live = 5e-3;
-    r.int1976 = 1;
-    r.support1 = u"Semi";
-    r.support2Value = 1e4;
-    r.thickness1 = 200;
-    r.length2 = 1200;
+    r.stairType = 1;
+    r.supportLower = u"Semi";
+    r.fixityUpper = 1e4;
+    r.thickFlight = 200;
+    r.lenUpper = 1200;
     r.rise = 1500;
-    r.value2072 = 100;
-    r.part1.bars1.name = u"D13@200";
-    r.part2.bars2.bar1.name = u"D13";
-    r.part2.bars2.space = 150;
-    r.part3.flag = true;
+    r.width = 100;
+    r.partLower.barTop.name = u"D13@200";
+    r.partFlight.barBottom.bar1.name = u"D13";
+    r.partFlight.barBottom.space = 150;
+    r.partUpper.flag = true;
     r.headFlag = true;
     r.headInt = 2;
     r.headText = u"h";
     r.headBar.name = u"D10";
     r.tableBar.bar.name = u"D10";
     r.tableBar.mode = 5;
-    r.int3688 = 1;
+    r.crackCond = 1;
 }
 
 void DirtyStairResult(DGNKR_URST_RES& r) {
-    r.factoredDead2 = 14;
-    r.dead2Governs14 = true;
+    r.wuLanding = 14;
+    r.dead14Landing = true;
     r.list16.SetSize(2);
     r.list16[1].text = u"a";
-    r.dead1Governs14 = true;
+    r.dead14Flight = true;
     r.list72.SetSize(1);
     r.nodes.SetSize(4);
     r.beams.SetSize(3);
     r.beamLoads.SetSize(3);
     r.beamForces.SetSize(3);
-    r.values272[23] = 1;
-    r.minSteelEnds.asMin = 400;
-    r.minSteelMid.values1.Add(1.0);
-    r.strips[8].Initialize();
-    r.belowMinSteel[8] = true;
-    r.spacingTables[4].cells.SetSize(2);
+    r.forceFlight[11] = 1;
+    r.asMinLanding.asMin = 400;
+    r.asMinFlight.values1.Add(1.0);
+    r.sections[8].Initialize();
+    r.asMinShort[8] = true;
+    r.barLists[4].cells.SetSize(2);
 }
 
 TEST(BaseWallStairRecords, DefaultsAndResets) {
@@ -185,14 +185,14 @@ TEST(BaseWallStairRecords, StairPartsAndHeader) {
     EXPECT_FALSE(r.headFlag);
     EXPECT_TRUE(r.headText.IsEmpty());
     EXPECT_TRUE(r.headBar.name.IsEmpty());
-    EXPECT_EQ(r.part2.bars2.space, 150.0);
-    r.part2.Initialize();
-    EXPECT_EQ(r.part2.bars2.space, 0.0);
-    EXPECT_EQ(r.part1.bars1.name, u"D13@200");  // a part's reset stays within its part
+    EXPECT_EQ(r.partFlight.barBottom.space, 150.0);
+    r.partFlight.Initialize();
+    EXPECT_EQ(r.partFlight.barBottom.space, 0.0);
+    EXPECT_EQ(r.partLower.barTop.name, u"D13@200");  // a part's reset stays within its part
     DirtyStair(r);
     r.ResetParts();
-    EXPECT_TRUE(r.part1.bars1.name.IsEmpty());
-    EXPECT_FALSE(r.part3.flag);
+    EXPECT_TRUE(r.partLower.barTop.name.IsEmpty());
+    EXPECT_FALSE(r.partUpper.flag);
     EXPECT_EQ(r.headInt, 0);
     EXPECT_EQ(r.tableBar.mode, 5);  // outside the parts and the header
 }
@@ -225,11 +225,11 @@ TEST(BaseWallStairRecords, CopiesAreDeep) {
     DirtyStair(stair);
     DGNKR_URST stairCopy;
     stairCopy = stair;
-    stairCopy.part2.bars2.bar1.name = u"D16";
-    stairCopy.support1 = u"Pin";
-    EXPECT_EQ(stair.part2.bars2.bar1.name, u"D13");
-    EXPECT_EQ(stair.support1, u"Semi");
-    EXPECT_EQ(stairCopy.value2072, 100.0);
+    stairCopy.partFlight.barBottom.bar1.name = u"D16";
+    stairCopy.supportLower = u"Pin";
+    EXPECT_EQ(stair.partFlight.barBottom.bar1.name, u"D13");
+    EXPECT_EQ(stair.supportLower, u"Semi");
+    EXPECT_EQ(stairCopy.width, 100.0);
 }
 
 }  // namespace
