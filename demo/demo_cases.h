@@ -68,4 +68,6 @@ void DemoSrcColumn(void* module);
 void DemoFilledTube(void* module);
 // Purlin and girt checks and the purlin design (demo/purlin_girt_demo.cpp).
 void DemoPurlinGirt(void* module);
+// Steel stair checks and designs of both layouts (demo/steel_stair_demo.cpp).
+void DemoSteelStair(void* module);
 }  // namespace demo

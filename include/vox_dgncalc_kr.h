@@ -392,6 +392,12 @@ VOX_DGNCALC_KR_API int32_t GetDeckProperty(const void* name, void* out, uint64_t
 VOX_DGNCALC_KR_API int32_t Steel_PurlinGirt_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t Steel_PurlinGirt_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
+/* Steel stair: DGNKR_USST / DGNKR_USST_RES (2760, 976). 1 on a size
+   mismatch; 0 when the check or design cannot be made. The design writes the
+   chosen sections and plate thicknesses into the input. */
+VOX_DGNCALC_KR_API int32_t Steel_Stair_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t Steel_Stair_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+
 #ifdef __cplusplus
 }
 #endif
