@@ -72,4 +72,6 @@ void DemoPurlinGirt(void* module);
 void DemoCombinedFooting(void* module);
 // RC stair check, design and moment diagram (demo/rc_stair_demo.cpp).
 void DemoRcStair(void* module);
+// Steel stair checks and designs of both layouts (demo/steel_stair_demo.cpp).
+void DemoSteelStair(void* module);
 }  // namespace demo

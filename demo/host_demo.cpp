@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
     demo::DemoPurlinGirt(module);
     demo::DemoCombinedFooting(module);
     demo::DemoRcStair(module);
+    demo::DemoSteelStair(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

@@ -407,6 +407,11 @@ VOX_DGNCALC_KR_API int32_t RC_CombFoot_CalcForce(void* in, void* res, uint64_t i
    answers 0 when what it wrote back fails its limits. */
 VOX_DGNCALC_KR_API int32_t RC_Stair_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t RC_Stair_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* Steel stair: DGNKR_USST / DGNKR_USST_RES (2760, 976). 1 on a size
+   mismatch; 0 when the check or design cannot be made. The design writes the
+   chosen sections and plate thicknesses into the input. */
+VOX_DGNCALC_KR_API int32_t Steel_Stair_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t Steel_Stair_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

@@ -97,18 +97,20 @@ void DGNKR_USCG_RES::Initialize() {
 // ---- steel stair -----------------------------------------------------------
 
 void DGNKR_USST_RES::Initialize() {
-    ZeroBytes(this, 0, offsetof(DGNKR_USST_RES, combs1));
-    combs1.RemoveAll();
-    ZeroBytes(this, offsetof(DGNKR_USST_RES, comb2Value), offsetof(DGNKR_USST_RES, combs2));
-    combs2.RemoveAll();
-    ZeroValues(stringer);
+    for (DGNKR_USST_RES_COMB* c : {&combStair, &combLand}) {
+        c->wu = 0.0;
+        c->index = 0;
+        ZeroValues(c->pad12);
+        c->combs.RemoveAll();
+    }
+    for (DGNKR_USST_RES_FORCE& f : force) f = DGNKR_USST_RES_FORCE{};
     femNodes.RemoveAll();
     femBeams.RemoveAll();
     femLoads.RemoveAll();
     beamForces.RemoveAll();
     femSections.RemoveAll();
     femReleases.RemoveAll();
-    ZeroBytes(this, offsetof(DGNKR_USST_RES, blocks640), sizeof(DGNKR_USST_RES));
+    ZeroBytes(this, offsetof(DGNKR_USST_RES, checks), sizeof(DGNKR_USST_RES));
 }
 
 // ---- beam with web openings ------------------------------------------------
@@ -143,9 +145,9 @@ DGNKR_USPG::DGNKR_USPG() {
 }
 
 DGNKR_USST::DGNKR_USST() {
-    ZeroBytes(this, offsetof(DGNKR_USST, landing1), offsetof(DGNKR_USST, members));
-    ZeroValues(values2528);
-    ZeroBytes(this, offsetof(DGNKR_USST, int2752), sizeof(DGNKR_USST));
+    ZeroBytes(this, offsetof(DGNKR_USST, landLen1), offsetof(DGNKR_USST, members));
+    ZeroBytes(this, offsetof(DGNKR_USST, treadThk), offsetof(DGNKR_USST, candidates));
+    ZeroBytes(this, offsetof(DGNKR_USST, reserve), sizeof(DGNKR_USST));
 }
 
 void DGNKR_USWB::Initialize() {

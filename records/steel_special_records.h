@@ -592,47 +592,70 @@ static_assert(offsetof(DGNKR_USCG_RES, prop) == 24 && offsetof(DGNKR_USCG_RES, v
 // Steel stair result
 // ============================================================================
 
-struct DGNKR_USST_RES_BLOCK {
-    vox::pbool flag0;  // 0
-    uint8_t pad1[7];
-    double values8[5];  // 8 .. 40
-};
-static_assert(sizeof(DGNKR_USST_RES_BLOCK) == 48 && offsetof(DGNKR_USST_RES_BLOCK, values8) == 8);
-
-struct DGNKR_USST_RES {
-    double comb1Value;   // 0
-    int32_t comb1Index;  // 8
+// The governing factored area load of one part of the stair (the flight or
+// the landings) and the combinations it was taken from (56 bytes).
+struct DGNKR_USST_RES_COMB {
+    double wu;      // 0: the governing combination's factored load, N/mm2, signed
+    int32_t index;  // 8: its position in combs
     uint8_t pad12[4];
-    CArray<DGNVOX_LOAD_COMB> combs1;  // 16: 1.4D and 1.2D + 1.6L
-    double comb2Value;                // 56
-    int32_t comb2Index;               // 64
-    uint8_t pad68[4];
-    CArray<DGNVOX_LOAD_COMB> combs2;              // 72
-    double stringer[36];                          // 112
+    CArray<DGNVOX_LOAD_COMB> combs;  // 16: 1.4D and 1.2D + 1.6L
+};
+static_assert(sizeof(DGNKR_USST_RES_COMB) == 56 && offsetof(DGNKR_USST_RES_COMB, combs) == 16);
+
+// Design forces of one member (48 bytes); m1, m2, v1, v2 only for the landing
+// beam: those of the lower and of the upper landing beam.
+struct DGNKR_USST_RES_FORCE {
+    double m;   // 0: N mm
+    double m1;  // 8
+    double m2;  // 16
+    double v;   // 24: N
+    double v1;  // 32
+    double v2;  // 40
+};
+static_assert(sizeof(DGNKR_USST_RES_FORCE) == 48 && offsetof(DGNKR_USST_RES_FORCE, v) == 24);
+
+// The beam-column check of one member (48 bytes).
+struct DGNKR_USST_RES_CHECK {
+    vox::pbool checked;  // 0
+    uint8_t pad1[7];
+    double phiMn;   // 8: N mm
+    double phiVn;   // 16: N
+    double ratioM;  // 24
+    double ratioV;  // 32
+    double ratio;   // 40: the engine's combined ratio
+};
+static_assert(sizeof(DGNKR_USST_RES_CHECK) == 48 && offsetof(DGNKR_USST_RES_CHECK, phiMn) == 8);
+
+// Member index of force, checks and member input: 0 stringer, 1 landing
+// beam, 2 flight beam, 3 landing joist, 4 tread, 5 landing plate.
+struct DGNKR_USST_RES {
+    DGNKR_USST_RES_COMB combStair;                // 0
+    DGNKR_USST_RES_COMB combLand;                 // 56: empty without landings
+    DGNKR_USST_RES_FORCE force[6];                // 112
     CArray<DGNFES_NODE> femNodes;                 // 400
     CArray<DGNFES_BEAM> femBeams;                 // 440
     CArray<DGNFES_BEAM_LOAD> femLoads;            // 480
     CArray<DGNFES_BEAM_FORCE_SINGLE> beamForces;  // 520
     CArray<DGNFES_SECT> femSections;              // 560
     CArray<DGNFES_BEAM_RELEASE> femReleases;      // 600
-    DGNKR_USST_RES_BLOCK blocks640[5];            // 640 .. 832
-    vox::pbool flag880;                           // 880
-    uint8_t pad881[7];
-    double values888[11];  // 888 .. 968
+    DGNKR_USST_RES_CHECK checks[6];               // 640 .. 927
+    double esBeam;                                // 928: E and Fy of the beams' grade
+    double fyBeam;                                // 936
+    double reserve1;                              // 944
+    double esPlate;                               // 952: E and Fy of the plates' grade
+    double fyPlate;                               // 960
+    double reserve2;                              // 968
 
     DGNKR_USST_RES() { Initialize(); }
     void Initialize();
 };
 static_assert(sizeof(DGNKR_USST_RES) == 976);
-static_assert(offsetof(DGNKR_USST_RES, comb1Index) == 8 && offsetof(DGNKR_USST_RES, combs1) == 16 &&
-              offsetof(DGNKR_USST_RES, comb2Value) == 56 && offsetof(DGNKR_USST_RES, comb2Index) == 64 &&
-              offsetof(DGNKR_USST_RES, combs2) == 72 && offsetof(DGNKR_USST_RES, stringer) == 112 &&
+static_assert(offsetof(DGNKR_USST_RES, combLand) == 56 && offsetof(DGNKR_USST_RES, force) == 112 &&
               offsetof(DGNKR_USST_RES, femNodes) == 400 && offsetof(DGNKR_USST_RES, femBeams) == 440 &&
               offsetof(DGNKR_USST_RES, femLoads) == 480 && offsetof(DGNKR_USST_RES, beamForces) == 520 &&
               offsetof(DGNKR_USST_RES, femSections) == 560 && offsetof(DGNKR_USST_RES, femReleases) == 600 &&
-              offsetof(DGNKR_USST_RES, blocks640) == 640 && offsetof(DGNKR_USST_RES, flag880) == 880 &&
-              offsetof(DGNKR_USST_RES, values888) == 888);
-static_assert(offsetof(DGNKR_USST_RES, blocks640) + 4 * sizeof(DGNKR_USST_RES_BLOCK) == 832);
+              offsetof(DGNKR_USST_RES, checks) == 640 && offsetof(DGNKR_USST_RES, esBeam) == 928 &&
+              offsetof(DGNKR_USST_RES, esPlate) == 952 && offsetof(DGNKR_USST_RES, reserve2) == 968);
 
 // ============================================================================
 // Web beam result
@@ -1036,57 +1059,62 @@ static_assert(offsetof(DGNKR_USPG, option) + 32 == 40, "steel code id at record 
 
 // One member of the steel stair (176 bytes).
 struct DGNKR_USST_MEMBER {
-    DGNSTL_SECTION section;      // 0
-    double value152 = 0.0;       // 152
-    vox::pbool flag160 = false;  // 160
+    DGNSTL_SECTION section;       // 0
+    double spacing = 0.0;         // 152: landing joist only: its spacing s, the landing plate's span
+    vox::pbool unbraced = false;  // 160: landing joist only: Lb = span when set, else 0
     uint8_t pad161[7] = {};
-    double value168 = 0.0;  // 168
+    double extra = 0.0;  // 168: carried
 };
 static_assert(sizeof(DGNKR_USST_MEMBER) == 176);
-static_assert(offsetof(DGNKR_USST_MEMBER, value152) == 152 && offsetof(DGNKR_USST_MEMBER, flag160) == 160 &&
-              offsetof(DGNKR_USST_MEMBER, value168) == 168);
+static_assert(offsetof(DGNKR_USST_MEMBER, spacing) == 152 && offsetof(DGNKR_USST_MEMBER, unbraced) == 160 &&
+              offsetof(DGNKR_USST_MEMBER, extra) == 168);
 
-// Steel stair.
+// Steel stair: a flight of horizontal run flightRun rising storyHeight / 2
+// between an optional lower and upper landing. mm, N/mm2.
 struct DGNKR_USST {
     DGNVOX_DGN_OPTION option;      // 0
     DGNVOX_PREFERENCE preference;  // 1440
-    CString matlName1;             // 1720
-    CString matlName2;             // 1728
-    double landing1;               // 1736: a landing is present when not zero
-    double runLength;              // 1744: horizontal length of the flight
-    double landing2;               // 1752
-    double stairHeight;            // 1760
-    double stairWidth;             // 1768: span of the members across the stair
-    double dead2;                  // 1776: second set of combinations
-    double live2;                  // 1784
-    double dead1;                  // 1792: first set of combinations
-    double live1;                  // 1800
-    int32_t int1808;               // 1808
-    int32_t int1812;               // 1812
-    int32_t int1816;               // 1816
+    CString matlBeam;              // 1720: grade of stringer, landing beam, flight beam, joist
+    CString matlPlate;             // 1728: grade of tread and landing plate
+    double landLen1;               // 1736: lower landing; 0 = none
+    double flightRun;              // 1744: horizontal run of the flight
+    double landLen2;               // 1752: upper landing; 0 = none
+    double storyHeight;            // 1760: the flight rises half of it
+    double width;                  // 1768: B, width of the stair
+    double landDead;               // 1776
+    double landLive;               // 1784
+    double stairDead;              // 1792
+    double stairLive;              // 1800
+    int32_t fixBottom;             // 1808: the stringer is fixed at its lower end
+    int32_t fixTop;                // 1812: ... at its upper end
+    int32_t stairType;             // 1816: layout 0 or 1
     uint8_t pad1820[4];
-    DGNKR_USST_MEMBER members[4];          // 1824, 2000, 2176, 2352
-    double values2528[8];                  // 2528 .. 2584
+    DGNKR_USST_MEMBER members[4];          // 1824, 2000, 2176, 2352: stringer, landing beam, flight beam, joist
+    double treadThk;                       // 2528: t
+    double treadBend1;                     // 2536: b1; 0 = no bend
+    double treadBend2;                     // 2544: b2
+    double treadWidth;                     // 2552: g, the tread's depth along the run
+    double landPlateThk;                   // 2560: tL
+    double extra[3];                       // 2568 .. 2584: carried
     CArray<DGNSTL_SECTION> candidates[4];  // 2592, 2632, 2672, 2712
-    int32_t int2752;                       // 2752
-    vox::pbool flag2756;                   // 2756
-    vox::pbool flag2757;                   // 2757
-    vox::pbool flag2758;                   // 2758
+    int32_t reserve;                       // 2752
+    vox::pbool reserveFlags[3];            // 2756 .. 2758
     uint8_t pad2759[1];
 
     DGNKR_USST();
 };
 static_assert(sizeof(DGNKR_USST) == 2760);
-static_assert(offsetof(DGNKR_USST, matlName1) == 1720 && offsetof(DGNKR_USST, matlName2) == 1728 &&
-              offsetof(DGNKR_USST, landing1) == 1736 && offsetof(DGNKR_USST, runLength) == 1744 &&
-              offsetof(DGNKR_USST, landing2) == 1752 && offsetof(DGNKR_USST, stairHeight) == 1760 &&
-              offsetof(DGNKR_USST, stairWidth) == 1768 && offsetof(DGNKR_USST, dead2) == 1776 &&
-              offsetof(DGNKR_USST, live2) == 1784 && offsetof(DGNKR_USST, dead1) == 1792 &&
-              offsetof(DGNKR_USST, live1) == 1800 && offsetof(DGNKR_USST, int1808) == 1808 &&
-              offsetof(DGNKR_USST, int1812) == 1812 && offsetof(DGNKR_USST, int1816) == 1816 &&
-              offsetof(DGNKR_USST, members) == 1824 && offsetof(DGNKR_USST, values2528) == 2528 &&
-              offsetof(DGNKR_USST, candidates) == 2592 && offsetof(DGNKR_USST, int2752) == 2752 &&
-              offsetof(DGNKR_USST, flag2756) == 2756 && offsetof(DGNKR_USST, flag2758) == 2758);
+static_assert(offsetof(DGNKR_USST, matlBeam) == 1720 && offsetof(DGNKR_USST, matlPlate) == 1728 &&
+              offsetof(DGNKR_USST, landLen1) == 1736 && offsetof(DGNKR_USST, flightRun) == 1744 &&
+              offsetof(DGNKR_USST, landLen2) == 1752 && offsetof(DGNKR_USST, storyHeight) == 1760 &&
+              offsetof(DGNKR_USST, width) == 1768 && offsetof(DGNKR_USST, landDead) == 1776 &&
+              offsetof(DGNKR_USST, landLive) == 1784 && offsetof(DGNKR_USST, stairDead) == 1792 &&
+              offsetof(DGNKR_USST, stairLive) == 1800 && offsetof(DGNKR_USST, fixBottom) == 1808 &&
+              offsetof(DGNKR_USST, fixTop) == 1812 && offsetof(DGNKR_USST, stairType) == 1816 &&
+              offsetof(DGNKR_USST, members) == 1824 && offsetof(DGNKR_USST, treadThk) == 2528 &&
+              offsetof(DGNKR_USST, landPlateThk) == 2560 && offsetof(DGNKR_USST, extra) == 2568 &&
+              offsetof(DGNKR_USST, candidates) == 2592 && offsetof(DGNKR_USST, reserve) == 2752 &&
+              offsetof(DGNKR_USST, reserveFlags) == 2756);
 static_assert(offsetof(DGNKR_USST, members) + 3 * sizeof(DGNKR_USST_MEMBER) == 2352 &&
               offsetof(DGNKR_USST, candidates) + 3 * sizeof(CArray<DGNSTL_SECTION>) == 2712);
 

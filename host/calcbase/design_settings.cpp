@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/calcbase/dgncalcbase_stl.h"
 #include "host/calcbase/dgnrebartool.h"
 #include "records/head_records.h"
 
@@ -372,5 +373,31 @@ DgnStairDesignSettings DgnStairDesignSettings::Read(const DGNVOX_DGN_OPTION* opt
     if (option) ReadSizes(s.barNames, option->barNames, 30);
     for (double x : {300.0, 250.0, 200.0, 150.0, 125.0, 100.0}) s.barSpaces.Add(x);
     if (option) ReadSpacings(s.barSpaces, option->valueListA, true);
+    return s;
+}
+
+// ---- steel stair design ------------------------------------------------------------
+DgnSteelStairDesignSettings DgnSteelStairDesignSettings::Read(const DGNVOX_DGN_OPTION* option,
+                                                              const DGNVOX_PREFERENCE* preference) {
+    const DgnDesignSettings g = DgnDesignSettings::Read(option, preference);
+    const DgnSteelDesignTargets t = DgnSteelDesignTargets::Read(option);
+    DgnSteelStairDesignSettings s;
+    s.momentRatioLimit = t.flexure;
+    s.shearRatioLimit = t.shear;
+    s.iterationLimit = std::clamp(g.iterationLimit, 0, 1000);
+    std::vector<double> plates;
+    if (option) {
+        const CArray<double>& given = option->sectionListA.plateThk;
+        for (int64_t i = 0; i < given.GetSize(); ++i)
+            if (std::isfinite(given[i]) && given[i] >= 1.0 && given[i] <= 1000.0) plates.push_back(given[i]);
+    }
+    if (plates.empty()) {
+        int32_t n = 0;
+        const double* standard = CDgnCalcBaseSTL::StandardPlateThicknesses(n);
+        plates.assign(standard, standard + n);
+    }
+    std::sort(plates.begin(), plates.end());
+    plates.erase(std::unique(plates.begin(), plates.end()), plates.end());
+    for (double p : plates) s.plateThicknesses.Add(p);
     return s;
 }

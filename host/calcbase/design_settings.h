@@ -256,3 +256,17 @@ struct HOST_API DgnStairDesignSettings {
 
     static DgnStairDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
+
+// ---- steel stair design (member kind 208) --------------------------------------
+// The plate loops of the steel stair design (docs/design-settings.md, "Steel
+// stair"): a tread or landing plate is accepted when its flexural and shear
+// ratios are strictly below the steel flexural and shear targets; the plates
+// are stepped through the option's plate thicknesses (first section list),
+// or the standard plates (KS D 3500) when it gives none.
+struct HOST_API DgnSteelStairDesignSettings {
+    double momentRatioLimit = 1.0;
+    double shearRatioLimit = 1.0;
+    int32_t iterationLimit = 100;     // thicker plates tried after the first: at most this + 1
+    CArray<double> plateThicknesses;  // mm, thinnest first, never empty
+    static DgnSteelStairDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};

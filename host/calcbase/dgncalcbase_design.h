@@ -50,6 +50,19 @@ public:
     // Whether three governing-case indices name one combination.
     static bool IsSameLoadComb(int32_t a, int32_t b, int32_t c) noexcept { return a == b && b == c; }
 
+    // ---- span formulas (dgncalcbase_span_formulas.cpp) ----
+    // Simple span L (mm) under a uniform line load w (N/mm): M = w L^2 / 8 at
+    // midspan, V = w L / 2 at the supports.
+    static void CalcUniformMV(double span, double w, double& m, double& v) noexcept;
+    // Simple span L under a point load P (N) at midspan: M = P L / 4,
+    // V = P / 2.
+    static void CalcConcentMV(double span, double p, double& m, double& v) noexcept;
+    // Inclined simple member of horizontal run L under a gravity load w per
+    // horizontal length, the member at angle (rad) to the horizontal:
+    // M = w L^2 / 8 (as the horizontal span) and the shear across the member
+    // V = (w L / 2) cos(angle).
+    static void CalcDeclinedUniformMV(double span, double w, double angle, double& m, double& v) noexcept;
+
     // Orders design candidates from the smallest to the largest area, their
     // properties by the section tool from the option's section database (a
     // section named only there is found). Stable: equal areas keep their

@@ -20,6 +20,15 @@ bool T_LINE_G::IsSameLine(const T_LINE_G& o, double tol, bool directional) const
 double CDgnMathFunc::Get_pi() { return std::numbers::pi; }
 double CDgnMathFunc::Get_trang() { return 180.0 / Get_pi(); }
 double CDgnMathFunc::Get_trrad() { return Get_pi() / 180.0; }
+double CDgnMathFunc::GetAngle(double x1, double y1, double x2, double y2, bool radian) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (dx == 0.0 && dy == 0.0) return 0.0;
+    double a = std::atan2(dy, dx);
+    if (a < 0.0) a += 2.0 * Get_pi();
+    // atan2 of a tiny negative dy rounds up to 2 pi itself.
+    if (a >= 2.0 * Get_pi()) a = 0.0;
+    return radian ? a : a * Get_trang();
+}
 double CDgnMathFunc::mathSin(double rad) { return std::sin(rad); }
 double CDgnMathFunc::mathCot(double rad) {
     const double s = std::sin(rad);

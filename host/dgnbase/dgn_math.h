@@ -17,6 +17,10 @@ public:
     static double mathSin(double rad);
     static double mathCot(double rad);
 
+    // Direction of the vector from (x1, y1) to (x2, y2), counter-clockwise
+    // from +x, in [0, 2 pi) radians (radian true) or [0, 360) degrees; 0 for
+    // points that coincide.
+    static double GetAngle(double x1, double y1, double x2, double y2, bool radian);
     static double mathLength(double x, double y, double z);
     static double mathLength(double x1, double y1, double x2, double y2);
     static double mathLength(double x1, double y1, double z1, double x2, double y2, double z2);

@@ -832,6 +832,7 @@ std::vector<FuzzExport> MemberEntries() {
         &CompositeBeamEntries,
         &PurlinEntries,
         &RcStairEntries,
+        &SteelStairEntries,
     };
     std::vector<FuzzExport> all;
     for (Part part : kParts)

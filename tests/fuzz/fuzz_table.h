@@ -67,6 +67,8 @@ std::vector<FuzzExport> CompositeBeamEntries();
 std::vector<FuzzExport> PurlinEntries();
 // The RC stair's entries (tests/fuzz/fuzz_table_rc_stair.cpp).
 std::vector<FuzzExport> RcStairEntries();
+// The steel stair entries (tests/fuzz/fuzz_table_stair.cpp).
+std::vector<FuzzExport> SteelStairEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

@@ -1,5 +1,7 @@
 #include "host/calcbase/code_rules/load_combination.h"
 
+#include <cmath>
+
 namespace dgn::calcbase::loads {
 
 WindCombinationFactors LimitStateWindFactors(int32_t loadCode) noexcept {
@@ -11,6 +13,16 @@ WindCombinationFactors LimitStateWindFactors(int32_t loadCode) noexcept {
 double ServiceWindFactor(int32_t loadCode) noexcept {
     if (!IsKnownLoadCode(loadCode)) return 0.0;
     return loadCode == 5 ? 0.65 : 1.0;
+}
+
+int64_t GoverningLoadIndex(const double* factored, int64_t n) noexcept {
+    int64_t best = 0;
+    double magnitude = 0.0;
+    for (int64_t i = 0; i < n; ++i) {
+        const double a = std::fabs(factored[i]);
+        if (a > magnitude) magnitude = a, best = i;
+    }
+    return best;
 }
 
 }  // namespace dgn::calcbase::loads

@@ -32,4 +32,22 @@ HOST_API double ServiceWindFactor(int32_t loadCode) noexcept;
 // The one-third increase of allowable stress with wind: loads x 1/1.33.
 inline constexpr double kWindAllowance = 1.0 / 1.33;
 
+// ---- gravity combinations of floors and stairs ---------------------------
+// A factored combination of dead and live load: U = dead D + live L.
+struct GravityFactors {
+    double dead = 0.0;
+    double live = 0.0;
+};
+// The strength combinations of a member under dead and live load alone
+// (KBC 2016 0305.3.1 (1), (2); KDS 41 10 15 2.3.1 (1), (2); the same in every
+// Korean load code): U = 1.4 D, then U = 1.2 D + 1.6 L.
+inline constexpr GravityFactors kGravityCombinations[2] = {{1.4, 0.0}, {1.2, 1.6}};
+// The factored load of a combination, N/mm2 (or the unit of D and L).
+constexpr double FactoredGravityLoad(const GravityFactors& f, double dead, double live) noexcept {
+    return f.dead * dead + f.live * live;
+}
+// Which of n factored loads governs: the largest magnitude, the first of
+// equal magnitudes (a later one wins only when strictly larger); 0 for n < 1.
+HOST_API int64_t GoverningLoadIndex(const double* factored, int64_t n) noexcept;
+
 }  // namespace dgn::calcbase::loads

@@ -119,14 +119,14 @@ void FillCrane(DGNKR_USCG_RES& r) {
 }
 
 void FillStair(DGNKR_USST_RES& r) {
-    r.comb1Value = 12.0;
-    r.comb1Index = 1;
+    r.combStair.wu = 12.0;
+    r.combStair.index = 1;
     DGNVOX_LOAD_COMB c;
     c.name = u"1.2D+1.6L";
     c.factor[0] = 1.2;
-    r.combs1.Add(c);
-    r.combs2.Add(c);
-    r.stringer[35] = 1.0;
+    r.combStair.combs.Add(c);
+    r.combLand.combs.Add(c);
+    r.force[5].v2 = 1.0;
     r.femNodes.Add(DGNFES_NODE{});
     r.femBeams.Add(DGNFES_BEAM{});
     r.femLoads.Add(DGNFES_BEAM_LOAD{});
@@ -135,10 +135,10 @@ void FillStair(DGNKR_USST_RES& r) {
     r.beamForces.Add(bf);
     r.femSections.Add(DGNFES_SECT{});
     r.femReleases.Add(DGNFES_BEAM_RELEASE{});
-    r.blocks640[4].flag0 = true;
-    r.blocks640[4].values8[4] = 0.5;
-    r.flag880 = true;
-    r.values888[10] = 235.0;
+    r.checks[4].checked = true;
+    r.checks[4].ratio = 0.5;
+    r.checks[5].checked = true;
+    r.fyPlate = 235.0;
 }
 
 void FillWebOpening(DGNKR_USWO_RES& r) {
@@ -291,22 +291,22 @@ TEST(SteelSpecialRecords, CopiesAreIndependentOfTheirSource) {
     EXPECT_EQ(src.trials[0].section.name2, u"lipped");
 
     DGNKR_USST in;
-    in.matlName1 = u"SS275";
+    in.matlBeam = u"SS275";
     in.members[3].section = Section(u"C 100x50x5/7.5");
-    in.members[3].flag160 = true;
+    in.members[3].unbraced = true;
     for (auto& c : in.candidates) c.Add(Section(u"C 125x65x6/8"));
     DGNKR_USST inCopy(in);
     in.candidates[2][0].name = u"changed";
     EXPECT_EQ(inCopy.candidates[2][0].name, u"C 125x65x6/8");
     EXPECT_EQ(inCopy.members[3].section.name, u"C 100x50x5/7.5");
-    EXPECT_TRUE(inCopy.members[3].flag160);
+    EXPECT_TRUE(inCopy.members[3].unbraced);
 
     DGNKR_USST_RES st;
     FillStair(st);
     DGNKR_USST_RES stCopy(st);
-    stCopy.combs1[0].name = u"1.4D";
+    stCopy.combStair.combs[0].name = u"1.4D";
     stCopy.beamForces[0].moment[0] = 1.0;
-    EXPECT_EQ(st.combs1[0].name, u"1.2D+1.6L");
+    EXPECT_EQ(st.combStair.combs[0].name, u"1.2D+1.6L");
     EXPECT_EQ(st.beamForces[0].moment[0], 5.0);
 
     DGNKR_USWO wo;
