@@ -68,4 +68,6 @@ void DemoSrcColumn(void* module);
 void DemoFilledTube(void* module);
 // Purlin and girt checks and the purlin design (demo/purlin_girt_demo.cpp).
 void DemoPurlinGirt(void* module);
+// Crane runway girder check, design and wheel placements (demo/crane_girder_demo.cpp).
+void DemoCraneGirder(void* module);
 }  // namespace demo
