@@ -131,6 +131,10 @@ void DGNKR_USWO_RES::Initialize() {
 DGNKR_USCG::DGNKR_USCG() {
     ZeroBytes(this, offsetof(DGNKR_USCG, coverPlateThk), offsetof(DGNKR_USCG, wheels));
     ZeroBytes(this, offsetof(DGNKR_USCG, span), sizeof(DGNKR_USCG));
+    // A fresh girder takes both the shear and the wheel as the force of its
+    // web check: a host that never sets them still gets the web checked.
+    shearAsLoad = true;
+    wheelAsLoad = true;
 }
 
 DGNKR_USPG::DGNKR_USPG() {

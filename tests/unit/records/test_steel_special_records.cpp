@@ -250,7 +250,7 @@ TEST(SteelSpecialRecords, InputDefaults) {
         Image fresh, expected;
     } rows[] = {
         {"crane girder", Bytes(DGNKR_USCG()),
-         Expected(2128, {OptionDefaults(0), PreferenceDefaults(1440), SectionDefaults(1728)})},
+         Expected(2128, {OptionDefaults(0), PreferenceDefaults(1440), SectionDefaults(1728), {Ones(2120, 2)}})},
         {"purlin", Bytes(DGNKR_USPG()),
          Expected(2248, {OptionDefaults(8), PreferenceDefaults(1448), SectionDefaults(1736)})},
         {"steel stair", Bytes(DGNKR_USST()),

@@ -128,16 +128,22 @@ TEST(CraneGirderDesign, InitialStiffener) {
 
 // The panel step ends on the depth-to-flange-width ratios (h/bf over its
 // limit 6.0), not on the values: h/bf = 2.3 (ratio 0.38) lets it step on.
-// Spacings step by 100 mm down to the 100 mm floor.
+// The spacing goes straight to the widest multiple of 100 mm within a/h <=
+// 3.0 (h = 692: 2076 -> 2000), else one step closer, never below 100 mm.
 TEST(CraneGirderDesign, PanelStepComparesRatiosAndStopsAtTheFloor) {
     CDgnCalc_KR_Steel_CraneGirder_LSD calc;
     DGNKR_USFW_RES_STIFFENER r;
-    r.values72[6] = 1.5;  // a/h over its limit
+    r.values0[7] = 692.0;  // h
+    r.values72[4] = 2500.0 / 692.0, r.values72[5] = 3.0, r.values72[6] = 2500.0 / 692.0 / 3.0;
     r.values72[10] = r.values72[13] = 2.3;
     r.values72[12] = r.values72[15] = 2.3 / 6.0;
-    DGNKR_USCG_STIFF s{true, {}, 143.0, 250.0, 12.0, 12.0};
+    DGNKR_USCG_STIFF s{true, {}, 143.0, 2500.0, 12.0, 12.0};
     EXPECT_FALSE(calc.Step_StiffenerPanel(s, r));
-    EXPECT_EQ(s.space, 150.0);
+    EXPECT_EQ(s.space, 2000.0);
+    // The same ratio again (not yet re-checked): one step closer.
+    EXPECT_FALSE(calc.Step_StiffenerPanel(s, r));
+    EXPECT_EQ(s.space, 1900.0);
+    s.space = 150.0;
     EXPECT_FALSE(calc.Step_StiffenerPanel(s, r));
     EXPECT_EQ(s.space, 100.0);
     EXPECT_TRUE(calc.Step_StiffenerPanel(s, r));  // at the floor: exhausted
@@ -148,13 +154,15 @@ TEST(CraneGirderDesign, PanelStepComparesRatiosAndStopsAtTheFloor) {
     s.space = 1000.0;
     EXPECT_TRUE(calc.Step_StiffenerPanel(s, r));
     EXPECT_EQ(s.space, 1000.0);
-    // The plate step raises the thickness to the next standard plate.
+    // The plate step: an outstand (bs - tw) / 2 = 65 mm at t = 6 has b/t =
+    // 10.8; against a limit of 5.0 it needs t >= 65 / 5 = 13 mm, the standard
+    // plate at or above it in one step.
     DGNKR_USFW_RES_STIFFENER p;
-    p.values72[18] = 1.2;
-    double next = 12.0;
-    ASSERT_TRUE(CDgnCalcBaseSTL::GetNextStlPlateThk(next));
+    p.values72[16] = 65.0 / 6.0, p.values72[17] = 5.0, p.values72[18] = 65.0 / 6.0 / 5.0;
+    s.thick = 6.0;
     EXPECT_FALSE(calc.Step_StiffenerPlate(s, p));
-    EXPECT_EQ(s.thick, next);
+    EXPECT_EQ(s.thick, CDgnCalcBaseSTL::GetCloseStlPlateT(13.0, 1));
+    EXPECT_GE(s.thick, 13.0);
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ private:
     void StepInertia(const DgnCraneGirderSettings& s, bool& toEnd);
     bool StepBearingAndColumn(const DgnCraneGirderSettings& s);
     bool AtEnd() const;
+    // The largest stiffener ratio of both sets over its limit.
+    double WorstStiffenerRatio() const;
     DGNKR_USFW_INP WebBlock() const;
 
     DGNKR_USCG input_;

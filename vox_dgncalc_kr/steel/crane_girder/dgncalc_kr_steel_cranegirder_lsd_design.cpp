@@ -19,6 +19,7 @@ namespace {
 // The stiffener result's ratios (docs/record-notes.md, concentrated forces).
 enum StiffRatio : int {
     kInertia = 3,
+    kPanelLimit = 5,
     kPanel = 6,
     kWebFlange = 9,
     kDepthWidth1 = 12,
@@ -176,7 +177,19 @@ bool CDgnCalc_KR_Steel_CraneGirder_LSD::Step_StiffenerPanel(DGNKR_USCG_STIFF& s,
                                                             const DGNKR_USFW_RES_STIFFENER& r) const {
     const double a = settings_.ratioLimitA;
     const double* v = r.values72;
-    if (v[kPanel] > a && !CloserSpacing(s, kMinStiffSpace, kSpaceStep)) return true;
+    if (v[kPanel] > a) {
+        if (s.space <= kMinStiffSpace + 1e-7) {
+            s.space = kMinStiffSpace;
+            return true;
+        }
+        // Straight to the widest spacing on the step that keeps a/h within
+        // its limit (a/h over the limit is the ratio), not one step at a
+        // time; at least one step closer.
+        const double h = r.values0[7], widest = a * v[kPanelLimit] * h;
+        double next = kSpaceStep * std::floor(widest / kSpaceStep);
+        if (!(next < s.space)) next = s.space - kSpaceStep;
+        s.space = std::max(kMinStiffSpace, next);
+    }
     if (v[kWebFlange] > a && !RaiseThick(s)) return true;
     // The depth-to-flange-width limits belong to the girder: no stiffener
     // step mends them.
@@ -186,8 +199,16 @@ bool CDgnCalc_KR_Steel_CraneGirder_LSD::Step_StiffenerPanel(DGNKR_USCG_STIFF& s,
 bool CDgnCalc_KR_Steel_CraneGirder_LSD::Step_StiffenerPlate(DGNKR_USCG_STIFF& s,
                                                             const DGNKR_USFW_RES_STIFFENER& r) const {
     const double a = settings_.ratioLimitA;
-    if (r.values72[kWidthThick] > a && !RaiseThick(s)) return true;
-    if (r.values72[kArea] > a && !RaiseThick(s)) return true;
+    const double* v = r.values72;
+    if (v[kWidthThick] > a) {
+        // The thinnest standard plate whose (b/t) is within its limit:
+        // t >= ((bs - tw) / 2) / (limit 0.56 sqrt(E/Fy)).
+        const double needed = dgn::calcbase::SafeDivide(v[kWidthThick - 2] * s.thick, a * v[kWidthThick - 1]);
+        const double t = GetCloseStlPlateT(needed, 1);
+        if (t > s.thick && t < s.space) s.thick = t;
+        else if (!RaiseThick(s)) return true;
+    }
+    if (v[kArea] > a && !RaiseThick(s)) return true;
     return false;
 }
 
@@ -252,10 +273,28 @@ bool CDgnCalc_KR_Steel_CraneGirder_LSD::RunStiffenerPasses(const DgnCraneGirderS
         // A pass that changes nothing ends the design of this candidate: its
         // ratios stand as the last check gave them.
         if (SameStiffener(before[0], *sets[0]) && SameStiffener(before[1], *sets[1])) return true;
+        const double worst = WorstStiffenerRatio();
         if (!Check_WebUnderLoad()) return false;
         if (AtEnd()) return true;
+        // A pass that brings the worst ratio no closer to its limit ends the
+        // design too: a web whose tension-field shear no stiffener mends
+        // would otherwise climb through every plate.
+        if (!(WorstStiffenerRatio() < worst * (1.0 - 1e-3))) return true;
     }
     return true;
+}
+
+double CDgnCalc_KR_Steel_CraneGirder_LSD::WorstStiffenerRatio() const {
+    const DgnCraneGirderSettings& s = settings_;
+    double worst = 0.0;
+    for (const DGNKR_USFW_RES_STIFFENER* r : {&result_->wheelStiff, &result_->supportStiff}) {
+        const double* v = r->values72;
+        for (int i : {kInertia, kPanel, kWebFlange, kWidthThick, kArea})
+            worst = std::max(worst, dgn::calcbase::SafeDivide(v[i], s.ratioLimitA));
+        worst = std::max(worst, dgn::calcbase::SafeDivide(v[kBearing], s.shearRatioLimit));
+        worst = std::max(worst, dgn::calcbase::SafeDivide(v[kColumn], s.ratioLimitB));
+    }
+    return worst;
 }
 
 void CDgnCalc_KR_Steel_CraneGirder_LSD::Set_DesignRow(const DGNSTL_SECTION& section, const DGNKR_USCG_RES& r,
