@@ -74,4 +74,6 @@ void DemoCombinedFooting(void* module);
 void DemoRcStair(void* module);
 // Steel stair checks and designs of both layouts (demo/steel_stair_demo.cpp).
 void DemoSteelStair(void* module);
+// Crane runway girder check, design and wheel placements (demo/crane_girder_demo.cpp).
+void DemoCraneGirder(void* module);
 }  // namespace demo

@@ -235,6 +235,7 @@ int main(int argc, char** argv) {
     demo::DemoCombinedFooting(module);
     demo::DemoRcStair(module);
     demo::DemoSteelStair(module);
+    demo::DemoCraneGirder(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

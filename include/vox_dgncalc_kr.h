@@ -412,6 +412,13 @@ VOX_DGNCALC_KR_API int32_t RC_Stair_Design(void* in, void* res, uint64_t inSize,
    chosen sections and plate thicknesses into the input. */
 VOX_DGNCALC_KR_API int32_t Steel_Stair_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t Steel_Stair_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* Crane runway girder (an H-section under a crane's wheel train on a simple
+   span): DGNKR_USCG / DGNKR_USCG_RES (2128, 4392). 1 on a size mismatch; 0
+   with a message and the result reset for an input it refuses or a check
+   that cannot be made. The design writes the chosen section and its two
+   stiffener sets into the input. */
+VOX_DGNCALC_KR_API int32_t Steel_CraneGirder_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t Steel_CraneGirder_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

@@ -18,7 +18,7 @@ struct DGNKR_USFW_INP {
     vox::pbool run;  // 0: run the concentrated-force check after the member check
     uint8_t pad1[7];
     CString matlName;      // 8
-    double memberData[9];  // 16: E, Fy, depth, flange width, tw, tf, two section values, Lx
+    double memberData[9];  // 16: E, Fy, depth, flange width, tw, tf, r, Sx (elastic), Lx
     vox::pbool option88;   // 88
     vox::pbool sectFlag;   // 89: the section's second integer is 1
     uint8_t pad90[2];

@@ -9,7 +9,7 @@ using vox::steel_records::ZeroValues;
 
 DGNKR_USCG_DESIGN::DGNKR_USCG_DESIGN() {
     ZeroBytes(this, 0, offsetof(DGNKR_USCG_DESIGN, section));
-    ZeroBytes(this, offsetof(DGNKR_USCG_DESIGN, values176), sizeof(DGNKR_USCG_DESIGN));
+    ZeroBytes(this, offsetof(DGNKR_USCG_DESIGN, ratioAxial), sizeof(DGNKR_USCG_DESIGN));
 }
 
 // ---- cold-formed member ----------------------------------------------------
@@ -77,18 +77,18 @@ void DGNKR_USPG_RES::Initialize() {
 // ---- crane girder ----------------------------------------------------------
 
 void DGNKR_USCG_RES::Initialize() {
-    ZeroValues(values0);
+    es = fy = matlValue = 0.0;
     ResetProperty(prop);
-    ZeroBytes(this, offsetof(DGNKR_USCG_RES, values304), offsetof(DGNKR_USCG_RES, memberRes));
+    ZeroBytes(this, offsetof(DGNKR_USCG_RES, moving), offsetof(DGNKR_USCG_RES, memberRes));
     memberRes.Initialize();
-    text3240.Empty();
-    ZeroValues(values3248);
-    fwForce.Reset();
-    fwStiff1.Reset();
-    fwStiff2.Reset();
-    ZeroBytes(this, offsetof(DGNKR_USCG_RES, values4240), offsetof(DGNKR_USCG_RES, trials));
+    fatigueCat.Empty();
+    ZeroBytes(this, offsetof(DGNKR_USCG_RES, fatigueCf), offsetof(DGNKR_USCG_RES, wheelForce));
+    wheelForce.Reset();
+    wheelStiff.Reset();
+    supportStiff.Reset();
+    ZeroBytes(this, offsetof(DGNKR_USCG_RES, defl), offsetof(DGNKR_USCG_RES, trials));
     trials.RemoveAll();
-    ZeroBytes(this, offsetof(DGNKR_USCG_RES, values4336), offsetof(DGNKR_USCG_RES, remark));
+    ZeroBytes(this, offsetof(DGNKR_USCG_RES, kx), offsetof(DGNKR_USCG_RES, remark));
     remark.Empty();
     int4384 = 0;
     ZeroValues(pad4388);
@@ -131,8 +131,12 @@ void DGNKR_USWO_RES::Initialize() {
 // ---- inputs ----------------------------------------------------------------
 
 DGNKR_USCG::DGNKR_USCG() {
-    ZeroBytes(this, offsetof(DGNKR_USCG, val1880), offsetof(DGNKR_USCG, wheels));
-    ZeroBytes(this, offsetof(DGNKR_USCG, val1936), sizeof(DGNKR_USCG));
+    ZeroBytes(this, offsetof(DGNKR_USCG, coverPlateThk), offsetof(DGNKR_USCG, wheels));
+    ZeroBytes(this, offsetof(DGNKR_USCG, span), sizeof(DGNKR_USCG));
+    // A fresh girder takes both the shear and the wheel as the force of its
+    // web check: a host that never sets them still gets the web checked.
+    shearAsLoad = true;
+    wheelAsLoad = true;
 }
 
 DGNKR_USPG::DGNKR_USPG() {

@@ -18,23 +18,54 @@
 // Design-trial entries
 // ============================================================================
 
+// One candidate of a crane girder design run. A stiffener summary holds the
+// thickness and spacing the stiffener design left, the nine ratios of the
+// stiffener check (moment of inertia, panel aspect a/h, web-to-flange area,
+// the two depth-to-flange-width ratios, width-thickness, area, tension-field
+// shear, stiffener as a column) and their largest.
 struct DGNKR_USCG_DESIGN {
-    vox::pbool flag0;  // 0
-    vox::pbool flag1;  // 1
+    static constexpr int kStiffSumSize = 12;
+
+    vox::pbool chosen;        // 0
+    vox::pbool webSlenderOk;  // 1
     uint8_t pad2[6];
-    double values8[2];       // 8, 16
+    double massPerLen;       // 8: t/mm
+    double ratioMax;         // 16: governing ratio of the candidate
     DGNSTL_SECTION section;  // 24
-    double values176[18];    // 176 .. 312
-    vox::pbool flag320;      // 320
+    double ratioAxial;       // 176
+    double ratioComb;        // 184
+    double ratioMx;          // 192
+    double ratioMy;          // 200
+    double ratioMMax;        // 208
+    double ratioVx;          // 216
+    double ratioVy;          // 224
+    double ratioVMax;        // 232
+    double ratioMemberMax;   // 240
+    double fatigueRatio1;    // 248
+    double fatigueRatio2;    // 256
+    double fatigueRatioMax;  // 264
+    double ratioFlangeBend;  // 272
+    double ratioWebYield;    // 280
+    double ratioWebCrip;     // 288
+    double ratioWebSway;     // 296
+    double ratioWebBuckle;   // 304
+    double ratioLocalMax;    // 312
+    vox::pbool stiffener;    // 320
     uint8_t pad321[7];
-    double values328[26];  // 328 .. 528
+    double stiffRatioMax;                   // 328
+    double wheelStiffSum[kStiffSumSize];    // 336
+    double supportStiffSum[kStiffSumSize];  // 432
+    double deflRatioMax;                    // 528
 
     DGNKR_USCG_DESIGN();
 };
 static_assert(sizeof(DGNKR_USCG_DESIGN) == 536);
-static_assert(offsetof(DGNKR_USCG_DESIGN, flag1) == 1 && offsetof(DGNKR_USCG_DESIGN, values8) == 8 &&
-              offsetof(DGNKR_USCG_DESIGN, section) == 24 && offsetof(DGNKR_USCG_DESIGN, values176) == 176 &&
-              offsetof(DGNKR_USCG_DESIGN, flag320) == 320 && offsetof(DGNKR_USCG_DESIGN, values328) == 328);
+static_assert(offsetof(DGNKR_USCG_DESIGN, webSlenderOk) == 1 && offsetof(DGNKR_USCG_DESIGN, massPerLen) == 8 &&
+              offsetof(DGNKR_USCG_DESIGN, section) == 24 && offsetof(DGNKR_USCG_DESIGN, ratioAxial) == 176 &&
+              offsetof(DGNKR_USCG_DESIGN, ratioMemberMax) == 240 && offsetof(DGNKR_USCG_DESIGN, ratioLocalMax) == 312 &&
+              offsetof(DGNKR_USCG_DESIGN, stiffener) == 320 && offsetof(DGNKR_USCG_DESIGN, stiffRatioMax) == 328 &&
+              offsetof(DGNKR_USCG_DESIGN, wheelStiffSum) == 336 &&
+              offsetof(DGNKR_USCG_DESIGN, supportStiffSum) == 432 && offsetof(DGNKR_USCG_DESIGN, deflRatioMax) == 528);
 
 struct DGNKR_USPG_RES_DESIGN {
     DGNSTL_SECTION section;      // 0
@@ -549,25 +580,68 @@ static_assert(offsetof(DGNKR_USPG_RES, values280) == 280 && offsetof(DGNKR_USPG_
 // Crane runway girder result
 // ============================================================================
 
+// The moving-load values m0 to m23 (docs/moving-load.md) are kept as the
+// host returns them; the design forces below are their sums with the self
+// weight's part.
 struct DGNKR_USCG_RES {
-    double values0[3];     // 0
-    DGNSTL_PROPERTY prop;  // 24
-    double values304[41];  // 304
-    vox::pbool flag632;    // 632
+    static constexpr int kMovingCount = 24;
+
+    double es;                    // 0
+    double fy;                    // 8
+    double matlValue;             // 16: tensile strength of the material lookup
+    DGNSTL_PROPERTY prop;         // 24: the girder with its cover plate
+    double moving[kMovingCount];  // 304
+    double surgeMoment;           // 496: lateral moment carried by the surge truss
+    double surgeAxial;            // 504: flange force of the truss
+    double shearV;                // 512: m0 + m17
+    double force1;                // 520: m1 + m18
+    double momentX;               // 528: m2 + m19
+    double force3;                // 536: m3
+    double force4;                // 544: m4 + m18
+    double force5;                // 552: m5 + m18
+    double reaction1;             // 560: m6 + m20
+    double reaction2;             // 568: m7 + m21
+    double momentY;               // 576: m8
+    double shearH1;               // 584: m9
+    double shearH2;               // 592: m10
+    double axial;                 // 600: m11
+    double deflV;                 // 608: m12 + m22
+    double force13;               // 616: m13
+    double latDefl;               // 624
+    vox::pbool webSlenderOk;      // 632: h/tw below its upper limit
     uint8_t pad633[7];
-    double values640[4];                // 640
-    DGNKR_USSG_RES memberRes;           // 672
-    CString text3240;                   // 3240
-    double values3248[10];              // 3248
-    DGNKR_USFW_RES_FORCE fwForce;       // 3328
-    DGNKR_USFW_RES_STIFFENER fwStiff1;  // 3568
-    DGNKR_USFW_RES_STIFFENER fwStiff2;  // 3904
-    double values4240[3];               // 4240 .. 4256
-    vox::pbool flag4264;                // 4264
+    double webSlender;                      // 640
+    double webLambdaP;                      // 648
+    double webLambdaR;                      // 656
+    double webSlenderMax;                   // 664
+    DGNKR_USSG_RES memberRes;               // 672
+    CString fatigueCat;                     // 3240
+    double fatigueCf;                       // 3248
+    double fatigueFth;                      // 3256
+    double fatigueFsr;                      // 3264
+    double fatigueMaxStress;                // 3272: 0.66 Fy
+    double fatigueMoment;                   // 3280: crane moment without its load factor
+    double fatigueStressMax;                // 3288
+    double fatigueStressMin;                // 3296
+    double fatigueRange;                    // 3304
+    double fatigueRatio1;                   // 3312
+    double fatigueRatio2;                   // 3320
+    DGNKR_USFW_RES_FORCE wheelForce;        // 3328
+    DGNKR_USFW_RES_STIFFENER wheelStiff;    // 3568
+    DGNKR_USFW_RES_STIFFENER supportStiff;  // 3904
+    double defl;                            // 4240
+    double deflAllow;                       // 4248
+    double deflRatio;                       // 4256
+    vox::pbool latDeflChecked;              // 4264
     uint8_t pad4265[7];
-    double values4272[3];              // 4272 .. 4288
+    double latDefl2;                   // 4272
+    double latDeflAllow;               // 4280
+    double latDeflRatio;               // 4288
     CArray<DGNKR_USCG_DESIGN> trials;  // 4296
-    double values4336[4];              // 4336
+    double kx;                         // 4336
+    double ky;                         // 4344
+    double factor1;                    // 4352
+    double factor2;                    // 4360
     vox::pbool flags4368[2];           // 4368
     uint8_t pad4370[6];
     CString remark;   // 4376
@@ -578,14 +652,18 @@ struct DGNKR_USCG_RES {
     void Initialize();
 };
 static_assert(sizeof(DGNKR_USCG_RES) == 4392);
-static_assert(offsetof(DGNKR_USCG_RES, prop) == 24 && offsetof(DGNKR_USCG_RES, values304) == 304 &&
-              offsetof(DGNKR_USCG_RES, flag632) == 632 && offsetof(DGNKR_USCG_RES, values640) == 640 &&
-              offsetof(DGNKR_USCG_RES, memberRes) == 672 && offsetof(DGNKR_USCG_RES, text3240) == 3240 &&
-              offsetof(DGNKR_USCG_RES, values3248) == 3248 && offsetof(DGNKR_USCG_RES, fwForce) == 3328 &&
-              offsetof(DGNKR_USCG_RES, fwStiff1) == 3568 && offsetof(DGNKR_USCG_RES, fwStiff2) == 3904 &&
-              offsetof(DGNKR_USCG_RES, values4240) == 4240 && offsetof(DGNKR_USCG_RES, flag4264) == 4264 &&
-              offsetof(DGNKR_USCG_RES, values4272) == 4272 && offsetof(DGNKR_USCG_RES, trials) == 4296 &&
-              offsetof(DGNKR_USCG_RES, values4336) == 4336 && offsetof(DGNKR_USCG_RES, flags4368) == 4368 &&
+static_assert(offsetof(DGNKR_USCG_RES, prop) == 24 && offsetof(DGNKR_USCG_RES, moving) == 304 &&
+              offsetof(DGNKR_USCG_RES, surgeMoment) == 496 && offsetof(DGNKR_USCG_RES, shearV) == 512 &&
+              offsetof(DGNKR_USCG_RES, momentX) == 528 && offsetof(DGNKR_USCG_RES, reaction1) == 560 &&
+              offsetof(DGNKR_USCG_RES, axial) == 600 && offsetof(DGNKR_USCG_RES, latDefl) == 624 &&
+              offsetof(DGNKR_USCG_RES, webSlenderOk) == 632 && offsetof(DGNKR_USCG_RES, webSlender) == 640 &&
+              offsetof(DGNKR_USCG_RES, webSlenderMax) == 664 && offsetof(DGNKR_USCG_RES, memberRes) == 672 &&
+              offsetof(DGNKR_USCG_RES, fatigueCat) == 3240 && offsetof(DGNKR_USCG_RES, fatigueCf) == 3248 &&
+              offsetof(DGNKR_USCG_RES, fatigueRatio2) == 3320 && offsetof(DGNKR_USCG_RES, wheelForce) == 3328 &&
+              offsetof(DGNKR_USCG_RES, wheelStiff) == 3568 && offsetof(DGNKR_USCG_RES, supportStiff) == 3904 &&
+              offsetof(DGNKR_USCG_RES, defl) == 4240 && offsetof(DGNKR_USCG_RES, latDeflChecked) == 4264 &&
+              offsetof(DGNKR_USCG_RES, latDefl2) == 4272 && offsetof(DGNKR_USCG_RES, trials) == 4296 &&
+              offsetof(DGNKR_USCG_RES, kx) == 4336 && offsetof(DGNKR_USCG_RES, flags4368) == 4368 &&
               offsetof(DGNKR_USCG_RES, remark) == 4376 && offsetof(DGNKR_USCG_RES, int4384) == 4384);
 
 // ============================================================================
@@ -909,10 +987,25 @@ static_assert(offsetof(DGNKR_USWO_RES, values280) == 280 && offsetof(DGNKR_USWO_
 // Input records
 // ============================================================================
 
+// One crane wheel: its position in the train and its dead and live parts (N).
 struct DGNKR_USCG_WHEEL {
-    double values[3] = {};
+    double pos = 0.0;
+    double dead = 0.0;
+    double live = 0.0;
 };
 static_assert(sizeof(DGNKR_USCG_WHEEL) == 24);
+
+// One set of transverse web stiffeners of the girder.
+struct DGNKR_USCG_STIFF {
+    vox::pbool use;  // 0
+    uint8_t pad1[7];
+    double width;   // 8: stiffener width as the flanges-and-webs check takes it
+    double space;   // 16: spacing a
+    double thick;   // 24: plate thickness
+    double thick2;  // 32: a second thickness, carried (the design sets it to the first)
+};
+static_assert(sizeof(DGNKR_USCG_STIFF) == 40 && offsetof(DGNKR_USCG_STIFF, width) == 8 &&
+              offsetof(DGNKR_USCG_STIFF, thick2) == 32);
 
 // Crane runway girder.
 struct DGNKR_USCG {
@@ -920,50 +1013,47 @@ struct DGNKR_USCG {
     DGNVOX_PREFERENCE preference;  // 1440
     CString matlName;              // 1720
     DGNSTL_SECTION section;        // 1728: girder section
-    double val1880;                // 1880
-    vox::pbool flag1888;           // 1888
+    double coverPlateThk;          // 1880: cover plate on the top flange, 0 none
+    vox::pbool movingOption;       // 1888: the wheel train also runs reversed
     uint8_t pad1889[7];
     CArray<DGNKR_USCG_WHEEL> wheels;  // 1896
-    double val1936;                   // 1936
-    double val1944;                   // 1944
-    vox::pbool flag1952;              // 1952
+    double span;                      // 1936
+    double bearingLength;             // 1944: N of a wheel on the top flange
+    vox::pbool surgeTruss;            // 1952: a horizontal truss carries the lateral forces
     uint8_t pad1953[7];
-    double val1960;       // 1960
-    double val1968;       // 1968
-    vox::pbool flag1976;  // 1976
+    double trussPanel;        // 1960: the lateral unbraced length with the truss
+    double trussDepth;        // 1968: lever arm of the truss's flange force
+    vox::pbool panelAsBrace;  // 1976: the truss panel braces the loaded flange
     uint8_t pad1977[7];
-    double values1984[3];  // 1984 .. 2000
-    vox::pbool stiff1;     // 2008: first stiffener provided
-    uint8_t pad2009[7];
-    double stiff1Values[4];  // 2016 .. 2040
-    vox::pbool stiff2;       // 2048: second stiffener provided
-    uint8_t pad2049[7];
-    double stiff2Values[4];  // 2056 .. 2080
-    int32_t cycles;          // 2088: stress-range cycles of the fatigue check
+    double impact;                  // 1984
+    double lateralRatio;            // 1992
+    double longRatio;               // 2000
+    DGNKR_USCG_STIFF stiffLoad;     // 2008: under the wheel load
+    DGNKR_USCG_STIFF stiffSupport;  // 2048: under the support reaction
+    int32_t cycles;                 // 2088: stress-range cycles of the fatigue check
     uint8_t pad2092[4];
-    double deflRatio1;    // 2096: span over this is the first allowable deflection
-    vox::pbool flag2104;  // 2104
+    double deflDiv;           // 2096: the vertical limit is span / deflDiv
+    vox::pbool latDeflCheck;  // 2104
     uint8_t pad2105[7];
-    double deflRatio2;    // 2112
-    vox::pbool flag2120;  // 2120
-    vox::pbool flag2121;  // 2121
+    double latDeflDiv;       // 2112
+    vox::pbool shearAsLoad;  // 2120: the vertical shear counts as the wheel check's force
+    vox::pbool wheelAsLoad;  // 2121: the factored wheel counts as that force
     uint8_t pad2122[6];
 
     DGNKR_USCG();
 };
 static_assert(sizeof(DGNKR_USCG) == 2128);
 static_assert(offsetof(DGNKR_USCG, preference) == 1440 && offsetof(DGNKR_USCG, matlName) == 1720 &&
-              offsetof(DGNKR_USCG, section) == 1728 && offsetof(DGNKR_USCG, val1880) == 1880 &&
-              offsetof(DGNKR_USCG, flag1888) == 1888 && offsetof(DGNKR_USCG, wheels) == 1896 &&
-              offsetof(DGNKR_USCG, val1936) == 1936 && offsetof(DGNKR_USCG, val1944) == 1944 &&
-              offsetof(DGNKR_USCG, flag1952) == 1952 && offsetof(DGNKR_USCG, val1960) == 1960 &&
-              offsetof(DGNKR_USCG, val1968) == 1968 && offsetof(DGNKR_USCG, flag1976) == 1976 &&
-              offsetof(DGNKR_USCG, values1984) == 1984 && offsetof(DGNKR_USCG, stiff1) == 2008 &&
-              offsetof(DGNKR_USCG, stiff1Values) == 2016 && offsetof(DGNKR_USCG, stiff2) == 2048 &&
-              offsetof(DGNKR_USCG, stiff2Values) == 2056 && offsetof(DGNKR_USCG, cycles) == 2088 &&
-              offsetof(DGNKR_USCG, deflRatio1) == 2096 && offsetof(DGNKR_USCG, flag2104) == 2104 &&
-              offsetof(DGNKR_USCG, deflRatio2) == 2112 && offsetof(DGNKR_USCG, flag2120) == 2120 &&
-              offsetof(DGNKR_USCG, flag2121) == 2121);
+              offsetof(DGNKR_USCG, section) == 1728 && offsetof(DGNKR_USCG, coverPlateThk) == 1880 &&
+              offsetof(DGNKR_USCG, movingOption) == 1888 && offsetof(DGNKR_USCG, wheels) == 1896 &&
+              offsetof(DGNKR_USCG, span) == 1936 && offsetof(DGNKR_USCG, bearingLength) == 1944 &&
+              offsetof(DGNKR_USCG, surgeTruss) == 1952 && offsetof(DGNKR_USCG, trussPanel) == 1960 &&
+              offsetof(DGNKR_USCG, trussDepth) == 1968 && offsetof(DGNKR_USCG, panelAsBrace) == 1976 &&
+              offsetof(DGNKR_USCG, impact) == 1984 && offsetof(DGNKR_USCG, longRatio) == 2000 &&
+              offsetof(DGNKR_USCG, stiffLoad) == 2008 && offsetof(DGNKR_USCG, stiffSupport) == 2048 &&
+              offsetof(DGNKR_USCG, cycles) == 2088 && offsetof(DGNKR_USCG, deflDiv) == 2096 &&
+              offsetof(DGNKR_USCG, latDeflCheck) == 2104 && offsetof(DGNKR_USCG, latDeflDiv) == 2112 &&
+              offsetof(DGNKR_USCG, shearAsLoad) == 2120 && offsetof(DGNKR_USCG, wheelAsLoad) == 2121);
 
 // Purlin or girt: an int ahead of the head, so the option sits at 8.
 struct DGNKR_USPG {

@@ -401,3 +401,16 @@ DgnSteelStairDesignSettings DgnSteelStairDesignSettings::Read(const DGNVOX_DGN_O
     for (double p : plates) s.plateThicknesses.Add(p);
     return s;
 }
+
+// ---- crane runway girder design ---------------------------------------------
+DgnCraneGirderSettings DgnCraneGirderSettings::Read(const DGNVOX_DGN_OPTION* option,
+                                                    const DGNVOX_PREFERENCE* preference) {
+    DgnCraneGirderSettings s;
+    const DgnSteelDesignTargets t = DgnSteelDesignTargets::Read(option);
+    s.targetRatio = std::min({t.axial, t.flexure, t.shear, t.combined});
+    s.ratioLimitA = t.flexure;
+    s.shearRatioLimit = t.shear;
+    s.ratioLimitB = t.axial;
+    s.iterationLimit = std::clamp(DgnDesignSettings::Read(option, preference).iterationLimit, 1, 1000);
+    return s;
+}

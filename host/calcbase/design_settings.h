@@ -270,3 +270,16 @@ struct HOST_API DgnSteelStairDesignSettings {
     CArray<double> plateThicknesses;  // mm, thinnest first, never empty
     static DgnSteelStairDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
+
+// ---- crane runway girder design ---------------------------------------------
+// The settings of a crane girder design run (docs/design-settings.md, "Crane
+// runway girder"): the target of a candidate's governing ratio and the
+// limits the stiffener passes aim at.
+struct HOST_API DgnCraneGirderSettings {
+    double targetRatio = 1.0;      // the least of the four steel targets
+    double ratioLimitA = 1.0;      // the stiffener's geometric ratios: the flexural target
+    double shearRatioLimit = 1.0;  // its tension-field shear: the shear target
+    double ratioLimitB = 1.0;      // the stiffener as a column: the axial target
+    int32_t iterationLimit = 100;  // stiffener passes, 1 to 1000
+    static DgnCraneGirderSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};

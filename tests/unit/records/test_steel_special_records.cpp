@@ -98,20 +98,20 @@ void FillPurlin(DGNKR_USPG_RES& r) {
 }
 
 void FillCrane(DGNKR_USCG_RES& r) {
-    r.values0[1] = 275.0;
+    r.fy = 275.0;
     r.prop.v[0] = 1.0;
-    r.values304[40] = 3.0;
-    r.flag632 = true;
+    r.latDefl = 3.0;
+    r.webSlenderOk = true;
     FillMemberResult(r.memberRes);
-    r.text3240 = u"C";
-    r.fwForce.values152[10] = 0.4;
-    r.fwStiff1.flag64 = true;
-    r.fwStiff2.values72[32] = 0.3;
-    r.flag4264 = true;
+    r.fatigueCat = u"C";
+    r.wheelForce.values152[10] = 0.4;
+    r.wheelStiff.flag64 = true;
+    r.supportStiff.values72[32] = 0.3;
+    r.latDeflChecked = true;
     DGNKR_USCG_DESIGN t;
     t.section = Section(u"H 600x200x11/17");
-    t.flag1 = true;
-    t.values328[25] = 1.0;
+    t.webSlenderOk = true;
+    t.deflRatioMax = 1.0;
     r.trials.Add(t);
     r.flags4368[1] = true;
     r.remark = u"x";
@@ -250,7 +250,7 @@ TEST(SteelSpecialRecords, InputDefaults) {
         Image fresh, expected;
     } rows[] = {
         {"crane girder", Bytes(DGNKR_USCG()),
-         Expected(2128, {OptionDefaults(0), PreferenceDefaults(1440), SectionDefaults(1728)})},
+         Expected(2128, {OptionDefaults(0), PreferenceDefaults(1440), SectionDefaults(1728), {Ones(2120, 2)}})},
         {"purlin", Bytes(DGNKR_USPG()),
          Expected(2248, {OptionDefaults(8), PreferenceDefaults(1448), SectionDefaults(1736)})},
         {"steel stair", Bytes(DGNKR_USST()),

@@ -429,7 +429,7 @@ bool CDgnCalc_KR_Steel_BeamColumn_LSD::CheckConcentratedForce() {
     blk.memberData[4] = tw_;
     blk.memberData[5] = tf1_;
     blk.memberData[6] = r_;
-    blk.memberData[7] = zx_;
+    blk.memberData[7] = sx_;  // the elastic modulus: My = Fy Sx of the sidesway rule
     blk.memberData[8] = lx_;
     blk.sectFlag = fab_ == 1;
     blk.shapeIndex = shape_;

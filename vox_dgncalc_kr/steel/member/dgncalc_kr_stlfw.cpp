@@ -34,7 +34,7 @@ void CDgnCalc_KR_StlFW::ResetResult() {
     }
     shape_ = 2;
     builtUp_ = false;
-    ru_ = mu_ = e_ = fy_ = d_ = bf_ = tw_ = tf_ = r_ = bs_ = a_ = ts_ = n_ = ee_ = l_ = zx_ = 0;
+    ru_ = mu_ = e_ = fy_ = d_ = bf_ = tw_ = tf_ = r_ = bs_ = a_ = ts_ = n_ = ee_ = l_ = sx_ = 0;
 }
 
 bool CDgnCalc_KR_StlFW::IsRolledCompactWeb() const {
@@ -75,13 +75,13 @@ bool CDgnCalc_KR_StlFW::CHK_MEMBER(const DGNKR_USFW_INP& input, DGNKR_USFW_RES& 
     shape_ = input.shapeIndex;
     builtUp_ = input.sectFlag;
     e_ = input.memberData[0], fy_ = input.memberData[1], d_ = input.memberData[2], bf_ = input.memberData[3];
-    tw_ = input.memberData[4], tf_ = input.memberData[5], r_ = input.memberData[6], zx_ = input.memberData[7];
+    tw_ = input.memberData[4], tf_ = input.memberData[5], r_ = input.memberData[6], sx_ = input.memberData[7];
     l_ = input.memberData[8];
     bs_ = input.loadData[0], a_ = input.loadData[1], ts_ = input.loadData[2];
     ru_ = input.loadData[4], mu_ = input.loadData[5], n_ = input.loadData[6], ee_ = input.loadData[7];
     if (std::fabs(bs_) < 1e-7) bs_ = (bf_ - tw_) / 2;
     if (shape_ != 2) return false;
-    for (double v : {e_, fy_, d_, bf_, tw_, tf_, r_, zx_, l_, bs_, a_, ts_, ru_, mu_, n_, ee_})
+    for (double v : {e_, fy_, d_, bf_, tw_, tf_, r_, sx_, l_, bs_, a_, ts_, ru_, mu_, n_, ee_})
         if (!std::isfinite(v)) return false;
     if (!(e_ > 0) || !(fy_ > 0) || !(d_ > 0) || !(bf_ > 0) || !(tw_ > 0) || !(tf_ > 0) || !(H() > 0)) return false;
 
@@ -108,7 +108,11 @@ bool CDgnCalc_KR_StlFW::CHK_MEMBER(const DGNKR_USFW_INP& input, DGNKR_USFW_RES& 
     f.values0[13] = 0.75 * rn1, f.values0[14] = 0.75 * rn2, f.values0[15] = phiCr, f.values0[16] = Ratio(ru_, phiCr);
     f.values0[17] = nd > 0.2 ? 1.0 : 0.0;
     // Web sidesway buckling (4.8.3.5).
-    const double cr = zx_ * fy_ > mu_ ? 6.62e6 : 3.31e6;
+    // Cr of the web that stays elastic: Mu below the yield moment My = Fy Sx
+    // (the field of the block is the elastic modulus for every caller; the
+    // plastic modulus would keep the larger Cr up to Mp). The moment's
+    // magnitude counts: a hogging moment yields the flange as much.
+    const double cr = sx_ * fy_ > std::fabs(mu_) ? 6.62e6 : 3.31e6;
     const double rho = SafeDivide(SafeDivide(h, tw_), SafeDivide(l_, bf_));
     const double base = cr * tw_ * tw_ * tw_ * tf_ / (h * h);
     const double rnSs = in_.option88 ? base * (1 + 0.4 * rho * rho * rho) : base * 0.4 * rho * rho * rho;

@@ -30,7 +30,7 @@ private:
     int32_t shape_ = 2;
     bool builtUp_ = false;
     double ru_ = 0, mu_ = 0, e_ = 0, fy_ = 0, d_ = 0, bf_ = 0, tw_ = 0, tf_ = 0, r_ = 0, bs_ = 0, a_ = 0, ts_ = 0;
-    double n_ = 0, ee_ = 0, l_ = 0, zx_ = 0;
+    double n_ = 0, ee_ = 0, l_ = 0, sx_ = 0;
     bool optionSet_ = false;
     DGNVOX_DGN_OPTION option_;
     DGNVOX_PREFERENCE preference_;
