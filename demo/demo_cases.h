@@ -68,4 +68,6 @@ void DemoSrcColumn(void* module);
 void DemoFilledTube(void* module);
 // Purlin and girt checks and the purlin design (demo/purlin_girt_demo.cpp).
 void DemoPurlinGirt(void* module);
+// Composite beam check and design (demo/composite_beam_demo.cpp).
+void DemoCompositeBeam(void* module);
 }  // namespace demo
