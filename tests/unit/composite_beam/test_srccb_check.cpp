@@ -314,11 +314,15 @@ TEST(CompositeBeamCheck, RefusesWhatItCannotCheck) {
          },
          "Input refused: the floor carries no weight for the vibration check (live share, added dead load and slab "
          "weight are all 0)."},
+        {[](DGNKR_UCCB& b) { b.areaLoads[1] = -0.004; },
+         "Input refused: live area load (N/mm2) = -0.004; admitted 0 to 1."},
+        {[](DGNKR_UCCB& b) { b.conLoads[0].values[0] = 12000.0; },
+         "Input refused: point load position (mm) = 12000; admitted 0 to 10000."},
         {[](DGNKR_UCCB& b) { b.span = std::nan(""); },
          "Input refused: a value of the composite beam input is not a finite number."},
     };
     for (const Case& k : cases) {
-        DGNKR_UCCB in = Uniform();
+        DGNKR_UCCB in = vox::samples::CompositeBeamSample();
         k.spoil(in);
         MessageCapture cap;
         Checked c(in);

@@ -113,11 +113,7 @@ bool CDgnCalc_KR_SRCCB_LSD::CHK_MEMBER(const DGNKR_UCCB& in, DGNKR_UCCB_RES* res
     res_ = res;
     res_->Initialize();
     ResetWorkData();
-    {
-        DGNKR_UCCB copy;
-        copy = in;
-        in_ = copy;
-    }
+    if (&in != &in_) in_ = in;
     Set_Option(in_.option, 2);
     Set_Preference(in_.preference);
     // A check that cannot finish answers false with the result reset: no

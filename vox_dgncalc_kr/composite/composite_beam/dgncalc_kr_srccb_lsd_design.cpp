@@ -149,9 +149,8 @@ bool CDgnCalc_KR_SRCCB_LSD::RunTrials(const DGNKR_UCCB& given, const CArray<DGNS
             return false;
         }
         // The trial record carries the input's connector, not the adjusted one.
-        DGNKR_UCCB shown = given;
-        shown.beamSection = candidates[i];
-        FillDesignTrial(shown, local, trials[i]);
+        FillDesignTrial(given, local, trials[i]);
+        trials[i].section = candidates[i];
         if (chosen < 0 && IsTrialPassed(trials[i])) chosen = i;
     }
     designRun_ = false;
@@ -163,11 +162,7 @@ bool CDgnCalc_KR_SRCCB_LSD::DGN_MEMBER(DGNKR_UCCB& in, DGNKR_UCCB_RES* res) {
     const CWaitCursor wait;
     res_ = res;
     res_->Initialize();
-    {
-        DGNKR_UCCB copy;
-        copy = in;
-        in_ = copy;
-    }
+    in_ = in;
     Set_Option(in_.option, 2);
     Set_Preference(in_.preference);
     Set_DesignData(dgn_ids::DGNMEMB_SRC_COMPBEAM, CString(), 0);

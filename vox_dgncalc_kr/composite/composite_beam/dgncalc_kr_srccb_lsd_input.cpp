@@ -28,14 +28,18 @@ bool CDgnCalc_KR_SRCCB_LSD::ReadSection(const DGNSTL_SECTION& s, const char* wha
            lim::Require(2.0 * (dims[3] + dims[4]) < dims[0], ("the " + name + "'s flanges leave no web").c_str());
 }
 
+// Gravity loads only: the check rates the sagging moment of a simple span
+// (an uplift would hog a section whose slab then cracks in tension).
 bool CDgnCalc_KR_SRCCB_LSD::IsSoundLoads() const {
+    static const char* const kSlots[4] = {"self-weight area load (N/mm2)", "live area load (N/mm2)",
+                                          "added dead area load (N/mm2)", "construction live area load (N/mm2)"};
     for (int k = 0; k < 4; ++k)
-        if (!lim::AreaLoad("area load of the composite beam (N/mm2)", in_.areaLoads[k])) return false;
+        if (!lim::Within(kSlots[k], in_.areaLoads[k], 0.0, lim::kMaxAreaLoad)) return false;
     if (!lim::Count("point loads on the composite beam", in_.conLoads.GetSize(), 100)) return false;
     for (const DGNSRC_UCCB_CONLOAD& c : in_.conLoads) {
         if (!lim::Within("point load position (mm)", c.values[0], 0.0, in_.span)) return false;
         for (int k = 1; k < 5; ++k)
-            if (!lim::Force("point load on the composite beam (N)", c.values[k])) return false;
+            if (!lim::Within("point load on the composite beam (N)", c.values[k], 0.0, lim::kMaxForce)) return false;
     }
     return true;
 }
