@@ -76,4 +76,6 @@ void DemoRcStair(void* module);
 void DemoSteelStair(void* module);
 // Crane runway girder check, design and wheel placements (demo/crane_girder_demo.cpp).
 void DemoCraneGirder(void* module);
+// Composite beam check and design (demo/composite_beam_demo.cpp).
+void DemoCompositeBeam(void* module);
 }  // namespace demo

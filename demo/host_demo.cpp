@@ -236,6 +236,7 @@ int main(int argc, char** argv) {
     demo::DemoRcStair(module);
     demo::DemoSteelStair(module);
     demo::DemoCraneGirder(module);
+    demo::DemoCompositeBeam(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

@@ -419,6 +419,15 @@ VOX_DGNCALC_KR_API int32_t Steel_Stair_Design(void* in, void* res, uint64_t inSi
    stiffener sets into the input. */
 VOX_DGNCALC_KR_API int32_t Steel_CraneGirder_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t Steel_CraneGirder_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* Composite beam on a solid or deck slab: DGNKR_UCCB / DGNKR_UCCB_RES (2608,
+   4520), composite codes 207, 212, 221 to 224. The check of the construction
+   and composite stages, the connectors, deflections and floor vibration; 1 on
+   a size mismatch, 0 with a message for an input it refuses (the result
+   reset), else 1. The design tries the option's candidate sections by area,
+   writes the chosen section into the input (byte 1744), keeps one trial per
+   candidate in the result and checks the choice into it. */
+VOX_DGNCALC_KR_API int32_t SRC_CompositeBeam_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t SRC_CompositeBeam_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

@@ -13,13 +13,13 @@ void DGNKR_UCCB::Initialize() {
     deckName.Empty();
     VOX_ZERO_RUN(DGNKR_UCCB, deckDims, studName);
     studName.Empty();
-    VOX_ZERO_RUN(DGNKR_UCCB, studsPerRib, section2080);
-    section2080.Initialize();
-    VOX_ZERO_RUN(DGNKR_UCCB, int2232, conLoads);
+    VOX_ZERO_RUN(DGNKR_UCCB, studsPerRib, channelSection);
+    channelSection.Initialize();
+    VOX_ZERO_RUN(DGNKR_UCCB, channelValue, conLoads);
     conLoads.RemoveAll();
-    VOX_ZERO_RUN(DGNKR_UCCB, values2376, section2448);
-    section2448.Initialize();
-    VOX_ZERO_TAIL(DGNKR_UCCB, int2600);
+    VOX_ZERO_RUN(DGNKR_UCCB, deadDeflLimit, girderSection);
+    girderSection.Initialize();
+    VOX_ZERO_TAIL(DGNKR_UCCB, connectorType);
 }
 
 CString DGNKR_UCCB::FormatDeckName() const {

@@ -25,43 +25,52 @@ struct DGNKR_UCCB {
     // deck block, 1896 to 2007
     vox::pbool hasDeck = false;  // 1896
     uint8_t pad1897[3] = {};
-    int32_t int1900 = 0;        // 1900
-    CString deckName;           // 1904: "DPL-%.fx%.fx%.fx%.fx%.1f" of the dimensions
-    double deckDims[5] = {};    // 1912
-    double values1952[6] = {};  // 1952
-    double val2000 = 0.0;       // 2000
+    int32_t ribOrientation = 0;   // 1900: 0 ribs across the beam
+    CString deckName;             // 1904: "DPL-%.fx%.fx%.fx%.fx%.1f" of the dimensions
+    double deckDims[5] = {};      // 1912: h_r, pitch, w1, w2, t
+    double values1952[6] = {};    // 1952
+    double ribConcreteThk = 0.0;  // 2000: the ribs' concrete as an equivalent thickness
     // stud block, 2008 to 2063
     CString studName;         // 2008
     int32_t studsPerRib = 0;  // 2016
     uint8_t pad2020[4] = {};
     double studDia = 0.0;          // 2024
-    double studValues[4] = {};     // 2032
+    double studValues[4] = {};     // 2032: spacing s, height h_s, two carried
     double slabThk = 0.0;          // 2064
     vox::pbool bothSides = false;  // 2072: slab on both sides of the beam
     uint8_t pad2073[7] = {};
-    DGNSTL_SECTION section2080;  // 2080
-    int32_t int2232 = 0;         // 2232
+    DGNSTL_SECTION channelSection;  // 2080
+    int32_t channelValue = 0;       // 2232: carried
     uint8_t pad2236[4] = {};
-    double values2240[2] = {};    // 2240
+    double channelSpacing = 0.0;  // 2240
+    double channelLength = 0.0;   // 2248
     double span = 0.0;            // 2256
     double spacing = 0.0;         // 2264
-    double val2272 = 0.0;         // 2272
-    vox::pbool flag2280 = false;  // 2280
+    double unbracedLength = 0.0;  // 2272: bare beam in the construction stage
+    vox::pbool shored = false;    // 2280
     uint8_t pad2281[7] = {};
-    vox::pbool flag2288 = false;  // 2288
+    // load record 2288 to 2375: self-weight flag; area loads (N/mm2) self weight
+    // (written by the check), live, added dead, construction live; skip-vibration
+    // byte; point loads {position, one value per area-load slot}
+    vox::pbool selfWeight = false;  // 2288
     uint8_t pad2289[7] = {};
-    double values2296[4] = {};    // 2296
-    vox::pbool flag2328 = false;  // 2328
+    double areaLoads[4] = {};          // 2296
+    vox::pbool skipVibration = false;  // 2328
     uint8_t pad2329[7] = {};
     CArray<DGNSRC_UCCB_CONLOAD> conLoads;  // 2336
-    double values2376[5] = {};             // 2376: 2384 divides a length of the deflection step
-    int32_t int2416 = 0;                   // 2416
+    double deadDeflLimit = 0.0;            // 2376: construction dead-load deflection limit (mm)
+    double liveDivisor = 0.0;              // 2384: live-load deflection limit L / n
+    double totalDivisor = 0.0;             // 2392: total deflection limit L / n
+    double liveFraction = 0.0;             // 2400: share of the live load in the vibrating weight
+    double damping = 0.0;                  // 2408: damping ratio beta
+    int32_t occupancy = 0;                 // 2416: vibration occupancy category
     uint8_t pad2420[4] = {};
-    vox::pbool flag2424 = false;  // 2424
+    vox::pbool hasGirder = false;  // 2424
     uint8_t pad2425[7] = {};
-    double values2432[2] = {};   // 2432
-    DGNSTL_SECTION section2448;  // 2448
-    int32_t int2600 = 0;         // 2600
+    double girderSpan = 0.0;       // 2432
+    double girderKind = 0.0;       // 2440: 8 bytes, non-zero for a rigid girder connection
+    DGNSTL_SECTION girderSection;  // 2448
+    int32_t connectorType = 0;     // 2600: 0 studs, 1 channels
     uint8_t pad2604[4] = {};
 
     DGNKR_UCCB() { Initialize(); }
@@ -74,21 +83,24 @@ static_assert(sizeof(DGNKR_UCCB) == 2608);
 static_assert(offsetof(DGNKR_UCCB, preference) == 1440 && offsetof(DGNKR_UCCB, steelMatlName) == 1720 &&
               offsetof(DGNKR_UCCB, studMatlName) == 1728 && offsetof(DGNKR_UCCB, fck) == 1736 &&
               offsetof(DGNKR_UCCB, beamSection) == 1744 && offsetof(DGNKR_UCCB, hasDeck) == 1896 &&
-              offsetof(DGNKR_UCCB, int1900) == 1900 && offsetof(DGNKR_UCCB, deckName) == 1904 &&
+              offsetof(DGNKR_UCCB, ribOrientation) == 1900 && offsetof(DGNKR_UCCB, deckName) == 1904 &&
               offsetof(DGNKR_UCCB, deckDims) == 1912 && offsetof(DGNKR_UCCB, values1952) == 1952 &&
-              offsetof(DGNKR_UCCB, val2000) == 2000 && offsetof(DGNKR_UCCB, studName) == 2008 &&
+              offsetof(DGNKR_UCCB, ribConcreteThk) == 2000 && offsetof(DGNKR_UCCB, studName) == 2008 &&
               offsetof(DGNKR_UCCB, studsPerRib) == 2016 && offsetof(DGNKR_UCCB, studDia) == 2024 &&
               offsetof(DGNKR_UCCB, studValues) == 2032 && offsetof(DGNKR_UCCB, slabThk) == 2064 &&
-              offsetof(DGNKR_UCCB, bothSides) == 2072 && offsetof(DGNKR_UCCB, section2080) == 2080 &&
-              offsetof(DGNKR_UCCB, int2232) == 2232 && offsetof(DGNKR_UCCB, values2240) == 2240 &&
-              offsetof(DGNKR_UCCB, span) == 2256 && offsetof(DGNKR_UCCB, spacing) == 2264 &&
-              offsetof(DGNKR_UCCB, val2272) == 2272 && offsetof(DGNKR_UCCB, flag2280) == 2280 &&
-              offsetof(DGNKR_UCCB, flag2288) == 2288 && offsetof(DGNKR_UCCB, values2296) == 2296 &&
-              offsetof(DGNKR_UCCB, flag2328) == 2328 && offsetof(DGNKR_UCCB, conLoads) == 2336 &&
-              offsetof(DGNKR_UCCB, values2376) == 2376 && offsetof(DGNKR_UCCB, int2416) == 2416 &&
-              offsetof(DGNKR_UCCB, flag2424) == 2424 && offsetof(DGNKR_UCCB, values2432) == 2432 &&
-              offsetof(DGNKR_UCCB, section2448) == 2448 && offsetof(DGNKR_UCCB, int2600) == 2600);
-static_assert(offsetof(DGNKR_UCCB, studValues) + 3 * 8 == 2056 && offsetof(DGNKR_UCCB, values2376) + 8 == 2384);
+              offsetof(DGNKR_UCCB, bothSides) == 2072 && offsetof(DGNKR_UCCB, channelSection) == 2080 &&
+              offsetof(DGNKR_UCCB, channelValue) == 2232 && offsetof(DGNKR_UCCB, channelSpacing) == 2240 &&
+              offsetof(DGNKR_UCCB, channelLength) == 2248 && offsetof(DGNKR_UCCB, span) == 2256 &&
+              offsetof(DGNKR_UCCB, spacing) == 2264 && offsetof(DGNKR_UCCB, unbracedLength) == 2272 &&
+              offsetof(DGNKR_UCCB, shored) == 2280 && offsetof(DGNKR_UCCB, selfWeight) == 2288 &&
+              offsetof(DGNKR_UCCB, areaLoads) == 2296 && offsetof(DGNKR_UCCB, skipVibration) == 2328 &&
+              offsetof(DGNKR_UCCB, conLoads) == 2336 && offsetof(DGNKR_UCCB, deadDeflLimit) == 2376 &&
+              offsetof(DGNKR_UCCB, liveDivisor) == 2384 && offsetof(DGNKR_UCCB, totalDivisor) == 2392 &&
+              offsetof(DGNKR_UCCB, liveFraction) == 2400 && offsetof(DGNKR_UCCB, damping) == 2408 &&
+              offsetof(DGNKR_UCCB, occupancy) == 2416 && offsetof(DGNKR_UCCB, hasGirder) == 2424 &&
+              offsetof(DGNKR_UCCB, girderSpan) == 2432 && offsetof(DGNKR_UCCB, girderKind) == 2440 &&
+              offsetof(DGNKR_UCCB, girderSection) == 2448 && offsetof(DGNKR_UCCB, connectorType) == 2600);
+static_assert(offsetof(DGNKR_UCCB, studValues) + 3 * 8 == 2056);
 
 // One trial of a design run.
 struct DGNKR_UCCB_RES_DESIGN {

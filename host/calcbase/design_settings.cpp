@@ -414,3 +414,20 @@ DgnCraneGirderSettings DgnCraneGirderSettings::Read(const DGNVOX_DGN_OPTION* opt
     s.iterationLimit = std::clamp(DgnDesignSettings::Read(option, preference).iterationLimit, 1, 1000);
     return s;
 }
+
+// ---- composite beam design ------------------------------------------------------
+DgnCompositeBeamDesignSettings DgnCompositeBeamDesignSettings::Read(const DGNVOX_DGN_OPTION* option) {
+    DgnCompositeBeamDesignSettings s;
+    if (!option) return s;
+    // The composite block, as the SRC column reads it: ratio[0] is not a
+    // target; 1 to 3 are the flexural, shear and combined targets.
+    const DGNVOX_DGN_OPTION_TARGETRATIO_SYSTEM& t = option->targetRatio[kOptionComposite];
+    if (!t.enabled) return s;
+    auto take = [](double v, double& out) {
+        if (std::isfinite(v) && v > 0.0 && v < 100.0) out = v;
+    };
+    take(t.ratio[1], s.flexure);
+    take(t.ratio[2], s.shear);
+    take(t.ratio[3], s.combined);
+    return s;
+}

@@ -283,3 +283,18 @@ struct HOST_API DgnCraneGirderSettings {
     int32_t iterationLimit = 100;  // stiffener passes, 1 to 1000
     static DgnCraneGirderSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
 };
+
+// ---- composite beam design (member kind 301) ----------------------------------
+// The targets of a composite beam design run (docs/design-settings.md,
+// "Composite beam"): a candidate passes when its construction-stage flexural
+// ratio keeps to `flexure`, its construction-stage shear ratio to `shear`,
+// and its composite moment and shear, deflection and vibration ratios to
+// `combined`.
+struct HOST_API DgnCompositeBeamDesignSettings {
+    double flexure = 1.0;
+    double shear = 1.0;
+    double combined = 1.0;
+    static constexpr int32_t kMaxCandidates = 1000;
+
+    static DgnCompositeBeamDesignSettings Read(const DGNVOX_DGN_OPTION* option);
+};

@@ -150,6 +150,15 @@ double CDgnCalcBase_Design::GetMultiple(double value, double step) noexcept {
 }
 double CDgnCalcBase_Design::Get_g() { return CDgnMatlCommon::Get_g(); }
 
+double CDgnCalcBase_Design::Get_g(int32_t unit) {
+    switch (unit) {
+    case 0: return CDgnMatlCommon::Get_g();
+    case 1: return CDgnMatlCommon::Get_g() / 10.0;
+    case 2: return CDgnMatlCommon::Get_g() / 1000.0;
+    default: return 0.0;
+    }
+}
+
 void CDgnCalcBase_Design::SortingByArea(int32_t /*memberKind*/, CArray<DGNSTL_SECTION>& list) const {
     const int64_t n = list.GetSize();
     std::vector<std::pair<double, int64_t>> order;

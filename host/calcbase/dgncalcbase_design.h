@@ -40,6 +40,9 @@ public:
     // or a value that is not finite, leaves the value.
     static double GetMultiple(double value, double step) noexcept;
     static double Get_g();
+    // Gravity in the length unit of the index: 0 mm/s2, 1 cm/s2, 2 m/s2; 0 for
+    // any other index.
+    static double Get_g(int32_t unit);
     // Shear modulus G = E / (2 (1 + nu)), MPa, for modulus e and Poisson's
     // ratio nu; code is carried for the host's call form. 0 for an E that is
     // not positive or a nu outside (-1, 0.5].

@@ -69,3 +69,125 @@ double CDgnCalcBase_SimpleBeam::GetMaxMoment(double& pos) const {
     }
     return best;
 }
+
+double CDgnCalcBase_SimpleBeam::GetMaxDeflection() const {
+    if (span_ <= 0.0) return 0.0;
+    // Sampled, then refined by golden-section search around the best sample:
+    // between point loads the curve is smooth, and under loads of one sign
+    // it has a single extremum.
+    constexpr int kSamples = 64;
+    double bestX = 0.0, best = 0.0;
+    for (int k = 0; k <= kSamples; ++k) {
+        const double x = span_ * k / kSamples;
+        const double d = GetForcePos(x).d;
+        if (std::fabs(d) > std::fabs(best)) best = d, bestX = x;
+    }
+    double a = std::max(0.0, bestX - span_ / kSamples), b = std::min(span_, bestX + span_ / kSamples);
+    const double r = (std::sqrt(5.0) - 1.0) / 2.0;
+    for (int it = 0; it < 60; ++it) {
+        const double x1 = b - r * (b - a), x2 = a + r * (b - a);
+        if (std::fabs(GetForcePos(x1).d) >= std::fabs(GetForcePos(x2).d)) b = x2;
+        else a = x1;
+    }
+    const double d = GetForcePos((a + b) / 2.0).d;
+    return std::fabs(d) > std::fabs(best) ? d : best;
+}
+
+double CDgnCalcBase_SimpleBeam::GetMaxShear() const {
+    if (span_ <= 0.0) return 0.0;
+    double best = std::max(std::fabs(GetForcePos(0.0).v), std::fabs(GetForcePos(span_).v));
+    for (const PointLoad& p : points_) {
+        // Just left of the load the shear is the value right of it plus P.
+        const double right = GetForcePos(p.pos).v;
+        best = std::max({best, std::fabs(right), std::fabs(right + p.value)});
+    }
+    return best;
+}
+
+void CDgnCalcBase_SimpleBeam::ResetData() {
+    for (double& w : slotW_) w = 0.0;
+    slotPoints_.clear();
+    stageSpan_ = stageEi_ = 0.0;
+    solved_ = false;
+}
+
+bool CDgnCalcBase_SimpleBeam::SetData(const double (&areaLoads)[4], const std::vector<SlotPoint>& points,
+                                      double width) {
+    solved_ = false;
+    for (double& w : slotW_) w = 0.0;
+    slotPoints_.clear();
+    if (!Finite(width) || width < 0.0) return false;
+    for (int k = 0; k < 4; ++k) {
+        if (!Finite(areaLoads[k])) return false;
+        slotW_[k] = areaLoads[k] * width;
+    }
+    for (const SlotPoint& p : points) {
+        if (!Finite(p.pos)) return false;
+        for (double v : p.value)
+            if (!Finite(v)) return false;
+    }
+    slotPoints_ = points;
+    return true;
+}
+
+bool CDgnCalcBase_SimpleBeam::SetData(double span, double ei, int32_t /*kind*/) {
+    solved_ = false;
+    stageSpan_ = stageEi_ = 0.0;
+    if (!Finite(span) || span <= 0.0 || !Finite(ei) || ei <= 0.0) return false;
+    stageSpan_ = span;
+    stageEi_ = ei;
+    return true;
+}
+
+bool CDgnCalcBase_SimpleBeam::SolveBeam() {
+    solved_ = false;
+    if (stageSpan_ <= 0.0 || stageEi_ <= 0.0) return false;
+    for (const SlotPoint& p : slotPoints_)
+        if (p.pos < 0.0 || p.pos > stageSpan_) return false;
+    solved_ = true;
+    return true;
+}
+
+CDgnCalcBase_SimpleBeam CDgnCalcBase_SimpleBeam::Combined(const double (&f)[4]) const {
+    CDgnCalcBase_SimpleBeam b;
+    if (!solved_) return b;
+    double w = 0.0;
+    for (int k = 0; k < 4; ++k) w += f[k] * slotW_[k];
+    std::vector<PointLoad> pts;
+    pts.reserve(slotPoints_.size());
+    for (const SlotPoint& p : slotPoints_) {
+        double v = 0.0;
+        for (int k = 0; k < 4; ++k) v += f[k] * p.value[k];
+        if (v != 0.0) pts.push_back(PointLoad{p.pos, v});
+    }
+    b.SetData(stageSpan_, stageEi_, w, pts);
+    return b;
+}
+
+double CDgnCalcBase_SimpleBeam::GetConStageM(double fD, double fL) const {
+    double x = 0.0;
+    return Combined({fD, 0.0, 0.0, fL}).GetMaxMoment(x);
+}
+
+double CDgnCalcBase_SimpleBeam::GetConStageV(double fD, double fL) const {
+    return Combined({fD, 0.0, 0.0, fL}).GetMaxShear();
+}
+
+double CDgnCalcBase_SimpleBeam::GetConStageD(double fD, double fL) const {
+    return Combined({fD, 0.0, 0.0, fL}).GetMaxDeflection();
+}
+
+double CDgnCalcBase_SimpleBeam::GetSerStageM(double fD, double fL, double* x) const {
+    double pos = 0.0;
+    const double m = Combined({fD, fL, fD, 0.0}).GetMaxMoment(pos);
+    if (x) *x = pos;
+    return m;
+}
+
+double CDgnCalcBase_SimpleBeam::GetSerStageV(double fD, double fL) const {
+    return Combined({fD, fL, fD, 0.0}).GetMaxShear();
+}
+
+double CDgnCalcBase_SimpleBeam::GetSerStageD(double f1, double f2, double f3) const {
+    return Combined({f1, f3, f2, 0.0}).GetMaxDeflection();
+}

@@ -29,8 +29,49 @@ public:
     double GetMaxMoment(double& pos) const;
     // Midspan deflection (for a symmetric load the largest).
     double GetMidDeflection() const { return GetForcePos(span_ / 2.0).d; }
+    // The largest deflection in magnitude along the span (signed).
+    double GetMaxDeflection() const;
+    // The largest shear in magnitude: at the supports and either side of
+    // each point load.
+    double GetMaxShear() const;
+
+    // ---- the composite beam's two stages ----
+    // Four load slots: 0 the self weight, 1 the live load, 2 the added dead
+    // load, 3 the construction live load; area loads (N/mm2) times the
+    // tributary width, and point loads with one value per slot.
+    struct SlotPoint {
+        double pos = 0.0;
+        double value[4] = {};
+    };
+    void ResetData();
+    // False for a width or a load that is not finite, a negative width or a
+    // point outside [0, span] once the span is set.
+    bool SetData(const double (&areaLoads)[4], const std::vector<SlotPoint>& points, double width);
+    // Span and EI of the stage solution; kind is carried for the host's call form.
+    bool SetData(double span, double ei, int32_t kind);
+    // Ready when span, EI and loads are sound.
+    bool SolveBeam();
+    // Construction stage: dead = slot 0, live = slot 3. Largest |M|, |V| and
+    // deflection under fD dead + fL live.
+    double GetConStageM(double fD, double fL) const;
+    double GetConStageV(double fD, double fL) const;
+    double GetConStageD(double fD, double fL) const;
+    // Composite stage: dead = slots 0 and 2, live = slot 1; x the position
+    // of the largest moment.
+    double GetSerStageM(double fD, double fL, double* x) const;
+    double GetSerStageV(double fD, double fL) const;
+    // Composite-stage deflection with f1 on slot 0, f2 on slot 2, f3 on slot 1.
+    double GetSerStageD(double f1, double f2, double f3) const;
 
 private:
+    // The beam under the slots weighted by f.
+    CDgnCalcBase_SimpleBeam Combined(const double (&f)[4]) const;
+
     double span_ = 0.0, ei_ = 0.0, w_ = 0.0;
     std::vector<PointLoad> points_;
+    // Stage data.
+    double slotW_[4] = {};
+    std::vector<SlotPoint> slotPoints_;
+    double stageSpan_ = 0.0, stageEi_ = 0.0;
+    bool solved_ = false;
 };

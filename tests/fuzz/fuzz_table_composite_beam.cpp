@@ -1,5 +1,7 @@
 // Fuzz entries of the composite floors: the deck-plate queries with spoilt
-// names and element sizes.
+// names and element sizes; the composite beam check and design on the sample
+// with its deck, girder, shoring, connector and vibration switches set at
+// random, then spoilt.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -8,6 +10,7 @@
 #include "fuzz/fuzz_table.h"
 #include "include/vox_dgncalc_kr.h"
 #include "records/host/rec_base_records.h"
+#include "samples/composite_beam_samples.h"
 
 namespace vox::fuzz {
 namespace {
@@ -80,6 +83,37 @@ Outcome FuzzDeckList(Choices& c) {
     return o;
 }
 
+void Vary(DGNKR_UCCB& in, Choices& c) {
+    in.hasDeck = !c.OneIn(3);
+    in.hasGirder = !c.OneIn(3);
+    in.shored = c.OneIn(4);
+    in.skipVibration = c.OneIn(4);
+    in.bothSides = !c.OneIn(4);
+    in.occupancy = static_cast<int32_t>(c.Below(8));
+    if (c.OneIn(5)) {
+        in.connectorType = 1;
+        in.channelSection.shape = u"C";
+        in.channelSection.name = u"C 100x50x5/7.5";
+        in.channelSpacing = 300.0;
+        in.channelLength = 100.0;
+    }
+}
+
+Outcome FuzzCompositeBeamCheck(Choices& c) {
+    DGNKR_UCCB in = vox::samples::CompositeBeamSample();
+    Vary(in, c);
+    Mutate(in, c);
+    return CallAndCheck<DGNKR_UCCB, DGNKR_UCCB_RES>(SRC_CompositeBeam_Check, in, {0, 1}, 1);
+}
+
+Outcome FuzzCompositeBeamDesign(Choices& c) {
+    DGNKR_UCCB in = vox::samples::CompositeBeamDesignSample(1 + static_cast<int>(c.Below(6)));
+    Vary(in, c);
+    Mutate(in, c);
+    return CallAndCheck<DGNKR_UCCB, DGNKR_UCCB_RES>(SRC_CompositeBeam_Design, in, {0, 1}, 1,
+                                                    WritesAnything<DGNKR_UCCB>());
+}
+
 }  // namespace
 
 std::vector<FuzzExport> CompositeBeamEntries() {
@@ -87,6 +121,8 @@ std::vector<FuzzExport> CompositeBeamEntries() {
         FuzzExport{"GetDeckProperty", 3000, FuzzDeckProperty},
         FuzzExport{"GetDeckNameList", 1000, FuzzDeckList<true>},
         FuzzExport{"GetDeckPropertyDataList", 1000, FuzzDeckList<false>},
+        FuzzExport{"SRC_CompositeBeam_Check", 3000, FuzzCompositeBeamCheck},
+        FuzzExport{"SRC_CompositeBeam_Design", 500, FuzzCompositeBeamDesign},
     };
 }
 

@@ -17,6 +17,10 @@ enum class Edition : int32_t { Kssc2009, Later };
 // any other id.
 HOST_API bool EditionOf(int32_t code, Edition& edition) noexcept;
 
+// Concrete of a composite section (KBC 0709.1, KDS 14 31 30 materials, AISC
+// I1.3): normal-weight concrete of 21 to 70 MPa counts toward the strength.
+inline constexpr double kFckMin = 21.0, kFckMax = 70.0;  // MPa
+
 // Effective slab width (KBC 0709.3.1, KDS 14 31 30 composite beams, AISC I3.1a):
 // on each slab side min(L/8, S/2), S the beam spacing; sides 1 or 2.
 HOST_API double EffectiveWidth(int32_t sides, double span, double spacing) noexcept;

@@ -1,6 +1,7 @@
 // The simple span against the closed forms: L 10 m, EI 2.05e5 x 4.78e8.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "host/calcbase/dgncalcbase_simple_beam.h"
@@ -44,3 +45,42 @@ TEST(SimpleBeam, RefusesBadSpans) {
 }
 
 }  // namespace
+
+// A point load P = 10 kN at a = 7000 (b = 3000): the largest deflection P b
+// (L^2 - b^2)^(3/2) / (9 sqrt(3) L EI) lies at x = sqrt((L^2 - b^2)/3) =
+// 5507.6, not at midspan; the largest shear is R_B = P a / L = 7000.
+TEST(SimpleBeam, LargestDeflectionAndShearOffCentre) {
+    CDgnCalcBase_SimpleBeam beam;
+    ASSERT_TRUE(beam.SetData(kL, kEI, 0.0, {{7000.0, 10000.0}}));
+    const double b = 3000.0;
+    const double dmax = 10000.0 * b * std::pow(kL * kL - b * b, 1.5) / (9.0 * std::sqrt(3.0) * kL * kEI);
+    EXPECT_NEAR(beam.GetMaxDeflection(), dmax, 1e-9);
+    EXPECT_LT(beam.GetMidDeflection(), dmax);
+    EXPECT_NEAR(beam.GetMaxShear(), 7000.0, 1e-9);
+}
+
+// The stages weight the four slots (self weight, live, added dead,
+// construction live; area load x width 3000): construction 1.2D + 1.6L takes
+// slots 0 and 3, the composite stage slots 0 + 2 as dead and 1 as live, and
+// its deflection (f1, f2, f3) slots 0, 2, 1. M = w L^2 / 8, d = 5 w L^4 / 384 EI.
+TEST(SimpleBeam, StageSlots) {
+    CDgnCalcBase_SimpleBeam beam;
+    const double loads[4] = {0.003, 0.004, 0.001, 0.0015};
+    beam.ResetData();
+    ASSERT_TRUE(beam.SetData(loads, {{5000.0, {0.0, 1000.0, 0.0, 0.0}}}, 3000.0));
+    ASSERT_TRUE(beam.SetData(kL, kEI, 0));
+    ASSERT_TRUE(beam.SolveBeam());
+    const double m = kL * kL / 8.0, d = 5.0 * std::pow(kL, 4) / (384.0 * kEI);
+    EXPECT_NEAR(beam.GetConStageM(1.2, 1.6), (1.2 * 9.0 + 1.6 * 4.5) * m, 1e-3);
+    EXPECT_NEAR(beam.GetConStageV(1.4, 0.0), 1.4 * 9.0 * kL / 2.0, 1e-6);
+    double x = 0.0;
+    // The live point load of 1 kN at midspan adds 1.6 P L / 4.
+    EXPECT_NEAR(beam.GetSerStageM(1.2, 1.6, &x), (1.2 * 12.0 + 1.6 * 12.0) * m + 1.6 * 1000.0 * kL / 4.0, 1e-3);
+    EXPECT_NEAR(x, 5000.0, 1e-9);
+    EXPECT_NEAR(beam.GetSerStageD(0.0, 1.0, 0.0), 3.0 * d, 1e-9);
+    EXPECT_NEAR(beam.GetSerStageD(0.0, 0.0, 1.0), 12.0 * d + 1000.0 * std::pow(kL, 3) / (48.0 * kEI), 1e-9);
+    // A point outside the span has no solution.
+    ASSERT_TRUE(beam.SetData(loads, {{kL + 1.0, {1.0, 0.0, 0.0, 0.0}}}, 3000.0));
+    EXPECT_FALSE(beam.SolveBeam());
+    EXPECT_EQ(beam.GetConStageM(1.0, 1.0), 0.0);
+}

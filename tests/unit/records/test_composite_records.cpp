@@ -68,8 +68,8 @@ void FillBeam(DGNKR_UCCB& b) {
     b.beamSection = Section(u"H", u"H 500x200x10/16", 500.0);
     b.deckName = u"DPL-50x200x60x74x1.6";
     b.studName = u"M19";
-    b.section2080 = Section(u"H", u"H 300x150x6.5/9", 300.0);
-    b.section2448 = Section(u"H", u"H 594x302x14/23", 594.0);
+    b.channelSection = Section(u"H", u"H 300x150x6.5/9", 300.0);
+    b.girderSection = Section(u"H", u"H 594x302x14/23", 594.0);
     b.conLoads.Add(DGNSRC_UCCB_CONLOAD{{1, 2, 3, 4, 5}});
     b.conLoads.Add(DGNSRC_UCCB_CONLOAD{{6, 7, 8, 9, 10}});
 }
@@ -132,8 +132,8 @@ TEST(CompositeRecords, NewRecordsHoldTheirDefaults) {
 
     DGNKR_UCCB b;
     EXPECT_FALSE(b.hasDeck);
-    EXPECT_FALSE(b.flag2288);
-    EXPECT_EQ(b.section2448.kindB, 1);
+    EXPECT_FALSE(b.selfWeight);
+    EXPECT_EQ(b.girderSection.kindB, 1);
     EXPECT_EQ(b.conLoads.GetSize(), 0);
 
     DGNKR_UCCB_RES r;
@@ -222,9 +222,9 @@ TEST(CompositeRecords, CopiesAreDeep) {
     ASSERT_EQ(bc.conLoads.GetSize(), 2);
     EXPECT_EQ(bc.conLoads[1].values[4], 10.0);
     bc.conLoads[1].values[4] = 0.0;
-    bc.section2448.name = u"changed";
+    bc.girderSection.name = u"changed";
     EXPECT_EQ(b.conLoads[1].values[4], 10.0);
-    EXPECT_EQ(b.section2448.name, u"H 594x302x14/23");
+    EXPECT_EQ(b.girderSection.name, u"H 594x302x14/23");
 
     DGNKR_UCCB_RES r;
     FillBeamResult(r);

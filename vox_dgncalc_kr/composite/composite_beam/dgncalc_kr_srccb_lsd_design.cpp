@@ -1,0 +1,216 @@
+// The composite beam design: the option's candidate sections from the
+// smallest area up, each checked in full, the first within the targets
+// chosen (else the largest), written back and checked once more.
+#include <algorithm>
+#include <cmath>
+
+#include "host/calcbase/input_refusal.h"
+#include "host/calcbase/ratio.h"
+#include "platform/afx.h"
+#include "records/dgn_ids.h"
+#include "vox_dgncalc_kr/composite/composite_beam/dgncalc_kr_srccb_lsd.h"
+#include "vox_dgncalc_kr/framework/dgncalc_kr_steel_tool.h"
+#include "vox_dgncalc_kr/framework/input_limits.h"
+
+using dgn::calcbase::Ratio;
+
+namespace {
+constexpr double kEps = 1e-7;
+constexpr double kMaxStudSpacing = 900.0;  // mm
+// Offsets of the trial's ratios (DGNKR_UCCB_RES_DESIGN from byte 392).
+enum TrialSlot : int {
+    kConFlexure = 0,
+    kConShear,
+    kConDead,
+    kConLive,
+    kMoment,
+    kShear,
+    kAddedDead,
+    kLive,
+    kTotal,
+    kUnused464,
+    kVibration,
+    kLargest,
+    kWeight
+};
+}  // namespace
+
+bool CDgnCalc_KR_SRCCB_LSD::ChooseStudDiameter(double limit, double& dia) const {
+    const CArray<DGNSTL_STUD_BOLT>& table = StudBolts();
+    if (table.GetSize() == 0) return false;
+    for (int64_t i = table.GetSize() - 1; i >= 0; --i)
+        if (table[i].dia < limit) {
+            dia = table[i].dia;
+            return true;
+        }
+    dia = table[0].dia;
+    return true;
+}
+
+void CDgnCalc_KR_SRCCB_LSD::AdjustStudDetail(DGNKR_UCCB& trial, double tf) const {
+    double& d = trial.studDia;
+    double& s = trial.studValues[0];
+    double& h = trial.studValues[1];
+    // Each rule is met once and stays met, so three rounds settle it; a
+    // table with no diameter below the limit keeps its smallest, whose flag
+    // then fails.
+    bool diameterSettled = false;
+    for (int round = 0; round < 4; ++round) {
+        if (!diameterSettled && !(2.5 * tf + kEps > d)) {
+            double next = d;
+            diameterSettled = !ChooseStudDiameter(2.5 * tf, next) || next == d || !(2.5 * tf + kEps > next);
+            d = next;
+            continue;
+        }
+        if (!(h > 4.0 * d + kEps)) {
+            // The next multiple of 10 mm above 4d: 76 becomes 80, 80 becomes 90.
+            h = (std::floor(4.0 * d / 10.0 + kEps) + 1.0) * 10.0;
+            continue;
+        }
+        if (!(kMaxStudSpacing + kEps > s)) {
+            s = kMaxStudSpacing;
+            continue;
+        }
+        break;
+    }
+}
+
+bool CDgnCalc_KR_SRCCB_LSD::GetCandidateSections(CArray<DGNSTL_SECTION>& list) const {
+    list = in_.option.sectionListA.sections;
+    if (list.GetSize() == 0) return dgn::calcbase::Refuse("the design option holds no candidate section");
+    if (!vox::limits::Count("candidate sections", list.GetSize(), DgnCompositeBeamDesignSettings::kMaxCandidates))
+        return false;
+    SortingByArea(dgn_ids::DGNMEMB_SRC_COMPBEAM, list);
+    return true;
+}
+
+void CDgnCalc_KR_SRCCB_LSD::FillDesignTrial(const DGNKR_UCCB& trialIn, const DGNKR_UCCB_RES& r,
+                                            DGNKR_UCCB_RES_DESIGN& trial) const {
+    trial = DGNKR_UCCB_RES_DESIGN{};
+    trial.section = trialIn.beamSection;
+    trial.text152 = trialIn.studName;
+    trial.int160 = trialIn.studsPerRib;
+    trial.values168[0] = trialIn.studDia;
+    for (int k = 0; k < 4; ++k) trial.values168[k + 1] = trialIn.studValues[k];
+    trial.section208 = trialIn.channelSection;
+    trial.int360 = trialIn.channelValue;
+    trial.values368[0] = trialIn.channelSpacing;
+    trial.values368[1] = trialIn.channelLength;
+    trial.flag384 = false;
+    double* v = trial.values392;
+    v[kConFlexure] = r.memberRes.RatioBendX();
+    v[kConShear] = r.memberRes.shearY.ratio;
+    v[kConDead] = Ratio(At(r, 3312), At(r, 3320));
+    v[kConLive] = Ratio(At(r, 3336), At(r, 3344));
+    v[kMoment] = At(r, 3880);
+    v[kShear] = At(r, 3944);
+    v[kAddedDead] = At(r, 4048);
+    v[kLive] = Ratio(At(r, 4056), At(r, 4064));
+    v[kTotal] = Ratio(At(r, 4072), At(r, 4080));
+    v[kUnused464] = 0.0;
+    v[kVibration] = At(r, 4448);
+    v[kLargest] = GetMaxTrialRatio(trial);
+    // Weight per length (N/mm) of the candidate: the unit weight of its grade
+    // at its thickness times its area.
+    v[kWeight] = steelUnitWeight_ * beamProp_.v[0];
+}
+
+double CDgnCalc_KR_SRCCB_LSD::GetMaxTrialRatio(const DGNKR_UCCB_RES_DESIGN& trial) {
+    const double* v = trial.values392;
+    return std::max({std::max(v[kConFlexure], 0.0), v[kConShear], v[kConDead], v[kConLive], v[kMoment], v[kShear],
+                     v[kLive], v[kTotal], v[kUnused464], v[kVibration]});
+}
+
+bool CDgnCalc_KR_SRCCB_LSD::IsTrialPassed(const DGNKR_UCCB_RES_DESIGN& trial) const {
+    const double* v = trial.values392;
+    if (v[kConFlexure] > targets_.flexure || v[kConShear] > targets_.shear) return false;
+    for (int k : {kMoment, kShear, kConDead, kConLive, kLive, kTotal, kUnused464, kVibration})
+        if (v[k] > targets_.combined) return false;
+    return true;
+}
+
+bool CDgnCalc_KR_SRCCB_LSD::RunTrials(const DGNKR_UCCB& given, const CArray<DGNSTL_SECTION>& candidates,
+                                      CArray<DGNKR_UCCB_RES_DESIGN>& trials, int64_t& chosen) {
+    const int64_t n = candidates.GetSize();
+    trials.SetSize(n);
+    chosen = -1;
+    designRun_ = true;
+    for (int64_t i = 0; i < n; ++i) {
+        DGNKR_UCCB trialIn = given;
+        trialIn.beamSection = candidates[i];
+        double h = 0, b = 0, tw = 0, tf = 0, r = 0;
+        CDgnCalc_KR_Steel_Tool::GetSectionSize(candidates[i], h, b, tw, tf, r);
+        if (trialIn.connectorType == 0) AdjustStudDetail(trialIn, tf);
+        else if (!(kMaxStudSpacing + kEps > trialIn.channelSpacing)) trialIn.channelSpacing = kMaxStudSpacing;
+        DGNKR_UCCB_RES local;
+        local.Initialize();
+        if (!CHK_MEMBER(trialIn, &local)) {
+            designRun_ = false;
+            return false;
+        }
+        // The trial record carries the input's connector, not the adjusted one.
+        FillDesignTrial(given, local, trials[i]);
+        trials[i].section = candidates[i];
+        if (chosen < 0 && IsTrialPassed(trials[i])) chosen = i;
+    }
+    designRun_ = false;
+    return true;
+}
+
+bool CDgnCalc_KR_SRCCB_LSD::DGN_MEMBER(DGNKR_UCCB& in, DGNKR_UCCB_RES* res) {
+    if (!res) return false;
+    const CWaitCursor wait;
+    res_ = res;
+    res_->Initialize();
+    in_ = in;
+    Set_Option(in_.option, 2);
+    Set_Preference(in_.preference);
+    Set_DesignData(dgn_ids::DGNMEMB_SRC_COMPBEAM, CString(), 0);
+    targets_ = DgnCompositeBeamDesignSettings::Read(&in_.option);
+    CArray<DGNSTL_SECTION> candidates;
+    if (!GetCandidateSections(candidates)) return false;
+    StudBolts() = in_.option.studBolts;
+    if (StudBolts().GetSize() == 0) return dgn::calcbase::Refuse("the design option holds no stud in its stud table");
+    for (const DGNSTL_STUD_BOLT& b : StudBolts())
+        if (!vox::limits::Within("stud-table diameter (mm)", b.dia, 1.0, vox::limits::kMaxBarDia)) return false;
+
+    const DGNKR_UCCB given = in_;
+    const int64_t n = candidates.GetSize();
+    CArray<DGNKR_UCCB_RES_DESIGN> trials;
+    int64_t chosen = -1;
+    if (!RunTrials(given, candidates, trials, chosen)) {
+        res_ = res;
+        res_->Initialize();
+        return false;
+    }
+    const bool passed = chosen >= 0;
+    if (!passed) chosen = n - 1;
+
+    DGNKR_UCCB finalIn = given;
+    finalIn.beamSection = candidates[chosen];
+    if (!CHK_MEMBER(finalIn, res)) return false;
+    in.beamSection = candidates[chosen];
+    res->trials = trials;
+    res->trials[chosen].flag384 = true;
+
+    DGNKR_UCCB_RES_DESIGN check;
+    FillDesignTrial(finalIn, *res, check);
+    if (!passed) {
+        CString m;
+        m.Format(
+            u"[Design] No composite beam section of the candidate list keeps to the target ratios; the largest, "
+            u"%s, is written back with its check.",
+            candidates[chosen].name.GetString());
+        AfxMessageBox(m);
+    } else if (!IsTrialPassed(check)) {
+        // The trials ran with the stud detailing brought within its limits;
+        // the written-back beam keeps the input's studs.
+        CString m;
+        m.Format(
+            u"[Design] The section %s passes with the studs brought within their detailing limits; with the "
+            u"input's studs its check exceeds the target ratios.",
+            candidates[chosen].name.GetString());
+        AfxMessageBox(m);
+    }
+    return true;
+}
