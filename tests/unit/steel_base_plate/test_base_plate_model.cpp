@@ -272,3 +272,39 @@ TEST(BasePlateExport, RefusesBadInput) {
         EXPECT_EQ(bp::Plate(res, bp::kPlateRatio), 0.0);
     }
 }
+
+// Ribs (12 x 200, 20 mm short of the plate edge): in the load model the
+// plate is held on the rib lines too, and a rib is a cantilever from the
+// column under the reactions along it (its root shear the sum of them, its
+// root moment their moment about the root); its member check is a flat-bar
+// beam check whose ratios enter the plate's governing ratio. The spring
+// model reads the same forces from the rib beams.
+TEST(BasePlateRibs, RibForcesAndMemberCheckInBothModels) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        DGNKR_USBP in = PlateH(mode);
+        in.stiff2 = true;
+        in.stiff2Dims[0] = 12.0;
+        in.stiff2Dims[1] = 200.0;
+        in.stiff2Dims[3] = 20.0;
+        in.forces[0] = Force(800000, 0, 0);
+        Checked c(in);
+        ASSERT_TRUE(c.ok) << (c.messages.messages.empty() ? "" : c.messages.messages[0]);
+        const double m = bp::Rib(c.res, bp::kMoment), v = bp::Rib(c.res, bp::kShear);
+        EXPECT_GT(std::fabs(m), 0.0);
+        EXPECT_GT(std::fabs(v), 0.0);
+        // A cantilever's root moment is at most its root shear times its
+        // length (the longest rib: (500 - 250) / 2 - 20 = 105 mm). The
+        // spring model's rib beams are continuous with the column's.
+        if (mode == 0) {
+            EXPECT_LE(std::fabs(m), std::fabs(v) * 105.0 * (1 + 1e-9));
+        }
+        EXPECT_GT(bp::Rib(c.res, bp::kMemberRatio1), 0.0);
+        EXPECT_GT(bp::Rib(c.res, bp::kMemberRatio2), 0.0);
+        EXPECT_EQ(c.calc.GetGoverningRatio(c.res),
+                  std::max({bp::Rib(c.res, bp::kMemberRatio1), bp::Rib(c.res, bp::kMemberRatio2),
+                            bp::Plate(c.res, bp::kPlateRatio), bp::Bearing(c.res, bp::kRatio),
+                            bp::AnchorValue(c.res, bp::kShearRatio), bp::AnchorValue(c.res, bp::kCombRatio),
+                            bp::Tension(c.res, bp::kTensionRatio)}));
+    }
+}

@@ -326,8 +326,11 @@ bool CDgnCalc_KR_Steel_BasePlate_LSD::CheckPlateAndAnchors() {
     }
     if (r.flag416 && anchorKind_ == 0) CheckAnchorTension();
     CheckPlateBending();
-    if (bp::UseRib(input_) || bp::UseWing(input_))
-        return Refuse("the member check of rib and wing plates is not available");
+    if (bp::UseRib(input_) && !CheckRibWingMember(true))
+        return Refuse("the rib plates could not be checked as members");
+    // Angle and channel columns carry no wing plates.
+    if (bp::UseWing(input_) && (shapeIndex_ == 2 || shapeIndex_ == 4 || shapeIndex_ == 5) && !CheckRibWingMember(false))
+        return Refuse("the wing plates could not be checked as members");
     CArray<BOLT_COORDINATE> bolts;
     layout_->CreateCoordinate_AnchorBolt(input_, bolts);
     double t = 0.0;

@@ -132,6 +132,9 @@ public:
                                const std::vector<double>& m, const std::vector<double>& v);
     void CollectRibWingBeamForces();
     double GetLongestLine(const std::vector<T_VUSBP_LINE_D>& lines) const;
+    // The rib (or wing) plate checked as a flat-bar member: false when the
+    // member check cannot be made.
+    bool CheckRibWingMember(bool rib);
 
     // ---- anchor-bolt look-ups ---------------------------------------------------------
     static double Get_AncLengthFactor(const CString& grade);

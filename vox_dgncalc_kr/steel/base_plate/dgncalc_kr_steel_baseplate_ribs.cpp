@@ -3,6 +3,11 @@
 // as a span between its ends), in the spring model from their beams.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "records/steel_member_records.h"
+#include "vox_dgncalc_kr/steel/member/dgncalc_kr_steel_beamcolumn_lsd.h"
 
 #include "vox_dgncalc_kr/steel/base_plate/base_plate_fields.h"
 #include "vox_dgncalc_kr/steel/base_plate/dgncalc_kr_steel_baseplate_lsd.h"
@@ -133,4 +138,44 @@ double CDgnCalc_KR_Steel_BasePlate_LSD::GetLongestLine(const std::vector<T_VUSBP
     for (const T_VUSBP_LINE_D& l : lines)
         if (l.start >= 0 && l.end >= 0) longest = std::max(longest, NodeDistance(l.start, l.end));
     return longest;
+}
+
+bool CDgnCalc_KR_Steel_BasePlate_LSD::CheckRibWingMember(bool rib) {
+    // The plate as a flat bar bent about its strong axis by the line's
+    // largest moment with its largest shear, over the longest line.
+    DGNKR_USSG member;
+    member.option = input_.option;
+    member.preference = input_.preference;
+    member.matlName = input_.stiffMatlName;
+    member.section.shape = u"SB";
+    member.section.kindA = 0;
+    member.section.kindB = 1;
+    member.section.dim[0] = rib ? bp::RibHeight(input_) : bp::WingHeight(input_);
+    member.section.dim[1] = rib ? bp::RibThk(input_) : bp::WingThk(input_);
+    const double length = GetLongestLine(rib ? ribLineNodes_ : wingLineNodes_);
+    member.lx = member.ly = member.lb = length;
+    member.kx = member.ky = 1.0;
+    member.factors.Add(DGNKR_USSG_FACTOR{1.0, 1.0, 1.0});
+    DGNSTL_FORCE force;
+    force.use = true;
+    force.f[1] = rib ? bp::Rib(*result_, bp::kMoment) : bp::Wing(*result_, bp::kMoment);
+    force.f[4] = rib ? bp::Rib(*result_, bp::kShear) : bp::Wing(*result_, bp::kShear);
+    member.forces.Add(force);
+    DGNKR_USSG_RES res;
+    {
+        CDgnCalc_KR_Steel_BeamColumn_LSD calc;
+        if (!calc.CHK_MEMBER(member, res)) return false;
+    }
+    DGNKR_USBP_RES_MEMBER& block = rib ? result_->memberCheck1 : result_->memberCheck2;
+    block.values0[bp::kMoment] = member.forces[0].f[1];
+    block.values0[bp::kShear] = member.forces[0].f[4];
+    block.flexure = res.flexure;
+    // The shear block of the member result (its bytes 1672 to 1903) is kept
+    // whole beside the flexure block.
+    static_assert(offsetof(DGNKR_USSG_RES, shearX) + 8 + 232 <= sizeof(DGNKR_USSG_RES));
+    std::memcpy(reinterpret_cast<unsigned char*>(&block) + offsetof(DGNKR_USBP_RES_MEMBER, values928),
+                reinterpret_cast<const unsigned char*>(&res) + offsetof(DGNKR_USSG_RES, shearX) + 8, 232);
+    block.values0[bp::kMemberRatio1] = res.flexure.localX.ratio;
+    block.values0[bp::kMemberRatio2] = res.shearY.ratio;
+    return true;
 }
