@@ -39,6 +39,7 @@ bool CDgnCalc_KR_AutoMesh_VUsbp::GenerateMesh(const DGNKR_USBP& in, CArray<T_MES
     SetInput(in);
     const double s = CalcMeshSize();
     if (!(s > 0.0) || !std::isfinite(s)) return false;
+    if (EstimateElements(s) > maxElements) return false;
     SetTolerance(s / 100000.0);
     SetMeshArgument(args, s);
     if (!MakeBoundary()) return false;
@@ -69,6 +70,11 @@ bool CDgnCalc_KR_AutoMesh_VUsbp::CopyMeshLists(BASEPLATE_MESH_LISTS& t) const {
     t.boltPoints.Copy(lists.boltPoints);
     t.outlineLines.Copy(lists.outlineLines);
     return true;
+}
+
+int64_t CDgnCalc_KR_AutoMesh_VUsbp::EstimateElements(double s) {
+    return isCircularPlate ? CalcElementCount(1, bp::PlateDia(input) / 2.0, 0.0, s)
+                           : CalcElementCount(0, bp::PlateWidth(input), bp::PlateLength(input), s);
 }
 
 double CDgnCalc_KR_AutoMesh_VUsbp::CalcMeshSize() {

@@ -31,6 +31,11 @@ public:
     void SetInput(const DGNKR_USBP& in);
 
     double CalcMeshSize();
+    // The mesher's estimate of the plate's elements at size s.
+    int64_t EstimateElements(double s);
+    // GenerateMesh refuses a size that would give more elements (a pipe's
+    // outline of many divisions shrinks the size).
+    void SetMaxElements(int64_t n) { maxElements = n; }
     bool MakeBoundary();
     bool MakeColumnLines();
     void MakeHColumnLines(double h, double b);
@@ -60,4 +65,5 @@ private:
     bool isPipe = false;
     bool isCircularPlate = false;
     CString shapeName;
+    int64_t maxElements = INT64_MAX;
 };

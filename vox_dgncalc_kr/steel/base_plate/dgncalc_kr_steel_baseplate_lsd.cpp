@@ -75,6 +75,13 @@ bool CDgnCalc_KR_Steel_BasePlate_LSD::IsValidInput(const DGNKR_USBP& in) {
     if (in.forces.IsEmpty()) return Refuse("the base plate has no force case to check");
     for (const DGNSTL_FORCE& f : in.forces)
         if (!IsSoundForce(f)) return false;
+    // Each case run on its own model costs a solve: the list is bounded so
+    // that a call ends within seconds.
+    if (bp::FemPerCase(in) && in.allCases) {
+        int64_t selected = 0;
+        for (int64_t i = 1; i < in.forces.GetSize(); ++i) selected += in.forces[i].use ? 1 : 0;
+        if (!lim::Count("force cases run each on its own plate model", selected, kMaxModelCases)) return false;
+    }
     return true;
 }
 

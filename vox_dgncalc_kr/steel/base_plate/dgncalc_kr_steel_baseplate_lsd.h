@@ -53,6 +53,10 @@ public:
 class CDgnCalc_KR_Steel_BasePlate_LSD : public CDgnCalc_KR_Steel_Tool, public CDgnCalc_KR_Steel_Design {
 public:
     static constexpr int32_t kMemberKind = 202;
+    // At most this many cases each on its own model in one call, and this
+    // many plate elements in one model (about 0.1 s and 0.5 s a solve).
+    static constexpr int64_t kMaxModelCases = 30;
+    static constexpr int64_t kMaxElements = 6000;
     static constexpr const char16_t* kAnchorRequiredMessage = u"Anchor Bolt is required to continue design.";
 
     CDgnCalc_KR_Steel_BasePlate_LSD();

@@ -44,7 +44,14 @@ bool CDgnCalc_KR_Steel_BasePlate_LSD::GenerateMesh() {
     CDgnCalc_KR_AutoMesh_VUsbp mesher;
     meshNodes_.RemoveAll();
     meshElems_.RemoveAll();
-    if (!mesher.GenerateMesh(input_, meshNodes_, meshElems_)) return Refuse("the base plate could not be meshed");
+    mesher.SetMaxElements(kMaxElements);
+    if (!mesher.GenerateMesh(input_, meshNodes_, meshElems_)) {
+        mesher.SetInput(input_);
+        const int64_t n = mesher.EstimateElements(mesher.CalcMeshSize());
+        if (n > kMaxElements)
+            return dgn::calcbase::RefuseCount("plate elements of the base plate's mesh", n, 0, kMaxElements);
+        return Refuse("the base plate could not be meshed");
+    }
     return mesher.CopyMeshLists(lists_);
 }
 
