@@ -68,4 +68,7 @@ void DemoSrcColumn(void* module);
 void DemoFilledTube(void* module);
 // Purlin and girt checks and the purlin design (demo/purlin_girt_demo.cpp).
 void DemoPurlinGirt(void* module);
+// Column base plate in both models, its mesh and moment contours as SVG
+// (demo/steel_base_plate_demo.cpp).
+void DemoBasePlate(void* module);
 }  // namespace demo

@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
     demo::DemoSrcColumn(module);
     demo::DemoFilledTube(module);
     demo::DemoPurlinGirt(module);
+    demo::DemoBasePlate(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());
