@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/calcbase/dgncalcbase_bolt_tool.h"
 #include "host/calcbase/input_refusal.h"
 #include "include/vox_dgncalc_kr.h"
 #include "support/message_capture.h"
@@ -307,4 +308,35 @@ TEST(BasePlateRibs, RibForcesAndMemberCheckInBothModels) {
                             bp::AnchorValue(c.res, bp::kShearRatio), bp::AnchorValue(c.res, bp::kCombRatio),
                             bp::Tension(c.res, bp::kTensionRatio)}));
     }
+}
+
+// Anchor check kind 1: the anchors go to the concrete-anchor check of the RC
+// edition. Uplift of 100 kN on four M24 SS400 rods: 25 kN each; the steel
+// strength Nsa = Ase futa with futa = 400 MPa, phi 0.75. Without a pedestal
+// every edge is 1.5 hef = 1.5 * 25 * 24 = 900 mm away. An RC id without an
+// anchorage chapter is refused.
+TEST(BasePlateAnchors, ConcreteAnchorCheck) {
+    DGNKR_USBP in = PlateH(0);
+    in.anchors.int64 = 1;            // concrete-anchor check
+    in.anchors.values112[0] = 0.75;  // phi steel tension
+    in.anchors.values112[1] = 0.65;  // phi concrete tension
+    in.anchors.values112[2] = 0.65;  // phi steel shear
+    in.anchors.values112[3] = 0.65;  // phi concrete shear
+    in.forces[0] = Force(-100000, 0, 0, 10000, 0);
+    Checked c(in);
+    ASSERT_TRUE(c.ok) << (c.messages.messages.empty() ? "" : c.messages.messages[0]);
+    const DGNKR_VURAB_RES& a = c.res.anchorRes;
+    EXPECT_EQ(a.head0, 4);
+    const double ase = CDgnCalcBase_Bolt_Tool::GetAncBoltAse(u"KS", u"M24");
+    EXPECT_NEAR(a.tension.steelDemand, 25000.0, 1e-6);
+    EXPECT_NEAR(bp::Tension(c.res, bp::kStrength), ase * 400.0, 1e-6 * ase * 400.0);
+    EXPECT_NEAR(bp::Tension(c.res, bp::kTensionRatio), 25000.0 / (0.75 * ase * 400.0), 1e-6);
+    EXPECT_GT(a.tension.govRatio, bp::Tension(c.res, bp::kTensionRatio) - 1e-12);  // breakout may govern
+    EXPECT_GE(c.calc.GetGoverningRatio(c.res), static_cast<double>(a.combinedRatio));
+    in.option.codes[kOptionRC].id = 116;
+    Checked refused(in);
+    EXPECT_FALSE(refused.ok);
+    ASSERT_FALSE(refused.messages.messages.empty());
+    EXPECT_EQ(refused.messages.messages[0],
+              "Input refused: RC design-code id of the concrete-anchor check = 116 is not one this calculation knows.");
 }

@@ -283,7 +283,15 @@ bool CDgnCalc_KR_Steel_BasePlate_LSD::CheckAnchorBolts(double v, double t, int32
     for (double& x : r.values2888) x = 0.0;
     r.anchorRes.Initialize();
     if (anchorKind_ == 0) return CheckAnchorSteel(v, t, n);
-    return Refuse("the concrete-anchor check of base-plate anchors (anchor check kind 1) is not available");
+    if (!CheckAnchorConcrete(t, n)) return false;
+    // The anchor steel's tension as the concrete-anchor check found it.
+    const DGNKR_VURAB_RES_TENSION& s = r.anchorRes.tension;
+    bp::Tension(r, bp::kTensionPhi) = s.steelPhi;
+    bp::Tension(r, bp::kArea) = s.steelAse;
+    bp::Tension(r, bp::kFnt) = s.steelFuta;
+    bp::Tension(r, bp::kStrength) = s.nsa;
+    bp::Tension(r, bp::kTensionRatio) = s.steelRatio;
+    return true;
 }
 
 bool CDgnCalc_KR_Steel_BasePlate_LSD::CheckAnchorSteel(double v, double t, int32_t n) {

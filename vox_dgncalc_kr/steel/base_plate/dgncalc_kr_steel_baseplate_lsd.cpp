@@ -108,7 +108,7 @@ void CDgnCalc_KR_Steel_BasePlate_LSD::ResetWorkData() {
     code_ = shapeIndex_ = 0;
     isPipe_ = openShape_ = isCircularPlate_ = false;
     isLoadModel_ = true;
-    p_ = mx_ = my_ = vx_ = vy_ = v_ = 0;
+    p_ = mx_ = my_ = vx_ = vy_ = mz_ = v_ = 0;
     pZero_ = mxZero_ = myZero_ = true;
     h_ = b_ = tw_ = tf_ = r_ = t_ = 0;
     plateFy_ = ribFy_ = wingFy_ = es_ = fck_ = 0;
@@ -122,6 +122,7 @@ bool CDgnCalc_KR_Steel_BasePlate_LSD::SetDesignForce(const DGNSTL_FORCE& f) {
     my_ = bp::My(f);
     vx_ = bp::Vx(f);
     vy_ = bp::Vy(f);
+    mz_ = f.f[5];
     v_ = std::hypot(vx_, vy_);
     pZero_ = std::fabs(p_) < 1e-7;
     mxZero_ = std::fabs(mx_) < 1e-7;

@@ -19,6 +19,7 @@
 
 #include "host/calcbase/code_rules/steel_base_plate.h"
 #include "host/dgnbase/dgn_asd_engine.h"
+#include "records/anchor_records.h"
 #include "records/base_plate_records.h"
 #include "records/host/rec_layout_records.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_layout_tool.h"
@@ -122,6 +123,9 @@ public:
     void CheckAnchorTension();
     bool CheckAnchorBolts(double v, double t, int32_t n);
     bool CheckAnchorSteel(double v, double t, int32_t n);
+    // Concrete-anchor check (kind 1) with the rigid-plate tension t.
+    bool FillConcreteAnchorInput(DGNKR_VURAB& v, double t);
+    bool CheckAnchorConcrete(double t, int32_t n);
 
     // ---- ribs and wings -------------------------------------------------------------------
     bool CalcRibWingForces();
@@ -206,7 +210,7 @@ private:
     int32_t code_ = 0;
     int32_t shapeIndex_ = -1;
     bool isPipe_ = false, openShape_ = false, isCircularPlate_ = false, isLoadModel_ = true;
-    double p_ = 0, mx_ = 0, my_ = 0, vx_ = 0, vy_ = 0, v_ = 0;
+    double p_ = 0, mx_ = 0, my_ = 0, vx_ = 0, vy_ = 0, mz_ = 0, v_ = 0;
     bool pZero_ = true, mxZero_ = true, myZero_ = true;
     double h_ = 0, b_ = 0, tw_ = 0, tf_ = 0, r_ = 0, t_ = 0;
     double plateFy_ = 0, ribFy_ = 0, wingFy_ = 0, es_ = 0, fck_ = 0;
