@@ -78,4 +78,7 @@ void DemoSteelStair(void* module);
 void DemoCraneGirder(void* module);
 // Composite beam check and design (demo/composite_beam_demo.cpp).
 void DemoCompositeBeam(void* module);
+// Column base plate in both models, its mesh and moment contours as SVG
+// (demo/steel_base_plate_demo.cpp).
+void DemoBasePlate(void* module);
 }  // namespace demo

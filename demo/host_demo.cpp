@@ -237,6 +237,7 @@ int main(int argc, char** argv) {
     demo::DemoSteelStair(module);
     demo::DemoCraneGirder(module);
     demo::DemoCompositeBeam(module);
+    demo::DemoBasePlate(module);
 
     dlclose(module);
     std::printf("\nunloaded; factories registered now: %zu\n", dgn::core::CDgnCodeFactoryCtrl::GetFactories().size());

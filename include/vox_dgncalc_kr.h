@@ -428,6 +428,10 @@ VOX_DGNCALC_KR_API int32_t Steel_CraneGirder_Design(void* in, void* res, uint64_
    candidate in the result and checks the choice into it. */
 VOX_DGNCALC_KR_API int32_t SRC_CompositeBeam_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 VOX_DGNCALC_KR_API int32_t SRC_CompositeBeam_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* Column base plates: DGNKR_USBP / DGNKR_USBP_RES (2360, 4872), checked on
+   their own plate model. 1 on a size mismatch; 0 when the check cannot be
+   made (the message says why). */
+VOX_DGNCALC_KR_API int32_t Steel_BasePlate_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

@@ -833,6 +833,7 @@ std::vector<FuzzExport> MemberEntries() {
         &PurlinEntries,
         &RcStairEntries,
         &SteelStairEntries,
+        &BasePlateEntries,
     };
     std::vector<FuzzExport> all;
     for (Part part : kParts)

@@ -69,6 +69,8 @@ std::vector<FuzzExport> PurlinEntries();
 std::vector<FuzzExport> RcStairEntries();
 // The steel stair entries (tests/fuzz/fuzz_table_stair.cpp).
 std::vector<FuzzExport> SteelStairEntries();
+// The column base plate (tests/fuzz/fuzz_table_base_plate.cpp).
+std::vector<FuzzExport> BasePlateEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

@@ -1,0 +1,14 @@
+// Column base-plate export: the check on a working copy of the input.
+#include "include/vox_dgncalc_kr.h"
+#include "records/base_plate_records.h"
+#include "vox_dgncalc_kr/api/export_frame.h"
+#include "vox_dgncalc_kr/api/vox_export.h"
+#include "vox_dgncalc_kr/steel/base_plate/dgncalc_kr_steel_baseplate_lsd.h"
+
+VOX_EXPORT int32_t Steel_BasePlate_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok) {
+    return vox::api::ShapeW<DGNKR_USBP, DGNKR_USBP_RES>(in, res, inSize, resSize, ok, vox::api::kFamilyA,
+                                                        [](DGNKR_USBP& input, DGNKR_USBP_RES& r) {
+                                                            CDgnCalc_KR_Steel_BasePlate_LSD calc;
+                                                            return calc.CHK_MEMBER(input, &r);
+                                                        });
+}
