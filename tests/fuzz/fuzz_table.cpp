@@ -831,6 +831,7 @@ std::vector<FuzzExport> MemberEntries() {
         &CraneEntries,
         &CompositeBeamEntries,
         &PurlinEntries,
+        &BaseWallEntries,
     };
     std::vector<FuzzExport> all;
     for (Part part : kParts)

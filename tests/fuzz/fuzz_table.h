@@ -65,6 +65,8 @@ std::vector<FuzzExport> CraneEntries();
 std::vector<FuzzExport> CompositeBeamEntries();
 // The purlin and girt entries (tests/fuzz/fuzz_table_purlin.cpp).
 std::vector<FuzzExport> PurlinEntries();
+// The basement wall (tests/fuzz/fuzz_table_basewall.cpp).
+std::vector<FuzzExport> BaseWallEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }
