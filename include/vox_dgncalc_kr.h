@@ -432,6 +432,11 @@ VOX_DGNCALC_KR_API int32_t SRC_CompositeBeam_Design(void* in, void* res, uint64_
    their own plate model. 1 on a size mismatch; 0 when the check cannot be
    made (the message says why). */
 VOX_DGNCALC_KR_API int32_t Steel_BasePlate_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+/* Basement wall: DGNKR_URBW / DGNKR_URBW_RES (2528, 1928). 1 on a size
+   mismatch; 0 when the wall is refused or its model cannot be built or
+   solved. The design writes the chosen thicknesses, bars and shear bars into
+   the input. */
+VOX_DGNCALC_KR_API int32_t RC_BaseWall_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

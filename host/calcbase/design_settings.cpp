@@ -431,3 +431,36 @@ DgnCompositeBeamDesignSettings DgnCompositeBeamDesignSettings::Read(const DGNVOX
     take(t.ratio[3], s.combined);
     return s;
 }
+
+// ---- basement wall ----------------------------------------------------------
+namespace {
+constexpr double kBaseWallSpacings[] = {300, 250, 200, 150, 125, 100};
+}  // namespace
+
+DgnBaseWallDesignSettings DgnBaseWallDesignSettings::Read(const DGNVOX_DGN_OPTION* option,
+                                                          const DGNVOX_PREFERENCE* preference) {
+    const DgnDesignSettings common = DgnDesignSettings::Read(option, preference);
+    DgnBaseWallDesignSettings s;
+    s.targetMoment = common.targetMoment;
+    s.targetShear = common.targetShear;
+    s.iterationLimit = common.iterationLimit;
+    s.thicknessStep = common.sectionIncrement;
+    s.bars = common.mainBars;
+    s.ties = common.stirrups;
+    for (double x : kBaseWallSpacings) {
+        s.spacingsA.Add(x);
+        s.spacingsB.Add(x);
+    }
+    if (option) {
+        ReadSpacings(s.spacingsA, option->valueListA, true);
+        ReadSpacings(s.spacingsB, option->valueListC, true);
+    }
+    if (preference) {
+        const DGNVOX_PREF_DESIGN_SECTION_REBAR& r = preference->rebar;
+        s.thicknessDesign = r.enlarge;
+        s.maxThicknessOn = r.widthLimit && r.maxWidth > 0;
+        if (s.maxThicknessOn) s.maxThickness = r.maxWidth;
+        s.shearBarsOn = r.layerLimit;
+    }
+    return s;
+}

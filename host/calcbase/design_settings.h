@@ -298,3 +298,25 @@ struct HOST_API DgnCompositeBeamDesignSettings {
 
     static DgnCompositeBeamDesignSettings Read(const DGNVOX_DGN_OPTION* option);
 };
+
+// ---- basement wall design ---------------------------------------------------
+// The settings of a basement-wall check and design (docs/design-settings.md,
+// "Basement wall").
+struct HOST_API DgnBaseWallDesignSettings {
+    double targetMoment = 1.0;
+    double targetShear = 1.0;
+    bool thicknessDesign = false;  // the design may change the thickness
+    double thicknessStep = 50.0;   // mm
+    bool maxThicknessOn = false;
+    double maxThickness = 0;   // mm
+    bool shearBarsOn = false;  // shear bars may be designed
+    int32_t iterationLimit = 100;
+    CArray<double> spacingsA;       // vertical bars and ties along the span, widest first
+    CArray<double> spacingsB;       // horizontal bars and ties across, widest first
+    CArray<DgnDesignBarSize> bars;  // main-bar sizes, smallest first
+    CArray<DgnDesignBarSize> ties;  // shear-bar sizes, smallest first
+    double shearLegWidth = 1000.0;  // reference width B of the shear legs (mm)
+    bool simpleMode = false;
+
+    static DgnBaseWallDesignSettings Read(const DGNVOX_DGN_OPTION* option, const DGNVOX_PREFERENCE* preference);
+};

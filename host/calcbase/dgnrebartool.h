@@ -82,6 +82,14 @@ public:
     static double Get_RebarArea(const DGNRCS_REBAR_SLAB& a, const DGNRCS_REBAR_SLAB& b, double width) noexcept;
     // The larger bar of a record's two bars.
     static const DGNRCS_REBAR& GetMaxBar(const DGNRCS_REBAR_SLAB& rec) noexcept;
+    // Whether a record holds a bar set: a bar of positive diameter and area
+    // at a positive spacing (an empty or reset record holds none).
+    static bool IsValidRebarInfo(const DGNRCS_REBAR_SLAB& rec) noexcept;
+    // The smaller positive diameter of a record's two bars (0 for none).
+    static double Get_RebarDia_Min(const DGNRCS_REBAR_SLAB& rec) noexcept;
+    // The same for a record that may be empty: false, dia 0, for a record
+    // that holds no set.
+    static bool Get_RebarDia_Min_ConsiderEmpty(const DGNRCS_REBAR_SLAB& rec, double& dia) noexcept;
     // The text of a pair of slab bars as the tables print it: the first
     // bar's name alone when both bars are of one size ("D13"), else both
     // names joined by a plus ("D13+D16"), the bars as the record holds them.

@@ -86,6 +86,21 @@ const DGNRCS_REBAR& CDgnRebarTool::GetMaxBar(const DGNRCS_REBAR_SLAB& r) noexcep
     return r.bar2.dia > r.bar1.dia ? r.bar2 : r.bar1;
 }
 
+bool CDgnRebarTool::IsValidRebarInfo(const DGNRCS_REBAR_SLAB& r) noexcept {
+    return r.space > kTol && r.area > kTol && Get_RebarDia(r) > kTol;
+}
+
+double CDgnRebarTool::Get_RebarDia_Min(const DGNRCS_REBAR_SLAB& r) noexcept {
+    const double a = r.bar1.dia, b = r.bar2.dia;
+    if (a > kTol && b > kTol) return std::min<double>(a, b);
+    return a > kTol ? a : (b > kTol ? static_cast<double>(b) : 0.0);
+}
+
+bool CDgnRebarTool::Get_RebarDia_Min_ConsiderEmpty(const DGNRCS_REBAR_SLAB& r, double& dia) noexcept {
+    dia = IsValidRebarInfo(r) ? Get_RebarDia_Min(r) : 0.0;
+    return dia > kTol;
+}
+
 CString CDgnRebarTool::Get_RebarName_Slab(const DGNRCS_REBAR_SLAB& r) {
     if (r.bar2.name.IsEmpty() || r.bar1.name == r.bar2.name) return r.bar1.name;
     return r.bar1.name + u"+" + r.bar2.name;

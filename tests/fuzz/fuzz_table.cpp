@@ -834,6 +834,7 @@ std::vector<FuzzExport> MemberEntries() {
         &RcStairEntries,
         &SteelStairEntries,
         &BasePlateEntries,
+        &BaseWallEntries,
     };
     std::vector<FuzzExport> all;
     for (Part part : kParts)

@@ -71,6 +71,8 @@ std::vector<FuzzExport> RcStairEntries();
 std::vector<FuzzExport> SteelStairEntries();
 // The column base plate (tests/fuzz/fuzz_table_base_plate.cpp).
 std::vector<FuzzExport> BasePlateEntries();
+// The basement wall (tests/fuzz/fuzz_table_basewall.cpp).
+std::vector<FuzzExport> BaseWallEntries();
 
 // Tests and ctest name an entry by its export.
 inline void PrintTo(const FuzzExport& e, std::ostream* os) { *os << e.name; }

@@ -60,4 +60,18 @@ SlabSpacingLimits SlabBarSpacingLimits(int32_t, double h) noexcept {
     return {std::min(3.0 * h, 450.0), std::min(5.0 * h, 450.0)};
 }
 
+// KCI 2007/2012 5.7.2, KDS 14 20 50 4.6.2: rho b h, at most 1800 mm2/m;
+// spacing at most 5 h and 450 mm.
+SlabMinSteel SlabMinimumSteel(int32_t code, double fy, double width, double h) noexcept {
+    SlabMinSteel r;
+    r.rho = SlabShrinkageSteelRatio(code, fy);
+    if (!(width > 0.0) || !(h > 0.0)) return r;
+    r.uncapped = r.rho * width * h;
+    const double cap = 1.8 * width;  // 1800 mm2 per 1000 mm
+    r.capped = r.uncapped > cap;
+    r.area = std::min(r.uncapped, cap);
+    r.sMax = SlabBarSpacingLimits(code, h).distributionBars;
+    return r;
+}
+
 }  // namespace dgn::calcbase::rc

@@ -49,5 +49,17 @@ struct SlabSpacingLimits {
     double distributionBars = 0.0;  // min(5 h, 450)
 };
 HOST_API SlabSpacingLimits SlabBarSpacingLimits(int32_t code, double h) noexcept;
+// Least steel of a slab or wall strip of width W and thickness h: rho W h
+// with the ratio above, not more than 1800 mm2 per metre of strip (KCI 2007/
+// 2012 5.7.2(1), KDS 14 20 50 4.6.2(1)), and the largest spacing of those
+// bars, min(5 h, 450) (KCI 5.7.2(2), KDS 4.6.2(2)).
+struct SlabMinSteel {
+    double rho = 0;
+    double area = 0;      // mm2 over W, capped
+    double uncapped = 0;  // rho W h
+    bool capped = false;  // the cap governs
+    double sMax = 0;      // mm
+};
+HOST_API SlabMinSteel SlabMinimumSteel(int32_t code, double fy, double width, double h) noexcept;
 
 }  // namespace dgn::calcbase::rc

@@ -21,6 +21,9 @@ FootingLoadFactors FootingLoadFactorsOf(int32_t code, bool ultimate) noexcept {
     return {1.2, 1.6};
 }
 
+// KCI 2003 3.3.2: 1.7 H; KCI 2007/2012 3.3.2, KDS 14 20 10 4.2.2: 1.6 H.
+double LateralEarthPressureFactor(int32_t code) noexcept { return EditionOf(code) == Edition::KCI2003 ? 1.7 : 1.6; }
+
 double SoilFactorAlphaH(int32_t code, double soilHeight) noexcept {
     // The factor came with the 2012 edition; the earlier ones factor the
     // soil as any other load.

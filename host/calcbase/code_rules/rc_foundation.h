@@ -21,6 +21,13 @@ struct FootingLoadFactors {
 // (KDS 41 10 15) U = 1.2 D + 1.6 L.
 HOST_API FootingLoadFactors FootingLoadFactorsOf(int32_t code, bool ultimate) noexcept;
 
+// Strength load factor of the lateral earth pressure H on a wall: KCI 2003
+// 3.3.2 U = 1.4 D + 1.7 L + 1.7 H; KCI 2007/2012 3.3.2 and KDS 14 20 10
+// 4.2.2 U = 1.2 D + 1.6 (L + alpha_H H) with alpha_H 1.0 for the lateral
+// pressure (the factor alpha_H below belongs to the vertical soil weight). The
+// seismic increment is an earthquake load, factored 1.0.
+HOST_API double LateralEarthPressureFactor(int32_t code) noexcept;
+
 // Load factor alpha_H of the soil weight by its depth h (mm), KDS 14 20 10
 // 4.2.2(3): 1.0 up to 2 m, 1.05 - 0.025 h (h in m) beyond, not below 0.875.
 // A depth that is not positive and finite gives 1.0.

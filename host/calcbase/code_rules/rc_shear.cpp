@@ -79,4 +79,14 @@ double TorsionThreshold(int32_t, double fck, double lambda, double acp, double p
     return phi * lambda * std::sqrt(std::max(fck, 0.0)) / 12.0 * acp * acp / pcp;
 }
 
+// KCI 2003/2007/2012 7.3.1(1) and 7.1.1(2), KDS 14 20 22 4.2.1(1) and
+// 4.1.1(2): phi lambda min(sqrt(fck), 8.4) b d / 6.
+double OneWayPhiVc(int32_t code, double phi, double fck, double lambda, double b, double d) noexcept {
+    if (!(phi > 0.0) || !(fck > 0.0) || !(lambda > 0.0) || !(b > 0.0) || !(d > 0.0)) return 0.0;
+    return phi * Vc(code, MaxFckShear(code, fck), b, d, lambda);
+}
+
+// KCI 7.3.4(8), KDS 14 20 22 4.3.4(4): Vs <= 4 Vc, so Vu = phi (Vc + Vs) <= 5 phi Vc.
+bool ShearSectionTooSmall(int32_t, double vu, double phiVc) noexcept { return std::fabs(vu) > 5.0 * phiVc; }
+
 }  // namespace dgn::calcbase::rc

@@ -40,4 +40,18 @@ HOST_API StirrupSpacingLimit StirrupSpacingFor(double vs, double vc, double vsMa
 // pcp the perimeter of the outline of the concrete section.
 HOST_API double TorsionThreshold(int32_t code, double fck, double lambda, double acp, double pcp, double phi) noexcept;
 
+// ---- one-way shear of slabs, walls, stairs and footings -------------------------
+
+// Design strength of the concrete in one-way shear of a strip b wide at depth
+// d, KCI 2003/2007/2012 7.3.1(1) with 7.1.1(2), KDS 14 20 22 4.2.1(1) with
+// 4.1.1(2): phi Vc = phi lambda min(sqrt(fck), 8.4) b d / 6 (N). Not-positive
+// sizes or strengths give 0.
+HOST_API double OneWayPhiVc(int32_t code, double phi, double fck, double lambda, double b, double d) noexcept;
+
+// Whether the section is too small for its shear, KCI 2003/2007/2012 7.3.4(8)
+// (Vs not above (2/3) sqrt(fck) bw d, that is Vu not above 5 phi Vc where Vc
+// is the simple (1/6) form), KDS 14 20 22 4.3.4(4): |Vu| > 5 phi Vc. The
+// magnitude counts: a shear of either sign asks the same of the section.
+HOST_API bool ShearSectionTooSmall(int32_t code, double vu, double phiVc) noexcept;
+
 }  // namespace dgn::calcbase::rc

@@ -94,3 +94,27 @@ TEST(RcDetailing, SlabBarSpacingLimits) {
         EXPECT_DOUBLE_EQ(s.distributionBars, c.distributionBars) << c.h;
     }
 }
+
+// Least steel of a slab or wall strip, rho W h with at most 1800 mm2/m:
+// KDS SD400 rho 0.0020: h 1050 -> 2100, capped to 1800; h 225 -> 450. KCI
+// 2007 SD400 rho 0.0018: h 300 -> 540; SD500 0.0018 x 400/500 = 0.00144: h
+// 300 -> 432. Spacing min(5 h, 450).
+TEST(RcDetailing, SlabMinimumSteelWithTheCap) {
+    struct Case {
+        int32_t code;
+        double fy, h, area, uncapped;
+        bool capped;
+        double sMax;
+    } cases[] = {
+        {134, 400, 1050, 1800, 2100, true, 450}, {134, 400, 225, 450, 450, false, 450},
+        {121, 400, 300, 540, 540, false, 450},   {121, 500, 300, 432, 432, false, 450},
+        {121, 400, 80, 144, 144, false, 400},
+    };
+    for (const Case& c : cases) {
+        const rc::SlabMinSteel m = rc::SlabMinimumSteel(c.code, c.fy, 1000.0, c.h);
+        EXPECT_NEAR(m.area, c.area, 1e-9) << c.h;
+        EXPECT_NEAR(m.uncapped, c.uncapped, 1e-9) << c.h;
+        EXPECT_EQ(m.capped, c.capped) << c.h;
+        EXPECT_DOUBLE_EQ(m.sMax, c.sMax);
+    }
+}

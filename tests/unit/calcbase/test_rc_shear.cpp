@@ -52,3 +52,24 @@ TEST(RcShear, DemandAndSpacingLimit) {
     s = rc::StirrupSpacingFor(500e3, vc, vsMax, 250, false);
     EXPECT_TRUE(s.overVsMax);
 }
+
+// phi Vc = phi lambda min(sqrt(fck), 8.4) b d / 6: 0.75 sqrt(27) 1000 250 / 6
+// = 162 380 N; fck 100 takes the cap 8.4: 0.75 x 8.4 x 1000 x 250 / 6 =
+// 262 500 N; lambda 0.75 scales it; no depth gives 0. The section is too
+// small beyond 5 phi Vc, for a shear of either sign.
+TEST(RcShear, OneWayPhiVcAndSectionTooSmall) {
+    struct Case {
+        int32_t code;
+        double phi, fck, lambda, b, d, expected;
+    } cases[] = {
+        {121, 0.75, 27, 1.0, 1000, 250, 162379.763}, {134, 0.75, 100, 1.0, 1000, 250, 262500.0},
+        {116, 0.85, 27, 1.0, 1000, 250, 184030.398}, {132, 0.75, 27, 0.75, 1000, 250, 121784.822},
+        {121, 0.75, 27, 1.0, 1000, 0, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(rc::OneWayPhiVc(c.code, c.phi, c.fck, c.lambda, c.b, c.d), c.expected, 1e-3) << c.code;
+    const double phiVc = 162379.763;
+    EXPECT_FALSE(rc::ShearSectionTooSmall(121, 5.0 * phiVc, phiVc));
+    EXPECT_TRUE(rc::ShearSectionTooSmall(121, 6.0 * phiVc, phiVc));
+    EXPECT_TRUE(rc::ShearSectionTooSmall(121, -6.0 * phiVc, phiVc));
+}

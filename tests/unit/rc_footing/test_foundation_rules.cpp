@@ -139,3 +139,10 @@ TEST(FoundationRules, PolygonAreaAndSubtraction) {
 }
 
 }  // namespace
+
+// Lateral earth pressure on a wall: KCI 2003 1.7 H; KCI 2007 on and KDS 1.6 H.
+TEST(FoundationRules, LateralEarthPressureFactor) {
+    EXPECT_DOUBLE_EQ(dgn::calcbase::rc::LateralEarthPressureFactor(116), 1.7);
+    for (int32_t code : {121, 124, 131, 134})
+        EXPECT_DOUBLE_EQ(dgn::calcbase::rc::LateralEarthPressureFactor(code), 1.6);
+}

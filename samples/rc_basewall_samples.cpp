@@ -1,0 +1,39 @@
+#include "samples/rc_basewall_samples.h"
+
+#include "host/calcbase/dgnrebartool.h"
+#include "samples/load_earth_samples.h"
+
+namespace vox::samples {
+
+DGNKR_URBW_STORY BaseWallStory(double h, double t) {
+    DGNKR_URBW_STORY s;
+    s.Initialize();
+    s.value8 = h;
+    s.value16 = t;
+    CDgnRebarTool tool;
+    for (int b = 0; b < 6; ++b) tool.Get_RebarInfo(s.bars[b].slabBars1, CString(b < 3 ? u"D16" : u"D13"), 200.0);
+    return s;
+}
+
+void FillBaseWallSample(DGNKR_URBW& in, int32_t code, int32_t modelKind, double length) {
+    in.Initialize();
+    in.name = u"BW1";
+    in.option.codes[kOptionRC].id = code;
+    in.material.fck = 27;
+    in.material.fy = 400;
+    in.material.fys = 400;
+    in.material.es = 200000;
+    in.mode = modelKind;
+    in.level = length;
+    in.value1984 = 50.0;
+    in.soil = EarthBackfill(0);
+    in.soil.seismic = false;
+    in.supports[0] = {CString(u"Pin"), 0.0};
+    in.supports[1] = {CString(u"Fix"), 1.0};
+    in.supports[2] = {CString(u"Fix"), 1.0};
+    in.supports[3] = {CString(u"Fix"), 1.0};
+    in.flag2408 = true;
+    for (int i = 0; i < 3; ++i) in.stories.Add(BaseWallStory(3500.0, 300.0));
+}
+
+}  // namespace vox::samples

@@ -1,0 +1,51 @@
+// Fuzz entries of the basement wall: spoilt samples of the strip and plate
+// checks, with and without the seismic case and the given forces.
+#include <functional>
+#include <vector>
+
+#include "fuzz/fuzz_table.h"
+#include "include/vox_dgncalc_kr.h"
+#include "samples/rc_basewall_samples.h"
+
+namespace vox::fuzz {
+namespace {
+
+template <int32_t Code, int32_t Kind>
+DGNKR_URBW Wall() {
+    DGNKR_URBW in;
+    vox::samples::FillBaseWallSample(in, Code, Kind, 4000.0);
+    // A coarse plate keeps a case short.
+    in.flag2408 = false;
+    in.value2416 = 500.0;
+    return in;
+}
+
+DGNKR_URBW WallSeismicSemi() {
+    DGNKR_URBW in = Wall<134, 0>();
+    in.soil.seismic = true;
+    in.supports[0] = {CString(u"Semi"), 0.5};
+    in.supports[1] = {CString(u"Semi"), 0.8};
+    return in;
+}
+
+DGNKR_URBW WallGivenForces() {
+    DGNKR_URBW in = Wall<121, 0>();
+    in.flag2296 = true;
+    for (INT_PTR i = 0; i < in.stories.GetSize(); ++i) {
+        DGNKR_URBW_FORCE1 f;
+        for (int k = 0; k < 12; ++k) f.values[k] = (k % 2 ? 50e3 : -40e6) / (1 + k);
+        in.forces.Add(f);
+    }
+    return in;
+}
+
+}  // namespace
+
+std::vector<FuzzExport> BaseWallEntries() {
+    return {
+        Entry<DGNKR_URBW, DGNKR_URBW_RES>("RC_BaseWall_Check", RC_BaseWall_Check, 200,
+                                          {Wall<121, 0>, Wall<124, 1>, WallSeismicSemi, WallGivenForces}),
+    };
+}
+
+}  // namespace vox::fuzz

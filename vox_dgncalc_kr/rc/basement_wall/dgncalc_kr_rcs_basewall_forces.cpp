@@ -1,0 +1,418 @@
+// Design forces of the six sections of every story, from the local model or
+// from the input; the model's element size and semi-rigid end factor; the
+// sum of the two load cases.
+//
+// Per-story item (480 bytes, 60 values): upper support at 0 (moment 2,
+// shear at distance t 6, support shear 10, each followed by its element),
+// lower support at 12, first edge at 24 (moment 24, shear at t 28, edge
+// shear 32), second edge at 36, middle at 48 (horizontal 48, vertical 50).
+#include <algorithm>
+#include <cmath>
+
+#include "vox_dgncalc_kr/rc/basement_wall/dgncalc_kr_rcs_basewall_usd.h"
+
+namespace {
+constexpr double kTol = 1e-7;
+
+enum Slot : int {
+    kUpperMoment = 2,
+    kUpperShearT = 6,
+    kUpperShear = 10,
+    kLowerMoment = 14,
+    kLowerShearT = 18,
+    kLowerShear = 22,
+    kEdge1Moment = 24,
+    kEdge1ShearT = 28,
+    kEdge1Shear = 32,
+    kEdge2Moment = 36,
+    kEdge2ShearT = 40,
+    kEdge2Shear = 44,
+    kMidH = 48,
+    kMidV = 50,
+};
+
+// The end value of larger magnitude: the first end's when it exceeds the
+// second's by more than the tolerance.
+double EndRule(double first, double second) { return std::fabs(first) - std::fabs(second) > kTol ? first : second; }
+
+bool OnLevel(const CArray<double>& levels, double level) {
+    for (INT_PTR i = 0; i < levels.GetSize(); ++i)
+        if (std::fabs(levels[i] - level) < kTol) return true;
+    return false;
+}
+
+void Put(DGNKR_URBW_ANAL_ITEM& item, int slot, double value, INT_PTR element) {
+    item.values[slot] = value;
+    item.values[slot + 1] = static_cast<double>(element);
+}
+
+INT_PTR Element(const DGNKR_URBW_ANAL_ITEM& item, int slot) { return static_cast<INT_PTR>(item.values[slot + 1]); }
+
+double NodeY(const DGNKR_URBW_RES_ANAL& b, uint32_t number) {
+    const INT_PTR i = static_cast<INT_PTR>(number) - 1;
+    return i >= 0 && i < b.nodes.GetSize() ? static_cast<double>(b.nodes[i].y) : 0.0;
+}
+double NodeX(const DGNKR_URBW_RES_ANAL& b, uint32_t number) {
+    const INT_PTR i = static_cast<INT_PTR>(number) - 1;
+    return i >= 0 && i < b.nodes.GetSize() ? static_cast<double>(b.nodes[i].x) : 0.0;
+}
+bool NodeSupported(const DGNKR_URBW_RES_ANAL& b, uint32_t number) {
+    const INT_PTR i = static_cast<INT_PTR>(number) - 1;
+    return i >= 0 && i < b.nodes.GetSize() && b.nodes[i].isSupport;
+}
+}  // namespace
+
+bool CDgnCalc_KR_RCS_BaseWall_USD::GetStoryLevels(CArray<double>& list) const {
+    list.RemoveAll();
+    if (input_.stories.GetSize() == 0) return false;
+    double level = GetTopLevel();
+    list.Add(level);
+    for (INT_PTR i = 0; i < input_.stories.GetSize(); ++i) {
+        level += input_.stories[i].value8;
+        list.Add(level);
+    }
+    return true;
+}
+
+double CDgnCalc_KR_RCS_BaseWall_USD::GetMeshSize() const {
+    const INT_PTR n = input_.stories.GetSize();
+    if (n == 0) return 500.0;
+    double hmin = input_.stories[0].value8, tmin = input_.stories[0].value16;
+    for (INT_PTR i = 1; i < n; ++i) {
+        hmin = std::min<double>(hmin, input_.stories[i].value8);
+        tmin = std::min<double>(tmin, input_.stories[i].value16);
+    }
+    if (input_.mode == 1) hmin = std::min<double>(hmin, input_.level);
+    const double s = std::min(2.0 * tmin, hmin / 10.0);
+    return input_.mode == 0 ? std::min(s, 200.0) : s;
+}
+
+double CDgnCalc_KR_RCS_BaseWall_USD::GetFixityLimit(double r) {
+    static constexpr double kBounds[9] = {0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1};
+    for (int i = 0; i < 9; ++i)
+        if (r >= kBounds[i] - kTol) return 3.0 + i;
+    return 12.0;
+}
+
+// The ratio h / (2 t) of the end story, bounded by the fixity table, at least 2.
+double CDgnCalc_KR_RCS_BaseWall_USD::GetSemiRigidFactor(double ratio, bool top) const {
+    const INT_PTR n = input_.stories.GetSize();
+    if (n == 0) return 1.0;
+    const DGNKR_URBW_STORY& s = input_.stories[top ? 0 : n - 1];
+    const double twoT = 2.0 * s.value16;
+    double k = std::fabs(twoT) < kTol ? 0.0 : s.value8 / twoT;
+    k = std::min(k, GetFixityLimit(ratio));
+    return std::max(2.0, k);
+}
+
+void CDgnCalc_KR_RCS_BaseWall_USD::ReadInputForces(CArray<DGNKR_URBW_RES_STORY>& stories) const {
+    for (INT_PTR i = 0; i < stories.GetSize(); ++i) {
+        const DGNKR_URBW_FORCE1& f = input_.forces[i];
+        for (int k = 0; k < 6; ++k) stories[i].sections[k].values0[0] = f.values[2 * k];
+        for (int k = 0; k < 4; ++k) {
+            stories[i].sections[k].values64[2] = f.values[2 * k + 1];
+            stories[i].sections[k].values64[3] = f.values[2 * k + 1];
+        }
+    }
+}
+
+bool CDgnCalc_KR_RCS_BaseWall_USD::CalcSectionForces(const CArray<double>& levels, int32_t, DGNKR_URBW_RES_ANAL& block,
+                                                     CArray<DGNKR_URBW_RES_STORY>& stories) {
+    const INT_PTR n = input_.stories.GetSize();
+    if (n == 0) return false;
+    block.items.SetSize(n);
+    for (INT_PTR i = 0; i < n; ++i) block.items[i].Initialize();
+    stories.SetSize(n);
+    for (INT_PTR i = 0; i < n; ++i) {
+        stories[i].value0 = stories[i].value8 = stories[i].value16 = 0.0;
+        for (auto& s : stories[i].sections) s.Initialize();
+    }
+    if (!analysis_) {
+        if (input_.forces.GetSize() < n) return false;
+        ReadInputForces(stories);
+        return true;
+    }
+    const bool ok = modelKind_ == 0 ? StripFromModel(levels, block) : PlateFromModel(levels, block);
+    if (!ok) return false;
+    for (INT_PTR i = 0; i < n; ++i) {
+        const auto& v = block.items[i].values;
+        DGNKR_URBW_RES_SECT* s = stories[i].sections;
+        const int moments[6] = {kUpperMoment, kLowerMoment, kEdge1Moment, kEdge2Moment, kMidH, kMidV};
+        const int shearsT[4] = {kUpperShearT, kLowerShearT, kEdge1ShearT, kEdge2ShearT};
+        const int shears[4] = {kUpperShear, kLowerShear, kEdge1Shear, kEdge2Shear};
+        for (int k = 0; k < 6; ++k) s[k].values0[0] = v[moments[k]];
+        for (int k = 0; k < 4; ++k) {
+            s[k].values64[2] = v[shearsT[k]];
+            s[k].values64[3] = v[shears[k]];
+        }
+    }
+    return true;
+}
+
+// ---- strip model -----------------------------------------------------------------
+
+bool CDgnCalc_KR_RCS_BaseWall_USD::StripFromModel(const CArray<double>& levels, DGNKR_URBW_RES_ANAL& b) {
+    const INT_PTR nb = b.beams.GetSize();
+    if (nb == 0 || b.beamForces.GetSize() < nb) return false;
+    const INT_PTR ns = input_.stories.GetSize();
+    auto story = [&](INT_PTR e) { return std::clamp<INT_PTR>(static_cast<INT_PTR>(b.beams[e].aux), 0, ns - 1); };
+    auto shear = [&](INT_PTR e) { return EndRule(b.beamForces[e].v1, b.beamForces[e].v2); };
+    auto moment = [&](INT_PTR e) { return EndRule(b.beamForces[e].m1, b.beamForces[e].m2); };
+    std::vector<bool> upperSet(static_cast<size_t>(ns), false), lowerSet(static_cast<size_t>(ns), false);
+    for (INT_PTR e = 0; e < nb; ++e) {
+        DGNKR_URBW_ANAL_ITEM& item = b.items[story(e)];
+        const bool upper = OnLevel(levels, -NodeY(b, b.beams[e].node1));
+        const bool lower = OnLevel(levels, -NodeY(b, b.beams[e].node2));
+        if (upper) {
+            Put(item, kUpperMoment, moment(e), e);
+            Put(item, kUpperShear, shear(e), e);
+            Put(item, kUpperShearT, 0.0, e);
+            upperSet[static_cast<size_t>(story(e))] = true;
+        }
+        if (lower) {
+            Put(item, kLowerMoment, moment(e), e);
+            Put(item, kLowerShear, shear(e), e);
+            Put(item, kLowerShearT, 0.0, e);
+            lowerSet[static_cast<size_t>(story(e))] = true;
+        }
+    }
+    // Shear one thickness from each support, where a story is high enough.
+    for (INT_PTR s = 0; s < ns; ++s) {
+        DGNKR_URBW_ANAL_ITEM& item = b.items[s];
+        const double t = input_.stories[s].value16, h = input_.stories[s].value8;
+        if (!(h > 2.0 * t)) continue;
+        if (upperSet[static_cast<size_t>(s)]) {
+            const INT_PTR e0 = Element(item, kUpperShear);
+            const double y0 = NodeY(b, b.beams[e0].node1);
+            INT_PTR found = e0;
+            for (INT_PTR e = e0; e < nb; ++e)
+                if (std::fabs(std::fabs(NodeY(b, b.beams[e].node1) - y0) - t) < kTol) {
+                    found = e;
+                    break;
+                }
+            Put(item, kUpperShearT, shear(found), found);
+        }
+        if (lowerSet[static_cast<size_t>(s)]) {
+            const INT_PTR e0 = Element(item, kLowerShear);
+            const double y0 = NodeY(b, b.beams[e0].node2);
+            INT_PTR found = e0;
+            for (INT_PTR e = e0; e > 0; --e)
+                if (std::fabs(std::fabs(NodeY(b, b.beams[e].node2) - y0) - t) < kTol) {
+                    found = e;
+                    break;
+                }
+            Put(item, kLowerShearT, shear(found), found);
+        }
+    }
+    // Mid-height moment: the largest in the band 0.25 h to 2 h / 3 below the story top.
+    for (INT_PTR s = 0; s < ns; ++s) {
+        INT_PTR first = -1;
+        double best = 0.0;
+        INT_PTR bestE = -1;
+        const double h = input_.stories[s].value8;
+        for (INT_PTR e = 0; e < nb; ++e) {
+            if (story(e) != s) continue;
+            if (first < 0) first = e;
+            const double below = NodeY(b, b.beams[first].node1) - NodeY(b, b.beams[e].node1);
+            if (below < 0.25 * h - kTol || below > 2.0 * h / 3.0 + kTol) continue;
+            const double m = EndRule(b.beamForces[e].m2, b.beamForces[e].m1);
+            if (bestE < 0 || std::fabs(m) > std::fabs(best)) {
+                best = m;
+                bestE = e;
+            }
+        }
+        if (first < 0) continue;
+        Put(b.items[s], kMidV, bestE < 0 ? 0.0 : best, bestE < 0 ? first : bestE);
+    }
+    return true;
+}
+
+// ---- plate model -----------------------------------------------------------------
+
+bool CDgnCalc_KR_RCS_BaseWall_USD::PlateFromModel(const CArray<double>& levels, DGNKR_URBW_RES_ANAL& b) {
+    const INT_PTR np = b.plates.GetSize();
+    if (np == 0 || b.plateForces.GetSize() < np || b.nodes.GetSize() == 0) return false;
+    INT_PTR cols = 0;
+    for (INT_PTR i = 1; i < b.nodes.GetSize() && std::fabs(b.nodes[i].y - b.nodes[0].y) < kTol; ++i) ++cols;
+    if (cols < 1 || np % cols != 0) return false;
+    const INT_PTR rows = np / cols;
+    const INT_PTR ns = input_.stories.GetSize();
+    auto story = [&](INT_PTR e) { return std::clamp<INT_PTR>(static_cast<INT_PTR>(b.plates[e].group), 0, ns - 1); };
+    const auto& F = b.plateForces;
+    // Vertical span: moment myy, shear Vyz (kept in fyy); horizontal span:
+    // moment mxx, shear Vxz (kept in fxx).
+    auto vm = [&](INT_PTR e) { return static_cast<double>(F[e].myy[0]); };
+    auto vv = [&](INT_PTR e) { return static_cast<double>(F[e].fyy[0]); };
+    auto hm = [&](INT_PTR e) { return static_cast<double>(F[e].mxx[0]); };
+    auto hv = [&](INT_PTR e) { return static_cast<double>(F[e].fxx[0]); };
+    // The supports along the story levels, read away from the vertical edges.
+    std::vector<bool> upperSet(static_cast<size_t>(ns), false), lowerSet(static_cast<size_t>(ns), false);
+    const INT_PTR lo = std::min<INT_PTR>(2, cols - 1), hi = std::max<INT_PTR>(lo, cols - 2);
+    // A plate's bending moments are constant over its height: the support row
+    // gives the moment half an element from the support, short of the support
+    // moment by about V s / 2 (10 % and more at the automatic size). The
+    // support moment is taken linearly from the centres of the first two rows
+    // of the story, M0 + (M0 - M1) / 2.
+    auto supportMoment = [&](INT_PTR e, INT_PTR inward) {
+        const INT_PTR next = e + inward;
+        if (next < 0 || next >= np || story(next) != story(e)) return vm(e);
+        return vm(e) + (vm(e) - vm(next)) / 2.0;
+    };
+    auto rowMax = [&](INT_PTR first, DGNKR_URBW_ANAL_ITEM& item, int mSlot, int vSlot) {
+        const INT_PTR inward = mSlot == kUpperMoment ? cols : -cols;
+        INT_PTR em = first + lo, ev = first + lo;
+        for (INT_PTR e = first + lo; e <= first + hi && e < first + cols; ++e) {
+            if (std::fabs(supportMoment(e, inward)) > std::fabs(supportMoment(em, inward))) em = e;
+            if (std::fabs(vv(e)) > std::fabs(vv(ev))) ev = e;
+        }
+        Put(item, mSlot, supportMoment(em, inward), em);
+        Put(item, vSlot, vv(ev), ev);
+        Put(item, vSlot - 4, vv(ev), ev);
+    };
+    for (INT_PTR r = 0; r < rows; ++r) {
+        const INT_PTR first = r * cols;
+        const DGNFES_PLATE& p = b.plates[first];
+        const INT_PTR s = story(first);
+        if (OnLevel(levels, -NodeY(b, p.nodes[0]))) {
+            rowMax(first, b.items[s], kUpperMoment, kUpperShear);
+            upperSet[static_cast<size_t>(s)] = true;
+        }
+        if (OnLevel(levels, -NodeY(b, p.nodes[3]))) {
+            rowMax(first, b.items[s], kLowerMoment, kLowerShear);
+            lowerSet[static_cast<size_t>(s)] = true;
+        }
+    }
+    for (INT_PTR s = 0; s < ns; ++s) {
+        DGNKR_URBW_ANAL_ITEM& item = b.items[s];
+        if (upperSet[static_cast<size_t>(s)]) {
+            const INT_PTR e0 = Element(item, kUpperShear);
+            const double y0 = NodeY(b, b.plates[e0].nodes[0]), t = b.plates[e0].thickness;
+            INT_PTR found = e0;
+            for (INT_PTR e = e0; e < np; e += cols)
+                if (std::fabs(std::fabs(NodeY(b, b.plates[e].nodes[0]) - y0) - t) < kTol) {
+                    found = e;
+                    break;
+                }
+            Put(item, kUpperShearT, vv(found), found);
+        }
+        if (lowerSet[static_cast<size_t>(s)]) {
+            const INT_PTR e0 = Element(item, kLowerShear);
+            const double y0 = NodeY(b, b.plates[e0].nodes[3]), t = b.plates[e0].thickness;
+            INT_PTR found = e0;
+            for (INT_PTR e = e0; e > 0; e -= cols)
+                if (std::fabs(std::fabs(NodeY(b, b.plates[e].nodes[3]) - y0) - t) < kTol) {
+                    found = e;
+                    break;
+                }
+            Put(item, kLowerShearT, vv(found), found);
+        }
+    }
+    // The vertical edges: largest horizontal moment and shear of each story
+    // down a column, and the shear one thickness in from the edge.
+    // The edge moment from the centres of the first two columns, as at the supports.
+    auto edgeMoment = [&](INT_PTR e, INT_PTR column) {
+        const INT_PTR inward = column == 0 ? 1 : -1;
+        if (cols < 2) return hm(e);
+        return hm(e) + (hm(e) - hm(e + inward)) / 2.0;
+    };
+    auto columnMaxima = [&](INT_PTR column, int mSlot, int vSlot, bool moments) {
+        std::vector<INT_PTR> bm(static_cast<size_t>(ns), -1), bv(static_cast<size_t>(ns), -1);
+        for (INT_PTR r = 0; r < rows; ++r) {
+            const INT_PTR e = r * cols + column;
+            const auto s = static_cast<size_t>(story(e));
+            if (bm[s] < 0 || std::fabs(edgeMoment(e, column)) > std::fabs(edgeMoment(bm[s], column))) bm[s] = e;
+            if (bv[s] < 0 || std::fabs(hv(e)) > std::fabs(hv(bv[s]))) bv[s] = e;
+        }
+        for (INT_PTR s = 0; s < ns; ++s) {
+            const auto k = static_cast<size_t>(s);
+            if (moments && bm[k] >= 0) Put(b.items[s], mSlot, edgeMoment(bm[k], column), bm[k]);
+            if (bv[k] >= 0) Put(b.items[s], vSlot, hv(bv[k]), bv[k]);
+        }
+    };
+    if (modelKind_ == 1) {
+        columnMaxima(0, kEdge1Moment, kEdge1Shear, true);
+        columnMaxima(cols - 1, kEdge2Moment, kEdge2Shear, true);
+        for (INT_PTR s = 0; s < ns; ++s) {
+            const double t = input_.stories[s].value16;
+            for (int edge = 0; edge < 2; ++edge) {
+                const INT_PTR e0 = Element(b.items[s], edge == 0 ? kEdge1Shear : kEdge2Shear);
+                const double x0 = edge == 0 ? NodeX(b, b.plates[e0].nodes[0]) : NodeX(b, b.plates[e0].nodes[1]);
+                INT_PTR column = edge == 0 ? 0 : cols - 1;
+                for (INT_PTR c = 0; c < cols; ++c) {
+                    const INT_PTR cc = edge == 0 ? c : cols - 1 - c;
+                    const INT_PTR e = (e0 / cols) * cols + cc;
+                    const double x = edge == 0 ? NodeX(b, b.plates[e].nodes[0]) : NodeX(b, b.plates[e].nodes[1]);
+                    if (std::fabs(std::fabs(x - x0) - t) < kTol) {
+                        column = cc;
+                        break;
+                    }
+                }
+                // The shear of that column within the story.
+                INT_PTR best = -1;
+                for (INT_PTR r = 0; r < rows; ++r) {
+                    const INT_PTR e = r * cols + column;
+                    if (story(e) != s) continue;
+                    if (best < 0 || std::fabs(hv(e)) > std::fabs(hv(best))) best = e;
+                }
+                if (best >= 0) Put(b.items[s], edge == 0 ? kEdge1ShearT : kEdge2ShearT, hv(best), best);
+            }
+        }
+    }
+    // Middle: the largest signed moments of the plates that touch no support.
+    std::vector<INT_PTR> mh(static_cast<size_t>(ns), -1), mv(static_cast<size_t>(ns), -1);
+    for (INT_PTR e = 0; e < np; ++e) {
+        const DGNFES_PLATE& p = b.plates[e];
+        bool supported = false;
+        for (uint32_t n : p.nodes) supported = supported || NodeSupported(b, n);
+        if (supported) continue;
+        const auto s = static_cast<size_t>(story(e));
+        if (mh[s] < 0 || hm(e) > hm(mh[s])) mh[s] = e;
+        if (mv[s] < 0 || vm(e) > vm(mv[s])) mv[s] = e;
+    }
+    for (INT_PTR s = 0; s < ns; ++s) {
+        const auto k = static_cast<size_t>(s);
+        Put(b.items[s], kMidH, mh[k] < 0 ? 0.0 : hm(mh[k]), mh[k] < 0 ? 0 : mh[k]);
+        Put(b.items[s], kMidV, mv[k] < 0 ? 0.0 : vm(mv[k]), mv[k] < 0 ? 0 : mv[k]);
+    }
+    return true;
+}
+
+// ---- the sum of the two load cases -------------------------------------------------
+
+bool CDgnCalc_KR_RCS_BaseWall_USD::CombineLoadCases() {
+    if (!result_) return false;
+    DGNKR_URBW_RES& r = *result_;
+    if (!(input_.soil.seismic && analysis_)) {
+        r.anal2 = r.anal1;
+        r.anal3 = r.anal1;
+        r.stories2.Copy(r.stories1);
+        r.stories3.Copy(r.stories1);
+        return true;
+    }
+    DGNKR_URBW_RES::ResetPart(r.anal3);
+    r.anal3.gridLines.Copy(r.anal2.gridLines);
+    r.anal3.levels.Copy(r.anal2.levels);
+    r.anal3.nodes.Copy(r.anal2.nodes);
+    r.anal3.beams.Copy(r.anal2.beams);
+    r.anal3.plates.Copy(r.anal2.plates);
+    const INT_PTR nb = std::min(r.anal1.beamForces.GetSize(), r.anal2.beamForces.GetSize());
+    r.anal3.beamForces.SetSize(nb);
+    for (INT_PTR i = 0; i < nb; ++i) {
+        const auto &a = r.anal1.beamForces[i], &c = r.anal2.beamForces[i];
+        r.anal3.beamForces[i] = DGNFES_BEAM_FORCE{a.v1 + c.v1, a.m1 + c.m1, a.v2 + c.v2, a.m2 + c.m2};
+    }
+    const INT_PTR np = std::min(r.anal1.plateForces.GetSize(), r.anal2.plateForces.GetSize());
+    r.anal3.plateForces.SetSize(np);
+    for (INT_PTR i = 0; i < np; ++i) {
+        DGNFES_PLATE_FORCE f = r.anal1.plateForces[i];
+        const DGNFES_PLATE_FORCE& c = r.anal2.plateForces[i];
+        for (int k = 0; k < 4; ++k) {
+            f.mxx[k] += c.mxx[k];
+            f.myy[k] += c.myy[k];
+            f.fxx[k] += c.fxx[k];
+            f.fyy[k] += c.fyy[k];
+        }
+        r.anal3.plateForces[i] = f;
+    }
+    return true;
+}
