@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -332,6 +334,21 @@ TEST(CombinedFooting, AFootingThatCannotBeCheckedStopsTheBeamNamingTheUnit) {
     EXPECT_EQ(r.res.beamForces.GetSize(), 0);
 }
 
+TEST(CombinedFooting, ASpreadFootingWithoutContactLoadsNoBeam) {
+    // A concentric column keeps its moment: Muy 2e9 on Pu 1.4 MN puts the
+    // resultant 1429 mm off the centre of a 2500 footing (beyond 1250).
+    DGNKR_URFG in = vox::samples::CombinedSpreadFootings();
+    in.unit1.footing.factoredCombs[0] = FootingComb(1.4e6, 0, 2.0e9);
+    in.unit1.footing.serviceCombs[0] = FootingComb(1.0e6, 0, 2.0e9);
+    const CombRun r = Calc(in);
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_FALSE(r.res.unit1Res.factoredContactOK);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0],
+              "The footing of unit 1 of the combined footing has no factored contact pressure (the "
+              "resultant lies outside it): the beam has no forces.");
+}
+
 TEST(CombinedFooting, AFailedSolveFailsWithTheSolversReason) {
     // Two nodes at one point: the runner is handed a beam of no length.
     CombFootingModel m;
@@ -380,7 +397,15 @@ TEST(CombinedFooting, OnlyTheDebugModeWritesTheModelIntoAPrivateFolderItKeeps) {
         else EXPECT_NE(folder, first);
         auto* runner = const_cast<CDgnCalc_KR_URFG_Analysis*>(calc.Runner());
         EXPECT_EQ(runner->GetDocument()->GetFilePathName(), CFileCtrl::JoinPath(folder, u"CombFooting.vxb"));
-        EXPECT_TRUE(CFileCtrl::FileExists(CFileCtrl::JoinPath(folder, u"CombFooting.vxt")));
+        // The model's text (UTF-16LE): unit 1's soil from 0 to 1250 / 6000 of
+        // the span at 0.224 MPa x 2500 = 560 N/mm, upward.
+        std::ifstream text(CFileCtrl::JoinPath(folder, u"CombFooting.vxt").ToUtf8(), std::ios::binary);
+        ASSERT_TRUE(text.good());
+        std::string bytes((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>()), ascii;
+        for (size_t i = 0; i < bytes.size(); i += 2) ascii += bytes[i];
+        EXPECT_NE(ascii.find("1, UNILOAD, GZ, 0.000000000, 0.208333333, 560, 560\n"), std::string::npos) << ascii;
+        EXPECT_NE(ascii.find("1, BEAM, 1, 1, 1, 2\n"), std::string::npos);
+        EXPECT_NE(ascii.find("1, CONC, C, KCI-2007, C30"), std::string::npos);
     }
     CDgnCalcBase_Tool::SetDebugModeST(false);
     for (const CString& f : {first, folder}) {
@@ -402,8 +427,8 @@ TEST(CombinedFooting, ModelCarriesTheBeamSectionAndTheConcreteOfTheTables) {
     EXPECT_EQ(m.sections[0].shape, u"SB");
     EXPECT_EQ(m.sections[0].dim1, 600.0);
     EXPECT_EQ(m.sections[0].dim2, 1000.0);
-    // C30 of KCI-2007: Ec = 8500 (30 + 8)^(1/3) = 28 564.8 MPa, nu 0.167.
-    EXPECT_NEAR(m.material.elasticity, 8500 * std::cbrt(38.0), 1e-9);
+    // C30 of KCI-2007: Ec = 8500 (30 + 8)^(1/3) = 28 576.8 MPa, nu 0.167.
+    EXPECT_NEAR(m.material.elasticity, 28576.79, 0.01);
     EXPECT_EQ(m.material.poisson, 0.167);
     EXPECT_EQ(m.material.name, u"C");
     EXPECT_NEAR(calc.Span(), 6000.0, 1e-12);

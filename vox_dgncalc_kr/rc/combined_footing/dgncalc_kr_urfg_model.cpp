@@ -57,6 +57,15 @@ void CDgnCalc_KR_URFG_USD::BuildNodes() {
 // length along the axis, at most the span.
 bool CDgnCalc_KR_URFG_USD::AddFootingLoad(int k) {
     const DGNKR_UFDN& f = Unit(k).footing;
+    // Without a contact pressure (the resultant outside the footing) the
+    // linear pressure's peak is no load of the beam.
+    if (!UnitResult(k).factoredContactOK) {
+        AfxMessageBox(
+            FormatString(u"The footing of unit %d of the combined footing has no factored contact pressure "
+                         u"(the resultant lies outside it): the beam has no forces.",
+                         k));
+        return false;
+    }
     double q = UnitResult(k).factoredQ[4];
     // The footing's own weight is borne by the soil directly beneath it.
     if (f.selfWeight) q = std::max(0.0, q - f.thickness * f.material.value48[2]);
