@@ -41,8 +41,10 @@ void DrawMoments(const DGNKR_URST_RES& r, const char* file) {
     for (int64_t k = 0; k < r.beams.GetSize() && k < r.beamForces.GetSize(); ++k) {
         const DGNFES_NODE& a = r.nodes[r.beams[k].node1 - 1];
         const DGNFES_NODE& b = r.nodes[r.beams[k].node2 - 1];
+        // The eight values run along the beam: start and end of each quarter.
+        constexpr double kStation[8] = {0.0, 0.25, 0.25, 0.5, 0.5, 0.75, 0.75, 1.0};
         for (int i = 0; i < 8; ++i) {
-            const double t = (i / 2 + i % 2) / 4.0;
+            const double t = kStation[i];
             line.push_back({(a.x + t * (b.x - a.x)) / 1e3, r.beamForces[k].moment[i] / 1e6});
         }
     }
