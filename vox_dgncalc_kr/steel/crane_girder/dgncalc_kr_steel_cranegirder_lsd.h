@@ -9,6 +9,7 @@
 // that passes and sizes the stiffeners of each candidate. N and mm, MPa.
 #include <cstdint>
 
+#include "records/dgn_ids.h"
 #include "records/head_records.h"
 #include "records/steel_member_records.h"
 #include "records/steel_special_records.h"
@@ -16,7 +17,7 @@
 
 class CDgnCalc_KR_Steel_CraneGirder_LSD : public CDgnCalc_KR_Steel_Design {
 public:
-    static constexpr int32_t kMemberKind = 204;
+    static constexpr int32_t kMemberKind = dgn_ids::DGNMEMB_STL_CRANEGIRDER;
 
     CDgnCalc_KR_Steel_CraneGirder_LSD();
     ~CDgnCalc_KR_Steel_CraneGirder_LSD() override;
