@@ -75,7 +75,7 @@ double CDgnCalcBase_SimpleBeam::GetMaxDeflection() const {
     // Sampled, then refined by golden-section search around the best sample:
     // between point loads the curve is smooth, and under loads of one sign
     // it has a single extremum.
-    constexpr int kSamples = 64;
+    constexpr int kSamples = 32;
     double bestX = 0.0, best = 0.0;
     for (int k = 0; k <= kSamples; ++k) {
         const double x = span_ * k / kSamples;
@@ -84,7 +84,7 @@ double CDgnCalcBase_SimpleBeam::GetMaxDeflection() const {
     }
     double a = std::max(0.0, bestX - span_ / kSamples), b = std::min(span_, bestX + span_ / kSamples);
     const double r = (std::sqrt(5.0) - 1.0) / 2.0;
-    for (int it = 0; it < 60; ++it) {
+    for (int it = 0; it < 40; ++it) {
         const double x1 = b - r * (b - a), x2 = a + r * (b - a);
         if (std::fabs(GetForcePos(x1).d) >= std::fabs(GetForcePos(x2).d)) b = x2;
         else a = x1;

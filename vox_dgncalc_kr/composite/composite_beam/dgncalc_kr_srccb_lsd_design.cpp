@@ -174,7 +174,10 @@ bool CDgnCalc_KR_SRCCB_LSD::DGN_MEMBER(DGNKR_UCCB& in, DGNKR_UCCB_RES* res) {
     for (const DGNSTL_STUD_BOLT& b : StudBolts())
         if (!vox::limits::Within("stud-table diameter (mm)", b.dia, 1.0, vox::limits::kMaxBarDia)) return false;
 
-    const DGNKR_UCCB given = in_;
+    // The checks read neither list: the trial copies go without them.
+    DGNKR_UCCB given = in_;
+    given.option.sectionListA.sections.RemoveAll();
+    given.option.studBolts.RemoveAll();
     const int64_t n = candidates.GetSize();
     CArray<DGNKR_UCCB_RES_DESIGN> trials;
     int64_t chosen = -1;
