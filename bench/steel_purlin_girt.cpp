@@ -3,7 +3,9 @@
 // combinations stand) and of the cold-formed girt with generated wall wind;
 // Steel_PurlinGirt_Design of that girt over 30 lipped channels (H 100 to
 // 250, t 1.6 to 4.5), each checked, then the chosen one again. The
-// generators run once per check, not per combination.
+// generators run once per check, not per combination. On the development
+// machine (Release, one core, machine shared): the rolled check about 0.3 ms,
+// the cold-formed check about 0.1 ms, the design about 6 ms.
 #include <benchmark/benchmark.h>
 
 #include "include/vox_dgncalc_kr.h"

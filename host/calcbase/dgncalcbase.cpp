@@ -148,6 +148,17 @@ double CDgnCalcBase_Design::GetMultiple(double value, double step) noexcept {
     if (std::fabs(q - r) * step < kZero) return r * step;
     return std::ceil(q) * step;
 }
+double CDgnCalcBase_Design::GetSize(double value, double step, bool up) noexcept {
+    constexpr double kZero = 1e-7;
+    if (up) return GetMultiple(value, step);
+    if (!std::isfinite(value) || !std::isfinite(step) || !(step > kZero)) return value;
+    const double q = value / step;
+    const double r = std::round(q);
+    const double down = std::fabs(q - r) * step < kZero ? r : std::floor(q);
+    // A positive size is never rounded away.
+    return (value > 0.0 ? std::max(down, 1.0) : down) * step;
+}
+
 double CDgnCalcBase_Design::Get_g() { return CDgnMatlCommon::Get_g(); }
 
 double CDgnCalcBase_Design::Get_g(int32_t unit) {

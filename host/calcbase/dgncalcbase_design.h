@@ -39,6 +39,11 @@ public:
     // multiple, within 1e-7, stays). A step that is not positive and finite,
     // or a value that is not finite, leaves the value.
     static double GetMultiple(double value, double step) noexcept;
+    // A size on the size step: up to the next multiple of step (`up`) or down
+    // to the last one, a value already on a multiple (within 1e-7) staying; a
+    // positive value rounded down to nothing gives one step. A step that is not
+    // positive and finite, or a value that is not finite, leaves the value.
+    static double GetSize(double value, double step, bool up) noexcept;
     static double Get_g();
     // Gravity in the length unit of the index: 0 mm/s2, 1 cm/s2, 2 m/s2; 0 for
     // any other index.

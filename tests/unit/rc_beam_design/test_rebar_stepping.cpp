@@ -25,6 +25,23 @@ TEST(RebarStepping, GetMultipleRoundsUpToTheStep) {
     EXPECT_TRUE(std::isnan(CDgnCalcBase_Design::GetMultiple(std::numeric_limits<double>::quiet_NaN(), 50)));
 }
 
+TEST(RebarStepping, GetSizeRoundsUpOrDownToTheStep) {
+    struct Row {
+        double value, step;
+        bool up;
+        double expected;
+    };
+    // Up is GetMultiple; down the last multiple, a positive size at least one
+    // step.
+    const Row rows[] = {{312.0, 50, true, 350},         {312.0, 50, false, 300}, {350.0 + 1e-9, 50, false, 350},
+                        {350.0 - 1e-9, 50, false, 350}, {30.0, 50, false, 50},   {0.0, 50, false, 0},
+                        {12.5, 0, false, 12.5},         {12.5, -5, true, 12.5}};
+    for (const Row& r : rows)
+        EXPECT_DOUBLE_EQ(CDgnCalcBase_Design::GetSize(r.value, r.step, r.up), r.expected)
+            << r.value << " " << r.step << " " << r.up;
+    EXPECT_TRUE(std::isnan(CDgnCalcBase_Design::GetSize(std::numeric_limits<double>::quiet_NaN(), 50, false)));
+}
+
 TEST(RebarStepping, SpaceFromListTakesTheWidestNotAboveTheWantedOne) {
     const std::vector<double> list = {300, 250, 200, 150, 100};
     struct Row {

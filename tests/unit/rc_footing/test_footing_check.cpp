@@ -170,7 +170,9 @@ TEST(FootingCheck, PileCapShearCountsPilesByTheirCodeShare) {
     EXPECT_NEAR(r.res.shear.vxNeg, 268292.7, 0.1);
     EXPECT_NEAR(r.res.shear.vx, 431707.3, 0.1);
     EXPECT_DOUBLE_EQ(r.res.shear.vy, 0.0);
-    // Vc = sqrt(24)/6 x B2 x dx, phi 0.75; the ratio is Vx over phi Vc.
+    // Vc = sqrt(24)/6 x B2 x dx = 0.81650 x 2000 x 825 = 1.34722e6 N, phi 0.75;
+    // the ratio is Vx over phi Vc.
+    EXPECT_NEAR(r.res.shear.vcX, std::sqrt(24.0) / 6.0 * 2000.0 * 825.0, 1e-6);
     EXPECT_NEAR(r.res.shear.phiVcX, 0.75 * r.res.shear.vcX, 1e-6);
     EXPECT_NEAR(r.res.shear.ratioX, 431707.3 / r.res.shear.phiVcX, 1e-6);
 }
