@@ -437,6 +437,7 @@ VOX_DGNCALC_KR_API int32_t Steel_BasePlate_Check(void* in, void* res, uint64_t i
    solved. The design writes the chosen thicknesses, bars and shear bars into
    the input. */
 VOX_DGNCALC_KR_API int32_t RC_BaseWall_Check(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
+VOX_DGNCALC_KR_API int32_t RC_BaseWall_Design(void* in, void* res, uint64_t inSize, uint64_t resSize, bool* ok);
 
 #ifdef __cplusplus
 }

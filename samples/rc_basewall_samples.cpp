@@ -36,4 +36,18 @@ void FillBaseWallSample(DGNKR_URBW& in, int32_t code, int32_t modelKind, double 
     for (int i = 0; i < 3; ++i) in.stories.Add(BaseWallStory(3500.0, 300.0));
 }
 
+void FillBaseWallDesignStart(DGNKR_URBW& in, int32_t code, int32_t modelKind, double length) {
+    FillBaseWallSample(in, code, modelKind, length);
+    CDgnRebarTool tool;
+    for (INT_PTR i = 0; i < in.stories.GetSize(); ++i) {
+        in.stories[i].value16 = 200.0;
+        for (int b = 0; b < 6; ++b) tool.Get_RebarInfo(in.stories[i].bars[b].slabBars1, CString(u"D13"), 300.0);
+    }
+    DGNVOX_PREF_DESIGN_SECTION_REBAR& r = in.preference.rebar;
+    r.enlarge = true;
+    r.widthLimit = true;
+    r.maxWidth = 600;
+    r.sectionStep = 50;
+}
+
 }  // namespace vox::samples

@@ -1,5 +1,6 @@
 // Fuzz entries of the basement wall: spoilt samples of the strip and plate
-// checks, with and without the seismic case and the given forces.
+// checks, with and without the seismic case and the given forces, and of
+// the design.
 #include <functional>
 #include <vector>
 
@@ -39,12 +40,20 @@ DGNKR_URBW WallGivenForces() {
     return in;
 }
 
+DGNKR_URBW WallDesign() {
+    DGNKR_URBW in;
+    vox::samples::FillBaseWallDesignStart(in, 134, 0, 4000.0);
+    return in;
+}
+
 }  // namespace
 
 std::vector<FuzzExport> BaseWallEntries() {
     return {
         Entry<DGNKR_URBW, DGNKR_URBW_RES>("RC_BaseWall_Check", RC_BaseWall_Check, 200,
                                           {Wall<121, 0>, Wall<124, 1>, WallSeismicSemi, WallGivenForces}),
+        DesignEntry<DGNKR_URBW, DGNKR_URBW_RES>("RC_BaseWall_Design", RC_BaseWall_Design, 60,
+                                                {WallDesign, Wall<121, 0>, WallGivenForces}),
     };
 }
 

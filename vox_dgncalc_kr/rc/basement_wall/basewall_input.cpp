@@ -108,3 +108,14 @@ bool IsSoundBaseWallInput(const DGNKR_URBW& in) {
     probe.Load(in);
     return SoundPlate(in, probe.GetMeshSize());
 }
+
+bool IsSoundBaseWallDesign(const DgnBaseWallDesignSettings& s) {
+    if (!Count("basement wall design iteration limit", s.iterationLimit, kMaxIterations) ||
+        !Target("basement wall moment target ratio", s.targetMoment) ||
+        !Target("basement wall shear target ratio", s.targetShear) ||
+        !Within("basement wall thickness step (mm)", s.thicknessStep, 1.0, kMaxLength))
+        return false;
+    if (s.maxThicknessOn && !MemberSize("basement wall maximum thickness (mm)", s.maxThickness)) return false;
+    return Require(!s.bars.IsEmpty() && !s.spacingsA.IsEmpty() && !s.spacingsB.IsEmpty(),
+                   "the basement wall design has no bar size or spacing list");
+}

@@ -173,7 +173,7 @@ bool CDgnCalc_KR_RCS_BaseWall_USD::CheckSectionMoment(DGNKR_URBW_RES_SECT& s, co
 bool CDgnCalc_KR_RCS_BaseWall_USD::CheckStoriesShear(bool designMode, CArray<DGNKR_URBW_RES_STORY>& stories) {
     const INT_PTR n = input_.stories.GetSize();
     if (n == 0 || stories.GetSize() < n) return false;
-    const DgnBaseWallDesignSettings settings = DgnBaseWallDesignSettings::Read(Get_Option(), Get_Preference());
+    const DgnBaseWallDesignSettings& settings = settings_;
     for (INT_PTR i = 0; i < n; ++i) {
         const DGNKR_URBW_STORY& st = input_.stories[i];
         double dv = 0.0, dh = 0.0;
@@ -206,7 +206,7 @@ bool CDgnCalc_KR_RCS_BaseWall_USD::CheckSectionShear(DGNKR_URBW_RES_SECT& s, con
     double phiVs = 0.0;
     if (bars.flag && std::fabs(bars.value1) >= kTol) {
         const double across = bars.value2;
-        const double B = DgnBaseWallDesignSettings::Read(Get_Option(), Get_Preference()).shearLegWidth;
+        const double B = settings_.shearLegWidth;
         const double legs = std::fabs(across) < kTol ? (std::fabs(B) < kTol ? 0.0 : B / kTol) : B / across;
         phiVs = legs * bars.bar.area * phiV * GetShearBarFy() * d / bars.value1;
     }

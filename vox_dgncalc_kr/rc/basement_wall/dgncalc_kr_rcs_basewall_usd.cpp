@@ -30,6 +30,7 @@ void CDgnCalc_KR_RCS_BaseWall_USD::Load(const DGNKR_URBW& in) {
     if (&in != &input_) input_ = in;
     Set_Option(input_.option, 0);
     Set_Preference(input_.preference);
+    settings_ = DgnBaseWallDesignSettings::Read(Get_Option(), Get_Preference());
     ResetWorkData();
     Set_MaterialData();
 }

@@ -8,6 +8,9 @@
 // docs/basement-wall.md gives the sections, the signs and the two names of
 // each operation.
 #include <cstdint>
+#include <vector>
+
+#include "host/calcbase/design_settings.h"
 
 #include "host/calcbase/slab_usd.h"
 #include "records/basewall_records.h"
@@ -56,6 +59,25 @@ public:
     // False, with a message, for input the wall refuses or a model that
     // cannot be built or solved; the result then holds what was written.
     bool CHK_MEMBER(const DGNKR_URBW& in, DGNKR_URBW_RES* res);
+    // Chooses every story's thickness, bars and shear bars and writes them
+    // into `in` only when the full check of that arrangement meets the target
+    // ratios; false, the input unchanged and a message, otherwise.
+    bool DGN_MEMBER(DGNKR_URBW& in, DGNKR_URBW_RES* res);
+
+    // ---- design ----
+    bool Design_Thickness();
+    void Set_InitialShearBar();
+    void Set_InitialRebar();
+    bool NextBlockBars(DGNKR_URBW_REBAR& block, bool horizontal);
+    bool NextShearBars(DGNKR_URBW_STORY_ITEM& item, double t, double d);
+    bool Redesign_StoryRebar(DGNKR_URBW_STORY& story, const DGNKR_URBW_RES_STORY& r, bool first, bool last);
+    bool Redesign_ShearBar();
+    bool RaiseThickness(bool barPath);
+    bool DesignBars(bool& changed);
+    bool FinishDesignStep();
+    double GetStoryMaxMomentRatio(const DGNKR_URBW_RES_STORY& r) const;
+    bool HasFailureFlag() const;
+    const DgnBaseWallDesignSettings& Settings() const { return settings_; }
 
     // ---- set-up ----
     void ResetWorkData();
@@ -143,8 +165,16 @@ public:
     const BaseWallModel& Model() const { return model_; }
     // Takes an input for the model and force steps without running a check.
     void Load(const DGNKR_URBW& in);
+    // The same with a result record for the steps that write one.
+    void Load(const DGNKR_URBW& in, DGNKR_URBW_RES* res) {
+        result_ = res;
+        Load(in);
+    }
+    const DGNKR_URBW_STORY& Story(INT_PTR i) const { return input_.stories[i]; }
+    DGNKR_URBW_STORY& Story(INT_PTR i) { return input_.stories[i]; }
 
 private:
+    bool AnalyzeIfThicker();
     bool RunLoadCase(const CArray<double>& levels, bool staticCase, DGNKR_URBW_RES_ANAL& block, bool design);
     bool StripFromModel(const CArray<double>& levels, DGNKR_URBW_RES_ANAL& block);
     bool PlateFromModel(const CArray<double>& levels, DGNKR_URBW_RES_ANAL& block);
@@ -179,7 +209,11 @@ private:
     bool shearFromThickness_ = false;
     double thresholdThickness_ = 0;
     double elementSize_ = 0;
+    DgnBaseWallDesignSettings settings_;
+    bool analysed_ = false;
+    std::vector<double> analysedThicknesses_;
 };
 
 // The one input check of the wall (refusal message once per call).
 bool IsSoundBaseWallInput(const DGNKR_URBW& in);
+bool IsSoundBaseWallDesign(const DgnBaseWallDesignSettings& settings);

@@ -1,0 +1,125 @@
+// Basement wall design: the thickness from shear by hand, the thickness step
+// against its maximum, and a design whose written-back wall passes the check
+// export with the design's ratios.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "include/vox_dgncalc_kr.h"
+#include "samples/rc_basewall_samples.h"
+#include "support/message_capture.h"
+#include "vox_dgncalc_kr/rc/basement_wall/dgncalc_kr_rcs_basewall_usd.h"
+
+namespace {
+
+constexpr int32_t kCode = 121;
+
+// Given forces: Vu per 1000 mm at both supports of every story.
+DGNKR_URBW GivenShear(double vu, bool shearBars) {
+    DGNKR_URBW in;
+    vox::samples::FillBaseWallDesignStart(in, kCode);
+    in.preference.rebar.layerLimit = shearBars;
+    in.flag2296 = true;
+    for (INT_PTR i = 0; i < in.stories.GetSize(); ++i) {
+        DGNKR_URBW_FORCE1 f;
+        for (int k = 0; k < 12; ++k) f.values[k] = 0.0;
+        f.values[0] = -20e6;
+        f.values[1] = vu;
+        f.values[3] = vu;
+        f.values[10] = 10e6;
+        in.forces.Add(f);
+    }
+    return in;
+}
+
+}  // namespace
+
+// dreq = 6 V / (min(sqrt(fck), 8.4) phi_v) per mm: 6 x 150 / (sqrt(27) x 0.75)
+// = 230.9 mm; t = D32/2 + cover + dreq = 15.9 + 50 + 230.9 = 296.8, on the
+// 50 mm step 300. With shear bars a fifth: 46.2 -> 112.1 -> 150, at least the
+// 200 on the step.
+TEST(BaseWallDesign, ThicknessFromShearByHand) {
+    struct Case {
+        bool shearBars;
+        double t;
+    } cases[] = {{false, 300.0}, {true, 200.0}};
+    for (const Case& c : cases) {
+        DGNKR_URBW_RES res;
+        CDgnCalc_KR_RCS_BaseWall_USD w(kCode);
+        w.Load(GivenShear(150e3, c.shearBars), &res);
+        ASSERT_TRUE(w.Design_Thickness());
+        for (INT_PTR i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(w.Story(i).value16, c.t) << c.shearBars;
+    }
+}
+
+// A maximum of 300 with a step of 50: from 280 the thickness goes to 300 and
+// raising stops (false); any failure flag thickens every story.
+TEST(BaseWallDesign, RaiseThicknessStopsAtTheMaximum) {
+    DGNKR_URBW in = GivenShear(150e3, false);
+    in.preference.rebar.maxWidth = 300;
+    for (INT_PTR i = 0; i < in.stories.GetSize(); ++i) in.stories[i].value16 = 280.0;
+    DGNKR_URBW_RES res;
+    CDgnCalc_KR_RCS_BaseWall_USD w(kCode);
+    w.Load(in, &res);
+    ASSERT_TRUE(w.AnalyzeForDesign());
+    ASSERT_TRUE(w.CheckStoriesShear(true, res.stories3) && w.CheckStoriesMoment(res.stories3));
+    res.stories3[1].sections[0].flag136 = true;  // one section too small
+    EXPECT_FALSE(w.RaiseThickness(false));
+    for (INT_PTR i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(w.Story(i).value16, 300.0);
+    EXPECT_FALSE(w.RaiseThickness(false));
+    for (INT_PTR i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(w.Story(i).value16, 300.0);
+}
+
+// The design of the sample's wall from 200 mm: what it writes back passes
+// the check export with the ratios the design reports.
+TEST(BaseWallDesign, WrittenBackWallPassesTheCheck) {
+    MessageCapture messages;
+    for (int32_t kind : {0, 2}) {
+        DGNKR_URBW in;
+        vox::samples::FillBaseWallDesignStart(in, 134, kind, 4000.0);
+        in.flag2408 = false;
+        in.value2416 = 500.0;
+        DGNKR_URBW_RES res, again;
+        bool ok = false;
+        ASSERT_EQ(RC_BaseWall_Design(&in, &res, sizeof in, sizeof res, &ok), 1)
+            << kind << (messages.messages.empty() ? "" : messages.messages.back());
+        ASSERT_TRUE(ok);
+        double t = 0;
+        for (INT_PTR i = 0; i < in.stories.GetSize(); ++i) t = std::max<double>(t, in.stories[i].value16);
+        EXPECT_GT(t, 200.0 - 1e-9);
+        EXPECT_LE(t, 600.0 + 1e-9);
+        ASSERT_EQ(RC_BaseWall_Check(&in, &again, sizeof in, sizeof again, &ok), 1);
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(again.stories3.GetSize(), res.stories3.GetSize());
+        for (INT_PTR i = 0; i < res.stories3.GetSize(); ++i)
+            for (int k : {0, 1, 5}) {
+                const DGNKR_URBW_RES_SECT &a = res.stories3[i].sections[k], &b = again.stories3[i].sections[k];
+                EXPECT_NEAR(b.values0[6], a.values0[6], 1e-9) << kind << " " << i << " " << k;
+                EXPECT_LE(b.values0[6], 1.0 + 1e-9);
+                if (k < 2) {
+                    EXPECT_NEAR(b.values64[8], a.values64[8], 1e-9);
+                    EXPECT_LE(b.values64[8], 1.0 + 1e-9);
+                    EXPECT_FALSE(b.flag136);
+                }
+            }
+    }
+}
+
+// Thickness design off and a wall that its lists cannot make pass: false,
+// the message, and the input as it was.
+TEST(BaseWallDesign, NoPassingArrangementLeavesTheInput) {
+    MessageCapture messages;
+    DGNKR_URBW in = GivenShear(900e3, false);
+    in.preference.rebar.enlarge = false;
+    DGNKR_URBW_RES res;
+    bool ok = false;
+    EXPECT_EQ(RC_BaseWall_Design(&in, &res, sizeof in, sizeof res, &ok), 0);
+    for (INT_PTR i = 0; i < in.stories.GetSize(); ++i) {
+        EXPECT_DOUBLE_EQ(in.stories[i].value16, 200.0);
+        EXPECT_DOUBLE_EQ(in.stories[i].bars[0].slabBars1.space, 300.0);
+    }
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back(),
+              "Basement wall design: no thickness and bars within the lists and the thickness limit meet the target "
+              "ratios; the input is left as it was and the result holds the check of the last arrangement.");
+}
