@@ -60,7 +60,35 @@ double CDgnCalcBase_Slab_USD::GetBarSpace(int32_t code, int32_t, double allowRat
     const double asPerMm = rho * d;
     const double sMax = std::min(450.0, h > kTol ? 3.0 * h : 450.0);
     if (asPerMm < kTol) return sMax;
-    return std::min(sMax, barArea / asPerMm);
+    const double s = std::min(sMax, barArea / asPerMm);
+    // The steel above is sized at the tension-controlled phi and is the most
+    // the block can balance when the moment exceeds it: a heavily loaded
+    // strip would list a spacing its own check fails. The spacing listed is
+    // the widest the check passes (phi by the strain, within the least net
+    // tensile strain), or none when no spacing of this bar passes.
+    const double strip = CDgnCodeFactorTool::Get_UnitLength(code);
+    const double mu = std::fabs(m) * strip;
+    const auto passes = [&](double sp) {
+        double phiMn = 0, phi = 0, c = 0, et = 0, r = 0;
+        bool flag = false;
+        Calc_PhiMn_Slab(code, 0, fck, fy, h, d, mu, barArea * strip / sp, d, phiMn, phi, c, et, r, flag);
+        return !flag && mu <= ratio * phiMn * (1.0 + 1e-12);
+    };
+    if (passes(s)) return s;
+    // More steel helps only until phi falls or the strain limit trips, a
+    // narrow window: step down in 1 % steps (to 1 mm) for a spacing that
+    // passes, then close in on the widest one.
+    double fail = s, pass = s * 0.99;
+    while (!passes(pass)) {
+        fail = pass;
+        pass *= 0.99;
+        if (pass < 1.0) return 0.0;
+    }
+    for (int it = 0; it < 60 && fail - pass > 1e-9 * fail; ++it) {
+        const double mid = 0.5 * (pass + fail);
+        (passes(mid) ? pass : fail) = mid;
+    }
+    return pass;
 }
 
 void CDgnCalcBase_Slab_USD::Calc_PhiMn_Slab(int32_t code, int32_t, double fck, double fy, double, double d, double mu,

@@ -162,3 +162,31 @@ TEST(RcHostCalls, SpacingByMaterialWritesEachFieldItsOwnMeaning) {
 }
 
 }  // namespace
+
+// The slab base's listed spacing passes the strip's own check. fck 24, fy 400,
+// h 200, d 160, D13 (126.7 mm2), per metre of strip:
+//   Mu 20 kN m: Rn = 20e6 / (0.85 x 1000 x 160^2) = 0.91912; rho = 20.4 / 400
+//     (1 - sqrt(1 - 2 x 0.91912 / 20.4)) = 0.0023520; s = 126.7 / (rho 160) =
+//     336.68 mm (tension-controlled: as before);
+//   Mu 120 kN m: the tension-controlled rho gives 48.18 mm, where c = 60.66 and
+//     eps_t = 0.00491 put phi at 0.844: that spacing fails, the one listed is
+//     the widest that passes;
+//   Mu 200 kN m: above phi Mn at the least net tensile strain 0.004 (As 2972.7,
+//     phi 0.7833, phi Mn = 121.9 kN m): no spacing of D13 passes.
+TEST(RcHostCalls, SlabBarSpacingPassesTheStripCheck) {
+    CDgnCalcBase_Slab_USD base(132);
+    const auto check = [&](double mPerMm, double s) {
+        double phiMn = 0, phi = 0, c = 0, et = 0, r = 0;
+        bool flag = false;
+        base.Calc_PhiMn_Slab(132, 0, 24, 400, 200, 160, mPerMm * 1000, 126.7 * 1000 / s, 160, phiMn, phi, c, et, r,
+                             flag);
+        return !flag && r <= 1.0 + 1e-9;
+    };
+    EXPECT_NEAR(base.GetBarSpace(132, 0, 1.0, 200, 24, 400, 20e3, 160, 126.7), 336.68, 0.01);
+    const double s = base.GetBarSpace(132, 0, 1.0, 200, 24, 400, 120e3, 160, 126.7);
+    EXPECT_GT(s, 40.0);
+    EXPECT_LT(s, 48.18);
+    EXPECT_TRUE(check(120e3, s));
+    EXPECT_FALSE(check(120e3, s * 1.001));
+    EXPECT_EQ(base.GetBarSpace(132, 0, 1.0, 200, 24, 400, 200e3, 160, 126.7), 0.0);
+}
