@@ -5,21 +5,13 @@
 // reactions back. Nothing here knows either plate's records.
 #include <cstdint>
 
+#include "records/fes_records.h"
 #include "records/host/fes_records.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_analysis.h"
 
-struct PLATE_FEM_MODEL {
-    CString title;
-    CArray<FEM_ANAL_MATERIAL> materials;
-    CArray<FEM_ANAL_THICK> thicknesses;
-    CArray<FEM_ANAL_SECT> sections;
-    CArray<FEM_ANAL_NODE> nodes;
-    CArray<FEM_ANAL_PLATE> plates;
-    CArray<FEM_ANAL_BEAM> beams;
-    CArray<FEM_ANAL_BEAM_RELEASE> releases;
-    CArray<FEM_ANAL_BEAM_LOAD> beamLoads;
-    CArray<FEM_ANAL_POINT_LOAD> pointLoads;
-
+// The converted model record of the plate calculations, with the steps
+// that fill it.
+struct PLATE_FEM_MODEL : DGNFES_PLATE_MODEL {
     void Reset();
     // Three alike steel materials (1 the plate, 2 the column lines, 3 the rib
     // and wing plates): SS400, E 205000, nu 0.3, unit weight 7.698e-5 N/mm3.
