@@ -301,3 +301,37 @@ TEST(CraneGirderCheck, RefusesInputItCannotCheck) {
 }
 
 }  // namespace
+
+// The fatigue range is taken under service loads (AISC 360-10 Appendix 3):
+// one wheel of D 20 kN and L 100 kN with impact 1.2 at mid-span of the sample
+// span L gives M = 1.2 (20 000 + 100 000) L / 4. The factored moment over the
+// live-load factor, 1.2 (1.2 x 20 000 + 1.6 x 100 000) L / (4 x 1.6), left
+// the dead load at 0.75 of itself (4 % low here).
+TEST(CraneGirderCheck, FatigueRangeIsTakenUnderServiceLoads) {
+    DGNKR_USCG in = vox::samples::CraneGirder();
+    in.wheels.RemoveAll();
+    DGNKR_USCG_WHEEL w;
+    w.pos = 0.0;
+    w.dead = 20000.0;
+    w.live = 100000.0;
+    in.wheels.Add(w);
+    in.impact = 1.2;
+    DGNKR_USCG_RES r;
+    ASSERT_TRUE(RunCheck(in, r));
+    const double m = 1.2 * 120000.0 * in.span / 4.0;
+    EXPECT_NEAR(r.fatigueMoment, m, 1e-6 * m);
+    EXPECT_NEAR(r.fatigueRange, m / r.prop.v[st::kPropSx], 1e-6);
+}
+
+// The support reaction acts at the girder's end, nearer than d/2: the web's
+// compression buckling strength is halved there (KDS 14 31 10 4.8.3, AISC
+// 360-10 J10.6). The sample (tw 13, h 692, E 205 000, Fy 275): 24 tw^3
+// sqrt(E Fy) / h = 1059.7 kN, halved and with phi 0.9 476.9 kN, below the
+// factored reaction of about 552 kN: the support needs a bearing stiffener.
+TEST(CraneGirderCheck, SupportReactionActsAtTheEnd) {
+    DGNKR_USCG in = vox::samples::CraneGirder();
+    in.stiffSupport.use = false;
+    DGNKR_USCG_RES r;
+    ASSERT_TRUE(RunCheck(in, r));
+    EXPECT_TRUE(r.supportStiff.flag64);
+}

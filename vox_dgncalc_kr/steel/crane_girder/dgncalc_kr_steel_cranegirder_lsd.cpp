@@ -106,13 +106,20 @@ bool CDgnCalc_KR_Steel_CraneGirder_LSD::Set_SectionMaterial(const DGNKR_USCG& in
            vox::limits::Within("girder steel elastic modulus E (MPa)", w_.es, vox::limits::kMinEs, vox::limits::kMaxEs);
 }
 
-bool CDgnCalc_KR_Steel_CraneGirder_LSD::Calc_MovingLoad() {
+// The wheel train's actions, with the code's load factors or (for the
+// fatigue range, which the code takes under service loads) without them.
+bool CDgnCalc_KR_Steel_CraneGirder_LSD::RunMovingLoad(bool factored, DGN_MOVING_RES& r) const {
     DGN_MOVING_INP in;
     in.dgnCode = w_.code;
     in.span = w_.span;
     in.es = w_.es;
     in.unitWeight = w_.unitWeight;
-    CDgnCodeFactorTool::GetLoadFactor(w_.code, in.loadFactor1, in.loadFactor2);
+    if (factored) {
+        CDgnCodeFactorTool::GetLoadFactor(w_.code, in.loadFactor1, in.loadFactor2);
+    } else {
+        in.loadFactor1 = 1.0;
+        in.loadFactor2 = 1.0;
+    }
     in.section = CoverPlateSection();
     in.movingOption = input_.movingOption;
     for (int64_t i = 0; i < input_.wheels.GetSize(); ++i) {
@@ -126,8 +133,12 @@ bool CDgnCalc_KR_Steel_CraneGirder_LSD::Calc_MovingLoad() {
     in.lateralRatio = input_.lateralRatio;
     in.longRatio = input_.longRatio;
     CDgnCalcBaseMovingLoad service;
+    return service.CalcMovingLoad(in, &r);
+}
+
+bool CDgnCalc_KR_Steel_CraneGirder_LSD::Calc_MovingLoad() {
     DGN_MOVING_RES r;
-    if (!service.CalcMovingLoad(in, &r)) return false;
+    if (!RunMovingLoad(true, r)) return false;
     for (int i = 0; i < DGNKR_USCG_RES::kMovingCount; ++i) result_->moving[i] = r.values[i];
     return true;
 }

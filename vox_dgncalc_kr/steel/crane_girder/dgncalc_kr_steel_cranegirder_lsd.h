@@ -11,6 +11,7 @@
 
 #include "records/dgn_ids.h"
 #include "records/head_records.h"
+#include "records/host/rec_calc_records.h"
 #include "records/steel_member_records.h"
 #include "records/steel_special_records.h"
 #include "vox_dgncalc_kr/framework/dgncalc_kr_steel_design.h"
@@ -37,6 +38,7 @@ public:
     void InitWorkData();
     bool Set_SectionMaterial(const DGNKR_USCG& input);
     bool Calc_MovingLoad();
+    bool RunMovingLoad(bool factored, DGN_MOVING_RES& r) const;
     void Calc_DesignForces();
     bool Check_Member();
     void Check_WebSlenderness();

@@ -74,11 +74,14 @@ bool CDgnCalc_KR_Steel_CraneGirder_LSD::Calc_FatigueAllowable() {
     r.fatigueCf = c.cf;
     r.fatigueFth = c.fth;
     r.fatigueFsr = fatigue::AllowableRange(cat, static_cast<double>(input_.cycles));
-    // The stress range of the crane's wheels without their load factor, on
-    // the elastic modulus of the girder; the input check holds the factor
-    // and the modulus above 0.
-    const double fl = CDgnCodeFactorTool::GetLiveLoadFactor(w_.code);
-    const double moment = dgn::calcbase::SafeDivide(r.moving[2], fl);
+    // The stress range of the crane's wheels under service loads, impact
+    // included (AISC 360-10 Appendix 3), on the elastic modulus of the
+    // girder: the largest moment of the unfactored train. Dividing the
+    // factored moment by the live-load factor would leave the wheels' dead
+    // load at 1.2/1.6 of itself.
+    DGN_MOVING_RES service;
+    if (!RunMovingLoad(false, service)) return false;
+    const double moment = service.values[2];
     const double f = dgn::calcbase::SafeDivide(moment, prop_.v[st::kPropSx]);
     r.fatigueMoment = moment;
     r.fatigueStressMax = f;
@@ -156,10 +159,12 @@ bool CDgnCalc_KR_Steel_CraneGirder_LSD::Check_WebUnderLoad() {
     r.wheelForce = fr.force;
     r.wheelStiff = fr.stiffener;
     MarkMissingStiffener(input_.stiffLoad, r.wheelStiff);
-    // The support run: the reaction at a depth from the end, within the
-    // span's first quarter.
+    // The support run: the reaction acts at the member's end (KDS 14 31 10
+    // 4.8.3, AISC 360-10 J10.6: a pair of forces, the wheel over the support
+    // and its reaction, nearer the end than d/2 halves the web's compression
+    // buckling strength). Placed a depth in, the halving was never applied.
     PutStiffener(b, input_.stiffSupport, w_.B, w_.tw, w_.span);
-    b.loadData[7] = std::min(b.memberData[2] + 1e-7, w_.span / 4);
+    b.loadData[7] = 0.0;
     const double ru = std::fabs(r.reaction1) - std::fabs(r.reaction2) > 1e-7 ? r.reaction1 : r.reaction2;
     b.loadData[4] = -std::fabs(ru);
     if (!fw.CHK_MEMBER(b, fr)) return false;
