@@ -19,8 +19,6 @@ using dgn::calcbase::Ratio;
 
 namespace {
 constexpr double kTol = 1e-7;
-// Which bar block a section is checked with, and which shear record.
-constexpr int kBlockOfSection[6] = {0, 1, 3, 5, 4, 2};
 }  // namespace
 
 double CDgnCalc_KR_RCS_BaseWall_USD::GetMaxBarDia(const DGNKR_URBW_REBAR& bars) {
