@@ -96,11 +96,11 @@ bool CDgnCalc_KR_Steel_BasePlate_LSD::IsValidInput(const DGNKR_USBP& in) {
 }
 
 void CDgnCalc_KR_Steel_BasePlate_LSD::ResetWorkData() {
-    ResetPlateWork();
     lists_ = BASEPLATE_MESH_LISTS{};
     nodeFlags_.clear();
     wingLineNodes_.clear();
     columnLineNodes_.clear();
+    ResetPlateWork();
     shapeIndex_ = 0;
     isPipe_ = openShape_ = isCircularPlate_ = false;
     mz_ = t_ = wingFy_ = 0;

@@ -44,10 +44,10 @@ bool CDgnCalc_KR_STLEP_LSD::CheckInputData() const {
 }
 
 void CDgnCalc_KR_STLEP_LSD::ResetWorkData() {
-    ResetPlateWork();
     lists_ = EMBEDPLATE_MESH_LISTS{};
     nodeFlags_.clear();
     beamLineNodes_.clear();
+    ResetPlateWork();
     columnFy_ = studFy_ = studFu_ = barFy_ = 0;
     modelMode_ = barCount_ = studCount_ = attachKind_ = 0;
     layout_.Initialize();
