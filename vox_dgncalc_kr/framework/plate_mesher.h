@@ -53,6 +53,8 @@ protected:
         extentB = b;
         circularPlate = circle;
     }
+    // The shape name of the section on the plate, which the member's size
+    // rule and features go by.
     void SetShape(const DGNSTL_SECTION& section);
     // Every line of the lists in turn split into the mesher's input lines,
     // every point of the point lists its fixed points.
