@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "host/dgnbase/dgnbase_tool.h"
+
 bool CDgnCalc_KR_PlateMesher::MeshAtPlateSize(CArray<T_MESH_NODE_D>& nodes, CArray<T_MESH_ELEM_D>& elems) {
     const double s = CalcMeshSize();
     if (!(s > 0.0) || !std::isfinite(s)) return false;
@@ -23,15 +25,27 @@ double CDgnCalc_KR_PlateMesher::MeshThickness(int32_t modelMode, const CArray<do
     return listed.IsEmpty() ? 6.0 : listed[0];
 }
 
-void CDgnCalc_KR_PlateMesher::SplitIntoMeshLines(std::initializer_list<const CArray<T_LINE_G>*> lists) {
-    for (const CArray<T_LINE_G>* list : lists)
+void CDgnCalc_KR_PlateMesher::SetShape(const DGNSTL_SECTION& section) {
+    shapeName = CString(CDgnBase_Tool::ShapeKey(section.shape).c_str());
+}
+
+void CDgnCalc_KR_PlateMesher::CollectFrom(std::span<const CArray<T_LINE_G>* const> lines,
+                                          std::span<const CArray<T_POINT3D>* const> points) {
+    meshLines.RemoveAll();
+    for (const CArray<T_LINE_G>* list : lines)
         for (const T_LINE_G& l : *list) SplitLines(meshLines, l);
+    meshPoints.RemoveAll();
+    for (const CArray<T_POINT3D>* list : points) meshPoints.Append(*list);
 }
 
 namespace vox::plate_mesh {
 
 void AddLine(CArray<T_LINE_G>& lines, double x1, double y1, double x2, double y2) {
     lines.Add(T_LINE_G(T_POINT3D(x1, y1, 0.0), T_POINT3D(x2, y2, 0.0)));
+}
+
+void AddRibLines(CArray<T_LINE_G>& lines, const CArray<DGN_RIBPLATE_D>& ribs) {
+    for (const DGN_RIBPLATE_D& r : ribs) AddLine(lines, r.startX, r.startY, r.endX, r.endY);
 }
 
 void AddHSectionLines(CArray<T_LINE_G>& lines, double h, double b) {

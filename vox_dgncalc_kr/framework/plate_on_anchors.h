@@ -337,6 +337,32 @@ protected:
     In bestInput_;
     Res bestResult_;
 
+    // The core's state of a case back to its start, as every entry and
+    // every fresh start of the case loop needs it; the member resets what
+    // it keeps beside.
+    void ResetPlateWork() {
+        column_.Initialize();
+        property_ = DGNSTL_PROPERTY{};
+        fem_.Reset();
+        meshNodes_.RemoveAll();
+        meshElems_.RemoveAll();
+        ribLineNodes_.clear();
+        fesNodes_.RemoveAll();
+        fesSects_.RemoveAll();
+        fesPlates_.RemoveAll();
+        fesBeams_.RemoveAll();
+        fesReleases_.RemoveAll();
+        for (auto& l : beamLoads_) l.RemoveAll();
+        for (auto& l : pointLoads_) l.RemoveAll();
+        code_ = 0;
+        isLoadModel_ = true;
+        sibling_ = useSectionEngine_ = false;
+        p_ = mx_ = my_ = vx_ = vy_ = v_ = 0;
+        pZero_ = mxZero_ = myZero_ = true;
+        h_ = b_ = tw_ = tf_ = r_ = 0;
+        plateFy_ = ribFy_ = es_ = fck_ = 0;
+    }
+
     // The start every check and design entry shares: the result taken and
     // reset with the member's work data (`reset`), the input taken once
     // `sound` accepts it (the old one stays on a refusal), the member's own

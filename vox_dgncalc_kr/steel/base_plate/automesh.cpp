@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/dgnbase/dgnbase_tool.h"
 #include "vox_dgncalc_kr/framework/layout_tool.h"
 #include "vox_dgncalc_kr/framework/steel_tool.h"
 #include "host/calcbase/code_rules/ratio.h"
@@ -18,8 +17,6 @@ bool SamePoint(const T_POINT3D& a, const T_POINT3D& b) {
     return std::fabs(a.x - b.x) < kZeroTolerance && std::fabs(a.y - b.y) < kZeroTolerance &&
            std::fabs(a.z - b.z) < kZeroTolerance;
 }
-
-CString ShapeOf(const DGNKR_USBP& in) { return CString(CDgnBase_Tool::ShapeKey(in.section.shape).c_str()); }
 }  // namespace
 
 double CDgnCalc_KR_AutoMesh_VUsbp::AngleDeg(double x, double y) {
@@ -31,9 +28,10 @@ double CDgnCalc_KR_AutoMesh_VUsbp::AngleDeg(double x, double y) {
 
 bool CDgnCalc_KR_AutoMesh_VUsbp::SetInput(const DGNKR_USBP& in) {
     input = in;
-    shapeName = ShapeOf(in);
+    SetShape(in.section);
     isPipe = shapeName == CString(u"P");
-    isCircularPlate = (in.plateShape == 1);
+    if (in.plateShape == 1) SetPlateExtent(in.PlateDia(), in.PlateDia(), true);
+    else SetPlateExtent(in.PlateWidth(), in.PlateLength(), false);
     // Ribs around a pipe sit between equal arcs of the column outline: the
     // outline's divisions are a multiple of the rib count.
     const int32_t ring = in.AnchorRing();
@@ -42,22 +40,15 @@ bool CDgnCalc_KR_AutoMesh_VUsbp::SetInput(const DGNKR_USBP& in) {
     return true;
 }
 
-int64_t CDgnCalc_KR_AutoMesh_VUsbp::EstimateElements(double s) {
-    return isCircularPlate ? CalcElementCount(1, input.PlateDia() / 2.0, 0.0, s)
-                           : CalcElementCount(0, input.PlateWidth(), input.PlateLength(), s);
-}
-
 double CDgnCalc_KR_AutoMesh_VUsbp::CalcMeshSize() {
-    const double a = isCircularPlate ? input.PlateDia() : input.PlateWidth();
-    const double b = isCircularPlate ? input.PlateDia() : input.PlateLength();
+    const double a = extentA, b = extentB;
     const double t = MeshThickness(input.modelMode, input.option.sectionListA.plateThk, input.plateThk);
     double s = std::min(a, b) / 30.0;
     if (shapeName == CString(u"L") || shapeName == CString(u"C")) s = std::min(a / 20.0, b / 30.0);
     s = std::min(s, 5.0 * t);
-    const int64_t count = isCircularPlate ? CalcElementCount(1, a / 2.0, 0.0, s) : CalcElementCount(0, a, b, s);
-    AdjustMeshSize(count, s);
+    AdjustMeshSize(EstimateElements(s), s);
     if (isPipe) s = std::min(s, 2.0 * std::numbers::pi * (input.section.dim[0] / 2.0) / divisions);
-    if (isCircularPlate) s = std::min(s, 2.0 * std::numbers::pi * (input.PlateDia() / 2.0) / plateDivisions);
+    if (circularPlate) s = std::min(s, 2.0 * std::numbers::pi * (input.PlateDia() / 2.0) / plateDivisions);
     return s;
 }
 
@@ -69,14 +60,14 @@ bool CDgnCalc_KR_AutoMesh_VUsbp::MakeBoundary() {
         CArray<DGN_RIBPLATE_D> ribs;
         if (layout.CreateRibPlate(input, ribs)) {
             if (shapeName == CString(u"H")) AdjustRibsToHColumn(ribs);
-            for (const DGN_RIBPLATE_D& r : ribs) AddLine(lists.ribLines, r.startX, r.startY, r.endX, r.endY);
+            vox::plate_mesh::AddRibLines(lists.ribLines, ribs);
         }
     }
     CArray<BOLT_COORDINATE> bolts;
     layout.CreateCoordinate_AnchorBolt(input, bolts);
-    for (const BOLT_COORDINATE& c : bolts) lists.boltPoints.Add(T_POINT3D(c.x, c.y, 0.0));
-    const bool edge = isCircularPlate ? AddCircleLines(lists.outlineLines, input.PlateDia() / 2.0, plateDivisions)
-                                      : AddRectLines(lists.outlineLines, input.PlateWidth(), input.PlateLength());
+    vox::plate_mesh::AddPlanPoints(lists.boltPoints, bolts);
+    const bool edge = circularPlate ? AddCircleLines(lists.outlineLines, input.PlateDia() / 2.0, plateDivisions)
+                                    : AddRectLines(lists.outlineLines, input.PlateWidth(), input.PlateLength());
     if (!edge) return false;
     return MakeRibTipLines();
 }
@@ -172,7 +163,7 @@ void CDgnCalc_KR_AutoMesh_VUsbp::AdjustRibsToHColumn(CArray<DGN_RIBPLATE_D>& rib
 
 bool CDgnCalc_KR_AutoMesh_VUsbp::MakeRibTipLines() {
     const double d1 = input.section.dim[0], d2 = input.section.dim[1];
-    const bool rect = !isCircularPlate;
+    const bool rect = !circularPlate;
     if (shapeName == CString(u"H") && rect &&
         (std::fabs(d1 - input.PlateLength()) < kZeroTolerance || std::fabs(d2 - input.PlateWidth()) < kZeroTolerance))
         return true;
@@ -213,10 +204,4 @@ void CDgnCalc_KR_AutoMesh_VUsbp::SortPointsByAngle(CArray<T_POINT3D>& points) {
                      [](const T_POINT3D& a, const T_POINT3D& b) { return AngleDeg(a.x, a.y) < AngleDeg(b.x, b.y); });
     points.RemoveAll();
     for (const T_POINT3D& p : v) points.Add(p);
-}
-
-void CDgnCalc_KR_AutoMesh_VUsbp::CollectMeshInput() {
-    meshLines.RemoveAll();
-    SplitIntoMeshLines({&lists.columnLines, &lists.ribLines, &lists.wingLines, &lists.outlineLines});
-    meshPoints.Copy(lists.boltPoints);
 }

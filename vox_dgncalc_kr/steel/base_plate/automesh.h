@@ -3,6 +3,7 @@
 // column outline (and an H column's web), the rib and wing plates, the plate
 // edge and a polygon through the rib tips; every anchor bolt is a node.
 // Coordinates in mm about the column centre, x along the plate width.
+#include <array>
 #include <cstdint>
 
 #include "records/base_plate_records.h"
@@ -16,6 +17,11 @@ struct BASEPLATE_MESH_LISTS {
     CArray<T_LINE_G> wingLines;
     CArray<T_POINT3D> boltPoints;
     CArray<T_LINE_G> outlineLines;
+
+    std::array<const CArray<T_LINE_G>*, 4> LineLists() const {
+        return {&columnLines, &ribLines, &wingLines, &outlineLines};
+    }
+    std::array<const CArray<T_POINT3D>*, 1> PointLists() const { return {&boltPoints}; }
 };
 
 class CDgnCalc_KR_AutoMesh_VUsbp : public CDgnCalc_KR_PlateMesherOf<DGNKR_USBP, BASEPLATE_MESH_LISTS> {
@@ -23,12 +29,11 @@ public:
     // Takes the input, its shape and the divisions of a pipe column's
     // outline (a multiple of its rib count) and of a circular plate's edge.
     bool SetInput(const DGNKR_USBP& in) override;
-
     // A pipe's outline of many divisions shrinks the size (and so meets the
     // element bound sooner).
     double CalcMeshSize() override;
-    int64_t EstimateElements(double s) override;
     bool MakeBoundary() override;
+
     bool MakeColumnLines();
     void MakeHColumnLines(double h, double b);
     bool MakePipeColumnLines(double r);
@@ -36,7 +41,6 @@ public:
     void AdjustRibsToHColumn(CArray<DGN_RIBPLATE_D>& ribs) const;
     bool MakeRibTipLines();
     static void SortPointsByAngle(CArray<T_POINT3D>& points);
-    void CollectMeshInput() override;
 
     int32_t Divisions() const { return divisions; }
     int32_t PlateDivisions() const { return plateDivisions; }
@@ -47,5 +51,4 @@ private:
     int32_t divisions = 24;
     int32_t plateDivisions = 48;
     bool isPipe = false;
-    bool isCircularPlate = false;
 };

@@ -96,34 +96,16 @@ bool CDgnCalc_KR_Steel_BasePlate_LSD::IsValidInput(const DGNKR_USBP& in) {
 }
 
 void CDgnCalc_KR_Steel_BasePlate_LSD::ResetWorkData() {
-    column_.Initialize();
-    property_ = DGNSTL_PROPERTY{};
-    fem_.Reset();
     lists_ = BASEPLATE_MESH_LISTS{};
-    meshNodes_.RemoveAll();
-    meshElems_.RemoveAll();
     nodeFlags_.clear();
-    ribLineNodes_.clear();
     wingLineNodes_.clear();
     columnLineNodes_.clear();
-    fesNodes_.RemoveAll();
-    fesSects_.RemoveAll();
-    fesPlates_.RemoveAll();
-    fesBeams_.RemoveAll();
-    fesReleases_.RemoveAll();
-    for (int i = 0; i < 3; ++i) {
-        beamLoads_[i].RemoveAll();
-        pointLoads_[i].RemoveAll();
-    }
-    code_ = shapeIndex_ = 0;
+    ResetPlateWork();
+    shapeIndex_ = 0;
     isPipe_ = openShape_ = isCircularPlate_ = false;
-    isLoadModel_ = true;
-    p_ = mx_ = my_ = vx_ = vy_ = mz_ = v_ = 0;
-    pZero_ = mxZero_ = myZero_ = true;
-    h_ = b_ = tw_ = tf_ = r_ = t_ = 0;
-    plateFy_ = ribFy_ = wingFy_ = es_ = fck_ = 0;
+    mz_ = t_ = wingFy_ = 0;
     boltCount_ = anchorKind_ = 0;
-    useSectionEngine_ = sectionBars_ = false;
+    sectionBars_ = false;
     sectionNodes_.RemoveAll();
     sectionElems_.RemoveAll();
     modelRodForces_.clear();

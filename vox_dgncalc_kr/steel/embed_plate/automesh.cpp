@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/dgnbase/dgnbase_tool.h"
 #include "vox_dgncalc_kr/framework/layout_tool.h"
 #include "host/calcbase/code_rules/ratio.h"
 
@@ -12,29 +11,27 @@ using vox::plate_mesh::AddLine;
 
 bool CDgnCalc_KR_AutoMesh_VUsep::SetInput(const DGNKR_USEP& in) {
     input = in;
-    shapeName = CString(CDgnBase_Tool::ShapeKey(in.plate.section.shape).c_str());
+    SetShape(in.plate.section);
     CDgnCalc_KR_Layout_Tool tool;
-    return tool.CreateEmbedPlate(input, layout);
-}
-
-int64_t CDgnCalc_KR_AutoMesh_VUsep::EstimateElements(double s) {
-    return CalcElementCount(0, layout.sizeX, layout.sizeY, s);
+    const bool laid = tool.CreateEmbedPlate(input, layout);
+    SetPlateExtent(layout.sizeX, layout.sizeY, false);
+    return laid;
 }
 
 double CDgnCalc_KR_AutoMesh_VUsep::CalcMeshSize() {
     const double w = layout.sizeX, l = layout.sizeY;
     const double t = MeshThickness(input.modelMode, input.option.sectionListA.plateThk, input.plate.PlateThk());
     double s = std::min(std::min(w, l) / 30.0, 5.0 * t);
-    if (std::fabs(s - kZeroTolerance) >= kZeroTolerance) AdjustMeshSize(CalcElementCount(0, w, l, s), s);
+    if (std::fabs(s - kZeroTolerance) >= kZeroTolerance) AdjustMeshSize(EstimateElements(s), s);
     return s;
 }
 
 bool CDgnCalc_KR_AutoMesh_VUsep::MakeBoundary() {
     ClearMeshLists();
     if (!MakeMemberLines()) return false;
-    for (const DGN_RIBPLATE_D& r : layout.ribPlates) AddLine(lists.ribLines, r.startX, r.startY, r.endX, r.endY);
-    for (const T_POINT2D& p : layout.anchorBars) lists.barPoints.Add(T_POINT3D(p.x, p.y, 0.0));
-    for (const T_POINT2D& p : layout.studs) lists.studPoints.Add(T_POINT3D(p.x, p.y, 0.0));
+    vox::plate_mesh::AddRibLines(lists.ribLines, layout.ribPlates);
+    vox::plate_mesh::AddPlanPoints(lists.barPoints, layout.anchorBars);
+    vox::plate_mesh::AddPlanPoints(lists.studPoints, layout.studs);
     const double w = layout.sizeX, l = layout.sizeY;
     if (input.plate.plateKind == 0 && std::fabs(l - input.plate.plateDims[2]) < kZeroTolerance) {
         // The attachment runs across the plate on x = 0: the edge is made of
@@ -63,11 +60,4 @@ bool CDgnCalc_KR_AutoMesh_VUsep::MakeMemberLines() {
 
 void CDgnCalc_KR_AutoMesh_VUsep::MakeHMemberLines(double h, double b) {
     vox::plate_mesh::AddHSectionLines(lists.beamLines, h, b);
-}
-
-void CDgnCalc_KR_AutoMesh_VUsep::CollectMeshInput() {
-    meshLines.RemoveAll();
-    SplitIntoMeshLines({&lists.beamLines, &lists.ribLines, &lists.outlineLines});
-    meshPoints.Copy(lists.barPoints);
-    meshPoints.Append(lists.studPoints);
 }

@@ -4,6 +4,7 @@
 // attachment given by its sizes), the rib plates and the plate edge; every
 // stud and anchor bar is a node. The geometry is the layout tool's.
 // Coordinates in mm about the attachment's centre.
+#include <array>
 #include <cstdint>
 
 #include "records/embed_plate_records.h"
@@ -17,6 +18,9 @@ struct EMBEDPLATE_MESH_LISTS {
     CArray<T_POINT3D> barPoints;
     CArray<T_POINT3D> studPoints;
     CArray<T_LINE_G> outlineLines;
+
+    std::array<const CArray<T_LINE_G>*, 3> LineLists() const { return {&beamLines, &ribLines, &outlineLines}; }
+    std::array<const CArray<T_POINT3D>*, 2> PointLists() const { return {&barPoints, &studPoints}; }
 };
 
 // GenerateMesh fails for an attachment kind other than 0 and 1, a layout the
@@ -30,11 +34,10 @@ public:
     // option's thinnest listed plate (6 without a list) in the load model;
     // beyond 1600 elements the size grows to keep about 1600.
     double CalcMeshSize() override;
-    int64_t EstimateElements(double s) override;
     bool MakeBoundary() override;
+
     bool MakeMemberLines();
     void MakeHMemberLines(double h, double b);
-    void CollectMeshInput() override;
 
     const EMBEDPLATE_INFO& Layout() const { return layout; }
 

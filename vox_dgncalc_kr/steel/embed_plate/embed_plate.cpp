@@ -44,31 +44,12 @@ bool CDgnCalc_KR_STLEP_LSD::CheckInputData() const {
 }
 
 void CDgnCalc_KR_STLEP_LSD::ResetWorkData() {
-    column_.Initialize();
-    property_ = DGNSTL_PROPERTY{};
-    fem_.Reset();
     lists_ = EMBEDPLATE_MESH_LISTS{};
-    meshNodes_.RemoveAll();
-    meshElems_.RemoveAll();
     nodeFlags_.clear();
-    ribLineNodes_.clear();
     beamLineNodes_.clear();
-    fesNodes_.RemoveAll();
-    fesSects_.RemoveAll();
-    fesPlates_.RemoveAll();
-    fesBeams_.RemoveAll();
-    fesReleases_.RemoveAll();
-    for (auto& l : beamLoads_) l.RemoveAll();
-    for (auto& l : pointLoads_) l.RemoveAll();
-    p_ = mx_ = my_ = vx_ = vy_ = v_ = 0;
-    pZero_ = mxZero_ = myZero_ = true;
-    b_ = h_ = tw_ = tf_ = r_ = 0;
-    columnFy_ = plateFy_ = ribFy_ = studFy_ = studFu_ = es_ = 0;
-    fck_ = barFy_ = 0;
-    sibling_ = false;
-    isLoadModel_ = true;
-    modelMode_ = barCount_ = studCount_ = code_ = attachKind_ = 0;
-    useSectionEngine_ = false;
+    ResetPlateWork();
+    columnFy_ = studFy_ = studFu_ = barFy_ = 0;
+    modelMode_ = barCount_ = studCount_ = attachKind_ = 0;
     layout_.Initialize();
     studForces_.clear();
 }
