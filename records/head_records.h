@@ -40,12 +40,20 @@ struct DGNSTL_STUD_BOLT {
 static_assert(sizeof(DGNSTL_STUD_BOLT) == 16 && offsetof(DGNSTL_STUD_BOLT, dia) == 8);
 
 struct DGNSTL_FORCE {
+    // Places in `f`: P (compression +), Mx about the strong axis (+ compresses
+    // the top flange), My, V1 along the flanges, V2 along the web, torsion T.
+    // The unit conversion and the input checks walk them by place.
+    enum Force : int { kP = 0, kMx, kMy, kV1, kV2, kT };
+    // Places in `m`: the end moments M1 and M2 and the quarter-point moments
+    // MA, MB, MC between them, as the moment-gradient rule reads them.
+    enum Moment : int { kM1 = 0, kMA, kMB, kMC, kM2 };
+
     vox::pbool use = false;  // 0
     uint8_t pad1[7] = {};
     CString name;       // 8
     CString name2;      // 16
-    vox::pdouble f[6];  // 24: axial (compression +), then shears and moments of the case
-    vox::pdouble m[5];  // 72: moments along the member
+    vox::pdouble f[6];  // 24: by Force
+    vox::pdouble m[5];  // 72: by Moment
     vox::pint32 i112;   // 112
     vox::pint32 i116;   // 116
     vox::pint32 i120;   // 120

@@ -4,6 +4,7 @@
 // an engine gives back. It never crosses the host boundary (the calculation
 // builds and destroys it within one call), so it is naturally aligned and its
 // lists are growable vectors.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,26 +43,113 @@ struct DGNKR_URCO_PMWORK_LOAD {
     double my = 0.0;
 };
 
-// 72-byte bar or mesh entry of the engine's answer: nine values.
+// 72-byte bar entry of the engine's answer: one bar of a section state. The
+// bar lists of the result hold the same nine values with y and x moved
+// behind the force (depth, strain, stress, area, force, y, force y, x,
+// force x), so the engine's order is read off the copy the column makes.
 struct DGNKR_URCO_PMWORK_ENTRY72 {
-    double v[9] = {};
+    double depth = 0.0;    // 0: from the extreme compression fibre
+    double strain = 0.0;   // 8
+    double stress = 0.0;   // 16
+    double area = 0.0;     // 24
+    double force = 0.0;    // 32
+    double x = 0.0;        // 40: from the section centre
+    double y = 0.0;        // 48
+    double momentX = 0.0;  // 56: force times y
+    double momentY = 0.0;  // 64: force times x
 };
 static_assert(sizeof(DGNKR_URCO_PMWORK_ENTRY72) == 72);
+static_assert(offsetof(DGNKR_URCO_PMWORK_ENTRY72, strain) == 8 && offsetof(DGNKR_URCO_PMWORK_ENTRY72, stress) == 16 &&
+              offsetof(DGNKR_URCO_PMWORK_ENTRY72, area) == 24 && offsetof(DGNKR_URCO_PMWORK_ENTRY72, force) == 32 &&
+              offsetof(DGNKR_URCO_PMWORK_ENTRY72, x) == 40 && offsetof(DGNKR_URCO_PMWORK_ENTRY72, y) == 48 &&
+              offsetof(DGNKR_URCO_PMWORK_ENTRY72, momentX) == 56 && offsetof(DGNKR_URCO_PMWORK_ENTRY72, momentY) == 64);
 
-// One point of a P-M curve: 30 values, the last two places of the engine's
-// record holding its bar list.
+// One point of a P-M curve: the engine's first 20 values, named as the
+// library's curve point (phi, c, Pn, Mn, Mnx, Mny) and the column's balanced
+// block that the middle point fills (beta1 to the bars' resultant moment);
+// the engine's values 20-21 are the bar list.
 struct DGNKR_URCO_PMWORK_CURVEPT {
-    double v[20] = {};
+    double phi = 0.0;                             // value 0
+    double value8 = 0.0;                          // value 1: not read
+    double c = 0.0;                               // value 2: neutral-axis depth
+    double Pn = 0.0;                              // value 3
+    double Mn = 0.0;                              // value 4: sqrt(Mnx^2 + Mny^2)
+    double Mnx = 0.0;                             // value 5
+    double Mny = 0.0;                             // value 6
+    double beta1 = 0.0;                           // value 7
+    double a = 0.0;                               // value 8: block depth
+    double Ac = 0.0;                              // value 9: compression zone area
+    double xbar = 0.0;                            // value 10: its centroid
+    double ybar = 0.0;                            // value 11
+    double Cc = 0.0;                              // value 12: concrete force
+    double CcYbar = 0.0;                          // value 13
+    double CcXbar = 0.0;                          // value 14
+    double CcM = 0.0;                             // value 15: resultant of the two concrete moments
+    double Ps = 0.0;                              // value 16: the bars' force
+    double Msx = 0.0;                             // value 17: and moments
+    double Msy = 0.0;                             // value 18
+    double Ms = 0.0;                              // value 19: their resultant
     std::vector<DGNKR_URCO_PMWORK_ENTRY72> bars;  // the engine's values 20-21
 };
+static_assert(offsetof(DGNKR_URCO_PMWORK_CURVEPT, c) == 2 * 8 && offsetof(DGNKR_URCO_PMWORK_CURVEPT, Pn) == 3 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_CURVEPT, Mny) == 6 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_CURVEPT, beta1) == 7 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_CURVEPT, CcM) == 15 * 8 && offsetof(DGNKR_URCO_PMWORK_CURVEPT, Ps) == 16 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_CURVEPT, Ms) == 19 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_CURVEPT, bars) == 20 * 8 &&
+              sizeof(DGNKR_URCO_PMWORK_CURVEPT) == 20 * 8 + sizeof(std::vector<DGNKR_URCO_PMWORK_ENTRY72>));
 
-// The result at one load point: 45 values of the engine's record; the curve
-// (values 6-7) and the bar list (values 29-30) are held as lists.
+// The result at one load point: 45 values of the engine's record, named as
+// the column's strength block they are copied into; the curve (values 6-7)
+// and the bar list (values 29-30) are held as lists, their places kept.
 struct DGNKR_URCO_PMWORK_LOADRES {
-    double v[45] = {};
+    double neutralAxisAngle = 0.0;  // value 0
+    double value8 = 0.0;            // value 1: copied into the curve record
+    double values16[4] = {};        // values 2-5: not read
+    double curveSlot[2] = {};       // values 6-7: the curve, held in `curve`
+    double value64 = 0.0;           // value 8: not read
+    double phi = 0.0;               // value 9
+    double epsT = 0.0;              // value 10: net tensile strain
+    double beta1 = 0.0;             // value 11
+    double Pn = 0.0;                // value 12: nominal strengths
+    double Mn = 0.0;                // value 13
+    double Mnx = 0.0;               // value 14
+    double Mny = 0.0;               // value 15
+    double c = 0.0;                 // value 16: neutral-axis depth
+    double a = 0.0;                 // value 17
+    double Ac = 0.0;                // value 18
+    double xbar = 0.0;              // value 19
+    double ybar = 0.0;              // value 20
+    double Cc = 0.0;                // value 21
+    double CcYbar = 0.0;            // value 22
+    double CcXbar = 0.0;            // value 23
+    double CcM = 0.0;               // value 24
+    double Ps = 0.0;                // value 25
+    double Msx = 0.0;               // value 26
+    double Msy = 0.0;               // value 27
+    double Ms = 0.0;                // value 28
+    double barSlot[2] = {};         // values 29-30: the bars, held in `bars`
+    double values248[8] = {};       // values 31-38: not read
+    double ratioP = 0.0;            // value 39: the four ratios
+    double ratioM = 0.0;            // value 40
+    double ratioMx = 0.0;           // value 41
+    double ratioMy = 0.0;           // value 42
+    double targetAngle = 0.0;       // value 43
+    double value352 = 0.0;          // value 44: copied into the curve record
     std::vector<DGNKR_URCO_PMWORK_CURVEPT> curve;
     std::vector<DGNKR_URCO_PMWORK_ENTRY72> bars;
 };
+static_assert(offsetof(DGNKR_URCO_PMWORK_LOADRES, curveSlot) == 6 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_LOADRES, phi) == 9 * 8 && offsetof(DGNKR_URCO_PMWORK_LOADRES, Pn) == 12 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_LOADRES, Mny) == 15 * 8 && offsetof(DGNKR_URCO_PMWORK_LOADRES, c) == 16 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_LOADRES, CcM) == 24 * 8 && offsetof(DGNKR_URCO_PMWORK_LOADRES, Ms) == 28 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_LOADRES, barSlot) == 29 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_LOADRES, values248) == 31 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_LOADRES, ratioP) == 39 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_LOADRES, targetAngle) == 43 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_LOADRES, value352) == 44 * 8 &&
+              offsetof(DGNKR_URCO_PMWORK_LOADRES, curve) == 45 * 8 &&
+              sizeof(DGNKR_URCO_PMWORK_LOADRES) == 45 * 8 + 2 * sizeof(std::vector<DGNKR_URCO_PMWORK_ENTRY72>));
 
 struct DGNKR_URCO_PMWORK {
     // ---- input part ----

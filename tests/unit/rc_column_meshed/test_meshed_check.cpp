@@ -122,24 +122,49 @@ TEST(MeshedRecords, ResetReleasesListsAndSetsFlags) {
     EXPECT_EQ(w.outputFlag, 0);
 }
 
-// An engine's answer as the P-M step reads it: 25 curve points.
+// An engine's answer as the P-M step reads it: 25 curve points, the axial
+// strength falling from point to point, and one bar of 500 mm2 at (100, 50)
+// carrying 200 kN.
 DGNKR_URCO_PMWORK EngineAnswer(size_t points) {
     DGNKR_URCO_PMWORK w;
     w.loads.push_back({1000e3, 100e6, 50e6});
     DGNKR_URCO_PMWORK_LOADRES r;
     for (size_t i = 0; i < points; ++i) {
+        const double n = static_cast<double>(i);
         DGNKR_URCO_PMWORK_CURVEPT p;
-        for (int k = 0; k < 20; ++k) p.v[k] = 100.0 * static_cast<double>(i) + k;
-        p.v[3] = 5000e3 - 250e3 * static_cast<double>(i);
+        p.phi = 0.65 + 0.01 * n;
+        p.c = 600.0 - 20.0 * n;
+        p.Pn = 5000e3 - 250e3 * n;
+        p.Mnx = 10e6 * n;
+        p.Mny = 5e6 * n;
+        p.Mn = 11e6 * n;
+        p.beta1 = 0.85;
+        p.a = 0.85 * p.c;
+        p.Ps = 100e3 * n;
+        p.Ms = 7e6 * n;
         r.curve.push_back(p);
     }
-    r.v[9] = 0.65;
-    r.v[12] = 3000e3;
-    r.v[13] = 200e6;
-    r.v[39] = 0.4;
-    r.v[40] = 0.6;
+    r.phi = 0.65;
+    r.Pn = 3000e3;
+    r.Mn = 200e6;
+    r.Mnx = 180e6;
+    r.Mny = 90e6;
+    r.ratioP = 0.4;
+    r.ratioM = 0.6;
+    r.beta1 = 0.85;
+    r.c = 250.0;
+    r.CcM = 1.5e8;
+    r.Ms = 3e7;
     DGNKR_URCO_PMWORK_ENTRY72 bar;
-    for (int k = 0; k < 9; ++k) bar.v[k] = k;
+    bar.depth = 150.0;
+    bar.strain = 0.001;
+    bar.stress = 200.0;
+    bar.area = 500.0;
+    bar.force = 200e3;
+    bar.x = 100.0;
+    bar.y = 50.0;
+    bar.momentX = bar.force * bar.y;
+    bar.momentY = bar.force * bar.x;
     r.bars.push_back(bar);
     w.results.push_back(r);
     w.outputFlag = 1;
@@ -156,17 +181,44 @@ TEST(MeshedCheck, EngineAnswerIsCopiedIntoTheResult) {
     EXPECT_DOUBLE_EQ(m.res.biaxComp1, 50.0);   // My / P
     EXPECT_DOUBLE_EQ(m.res.biaxComp2, 100.0);  // Mx / P
     using namespace urco_res;
-    EXPECT_DOUBLE_EQ(m.res.strength1.values[kPhiPn], 0.65 * 3000e3);
+    // the load point: phi times the nominal strengths, the final state
+    const auto& s = m.res.strength1.values;
+    EXPECT_DOUBLE_EQ(s[kPhiPn], 0.65 * 3000e3);
+    EXPECT_DOUBLE_EQ(s[kPhiMnx], 0.65 * 180e6);
+    EXPECT_DOUBLE_EQ(s[kMny], 90e6);
     EXPECT_DOUBLE_EQ(m.res.PMRatio(), 0.6);
+    EXPECT_DOUBLE_EQ(s[kFinal], 0.85);       // beta1
+    EXPECT_DOUBLE_EQ(s[kFinal + 1], 250.0);  // c
+    EXPECT_DOUBLE_EQ(s[kFinal + 9], 1.5e8);  // the concrete's resultant moment
+    EXPECT_DOUBLE_EQ(m.res.strength1.tail[3], 3e7);
+    // the bar row: y and x behind the force, each before its moment
     ASSERT_EQ(m.res.strength1.capacities.GetSize(), 1);
     const auto& cap = m.res.strength1.capacities[0];
-    EXPECT_DOUBLE_EQ(cap.v[5], 6.0);
-    EXPECT_DOUBLE_EQ(cap.v[6], 7.0);
-    EXPECT_DOUBLE_EQ(cap.v[7], 5.0);
-    EXPECT_EQ(m.res.pmCurve.curve.GetCount(), 25);
+    const double row[9] = {150.0, 0.001, 200.0, 500.0, 200e3, 50.0, 200e3 * 50.0, 100.0, 200e3 * 100.0};
+    for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(cap.v[k], row[k]) << k;
+    // the middle point (12) is the balanced block
+    const auto& b = m.res.strength3.values;
+    EXPECT_DOUBLE_EQ(b[kPb], 5000e3 - 12 * 250e3);
+    EXPECT_DOUBLE_EQ(b[kMbx], 120e6);
+    EXPECT_DOUBLE_EQ(b[kMby], 60e6);
+    EXPECT_DOUBLE_EQ(b[kMb], 132e6);
+    EXPECT_DOUBLE_EQ(b[kCb], 600.0 - 240.0);
+    EXPECT_DOUBLE_EQ(b[kA], 0.85 * 360.0);
+    EXPECT_DOUBLE_EQ(m.res.strength3.tail[0], 1.2e6);
+    EXPECT_DOUBLE_EQ(m.res.strength3.tail[3], 84e6);
+    // the curve record: the 25 points as phi, c, Pn, Mn, Mnx, Mny
     EXPECT_EQ(m.res.pmCurve.filled, 1);
+    ASSERT_EQ(m.res.pmCurve.curve.GetCount(), 25);
+    DGNRCS_PMCURVE_UNIT u;
+    ASSERT_TRUE(m.res.pmCurve.curve.Lookup(24, u));
+    EXPECT_DOUBLE_EQ(u.phi, 0.89);
+    EXPECT_DOUBLE_EQ(u.c, 120.0);
+    EXPECT_DOUBLE_EQ(u.Pn, 5000e3 - 24 * 250e3);
+    EXPECT_DOUBLE_EQ(u.Mn, 264e6);
+    EXPECT_DOUBLE_EQ(u.Mnx, 240e6);
+    EXPECT_DOUBLE_EQ(u.Mny, 120e6);
     // fy = 400: the tension-controlled limit 0.005
-    EXPECT_DOUBLE_EQ(m.res.phiStrain[2], 0.005);
+    EXPECT_DOUBLE_EQ(m.res.phiStrain[kEpsTLimit], 0.005);
 }
 
 TEST(MeshedCheck, CurveOf24Or26PointsIsRejected) {

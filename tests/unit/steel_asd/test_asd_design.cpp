@@ -19,9 +19,9 @@ DGNKR_USSG TwoCaseAsdMember(double p, double mx) {
         for (int k = 0; k < 6; ++k) in.forces[c].f[k] = 0;
         for (int k = 0; k < 5; ++k) in.forces[c].m[k] = 0;
     }
-    in.forces[1].f[1] = mx;
+    in.forces[1].f[DGNSTL_FORCE::kMx] = mx;
     for (int k = 0; k < 5; ++k) in.forces[1].m[k] = mx;
-    in.forces[2].f[0] = p;
+    in.forces[2].f[DGNSTL_FORCE::kP] = p;
     in.seisMemberRole = 0;
     for (const char16_t* name : {u"H 488x300x11/18", u"H 600x200x11/17", u"H 390x300x10/16"}) {
         DGNSTL_SECTION s;

@@ -16,7 +16,7 @@ namespace {
 void WithCode(DGNKR_USSG& in, int32_t code) {
     in.option.codes[kOptionSteel].id = code;
     DGNSTL_FORCE f;
-    f.f[0] = 1.0e5;
+    f.f[DGNSTL_FORCE::kP] = 1.0e5;
     in.forces.Add(f);
     in.factors.Add(DGNKR_USSG_FACTOR{1.0, 1.0, 1.0});
 }
@@ -84,11 +84,11 @@ TEST(SteelAsdExport, InputRefusedBeforeAnyStep) {
          "Input refused: the member has no force case with its factor case."},
         {"no factor case", [](DGNKR_USSG& in, double) { in.factors.RemoveAll(); }, 0,
          "Input refused: the member has no force case with its factor case."},
-        {"force not finite", [](DGNKR_USSG& in, double x) { in.forces[0].f[1] = x; }, nan,
+        {"force not finite", [](DGNKR_USSG& in, double x) { in.forces[0].f[DGNSTL_FORCE::kMx] = x; }, nan,
          "Input refused: moment Mx (N mm) = nan; admitted -1e+15 to 1e+15."},
-        {"moment along the member not finite", [](DGNKR_USSG& in, double x) { in.forces[0].m[2] = x; }, inf,
-         "Input refused: mid-point moment MB for Cb (N mm) = inf; admitted -1e+15 to 1e+15."},
-        {"force beyond any member", [](DGNKR_USSG& in, double x) { in.forces[0].f[0] = x; }, 1e308,
+        {"moment along the member not finite", [](DGNKR_USSG& in, double x) { in.forces[0].m[DGNSTL_FORCE::kMB] = x; },
+         inf, "Input refused: mid-point moment MB for Cb (N mm) = inf; admitted -1e+15 to 1e+15."},
+        {"force beyond any member", [](DGNKR_USSG& in, double x) { in.forces[0].f[DGNSTL_FORCE::kP] = x; }, 1e308,
          "Input refused: axial force P (N) = 1e+308; admitted -1e+15 to 1e+15."},
         {"factor not finite", [](DGNKR_USSG& in, double x) { in.factors[0].cmx = x; }, nan,
          "Input refused: moment factor Cmx = nan; admitted 0 to 100."},

@@ -9,6 +9,7 @@
 #include "include/vox_dgncalc_kr.h"
 #include "records/steel_asd_records.h"
 #include "samples/steel_asd_samples.h"
+#include "asd_probe.h"
 #include "support/message_capture.h"
 #include "vox_dgncalc_kr/steel/member_asd/member_asd.h"
 #include "support/code_ids.h"
@@ -54,9 +55,9 @@ TEST(SteelAsdMember, SampleThroughTheExport) {
     EXPECT_TRUE(ok);
     EXPECT_TRUE(capture.messages.empty());
     EXPECT_DOUBLE_EQ(res.Fy, 235.0);
-    const double A = res.prop.v[0];
+    const double A = res.prop.v[dgn::calcbase::steel::kPropA];
     EXPECT_NEAR(A, 8412.0, 5.0);
-    const double ry = res.prop.v[6];
+    const double ry = res.prop.v[dgn::calcbase::steel::kPropRy];
     EXPECT_NEAR(ry, 45.4, 0.2);
     EXPECT_NEAR(res.compSlender, 3000.0 / ry, 1e-9);
     const double cc = std::sqrt(2 * kPi * kPi * 210000.0 / 235.0);
@@ -83,6 +84,45 @@ TEST(SteelAsdMember, SampleThroughTheExport) {
     EXPECT_EQ(res.tensSlenderLimit, 0.0);
 }
 
+// The case's six forces and five moments, and the section's properties,
+// reach the rules by their places in the records. H 400x200x8/13 (KS D 3502:
+// A = 84.12 cm2, Ix = 23 700 cm4, Iy = 1 740 cm4, ix = 16.8 cm, iy = 4.54
+// cm); centroid at mid-width and mid-depth; shear areas 2 B tf = 5 200 mm2
+// along the flanges and H tw = 3 200 mm2 along the web.
+TEST(SteelAsdMember, CaseAndSectionValuesReachTheRulesByPlace) {
+    DGNKR_USSG in;
+    vox::samples::MakeSteelAsdMember(in);
+    DGNSTL_FORCE& f = in.forces[0];
+    const double forces[6] = {1.0e5, 2.0e6, 3.0e6, 4.0e3, 5.0e3, 6.0e5};
+    for (int k = 0; k < 6; ++k) f.f[k] = forces[k];
+    for (int k = 0; k < 5; ++k) f.m[k] = 1.0e6 * (k + 1);
+    asd_test::AsdProbe probe;
+    ASSERT_TRUE(probe.Set_CaseData(in, 0));
+    const ASD_WORKING_VALUES& v = probe.V();
+    EXPECT_EQ(v.P, 1.0e5);
+    EXPECT_EQ(v.Mx, 2.0e6);
+    EXPECT_EQ(v.My, 3.0e6);
+    EXPECT_EQ(v.Vy, 4.0e3);  // V1, along the flanges
+    EXPECT_EQ(v.Vz, 5.0e3);  // V2, along the web
+    EXPECT_EQ(v.T, 6.0e5);
+    EXPECT_EQ(v.M[0], 1.0e6);  // M1
+    EXPECT_EQ(v.M[4], 5.0e6);  // M2
+    EXPECT_NEAR(v.A, 8412.0, 5.0);
+    EXPECT_NEAR(v.Ix, 237.0e6, 1.0e6);
+    EXPECT_NEAR(v.Iy, 17.4e6, 0.1e6);
+    EXPECT_NEAR(v.rx, 168.0, 0.5);
+    EXPECT_NEAR(v.ry, 45.4, 0.2);
+    EXPECT_NEAR(v.cy, 100.0, 1e-9);
+    EXPECT_NEAR(v.cz, 200.0, 1e-9);
+    EXPECT_NEAR(v.Avy, 2 * 200.0 * 13.0, 1e-6);
+    EXPECT_NEAR(v.Avz, 400.0 * 8.0, 1e-6);
+    // Cw = Iy h0^2 / 4 with h0 = H - tf = 387 mm; the shear centre on the
+    // centroid of a doubly symmetric shape.
+    EXPECT_NEAR(v.Cw, v.Iy * 387.0 * 387.0 / 4.0, 0.01 * v.Cw);
+    EXPECT_NEAR(v.x0, 0.0, 1e-6);
+    EXPECT_NEAR(v.y0, 0.0, 1e-6);
+}
+
 TEST(SteelAsdMember, GoverningCaseSearch) {
     struct Case {
         const char* what;
@@ -103,15 +143,15 @@ TEST(SteelAsdMember, GoverningCaseSearch) {
         CDgnCalc_KR_StlSG_ASD calc(ids::STEEL_ASD);
         ASSERT_TRUE(calc.CHK_MEMBER(in, res)) << c.what;
         EXPECT_EQ(res.govCase, c.expected) << c.what;
-        const double P = in.forces[c.expected].f[0];
-        EXPECT_NEAR(res.fa, -P / res.prop.v[0], 1e-9) << c.what;
+        const double P = in.forces[c.expected].f[DGNSTL_FORCE::kP];
+        EXPECT_NEAR(res.fa, -P / res.prop.v[dgn::calcbase::steel::kPropA], 1e-9) << c.what;
     }
     // A tension case examined in the search leaves nothing in the record of
     // a governing compression case.
     {
         DGNKR_USSG in;
         vox::samples::MakeSteelAsdMember(in, 3);
-        in.forces[1].f[0] = -1.0e5;
+        in.forces[1].f[DGNSTL_FORCE::kP] = -1.0e5;
         DGNKR_USSG_RES_ASD res;
         CDgnCalc_KR_StlSG_ASD calc(ids::STEEL_ASD);
         ASSERT_TRUE(calc.CHK_MEMBER(in, res));
@@ -155,7 +195,7 @@ TEST(SteelAsdMember, FailedLoadIsReported) {
         EXPECT_EQ(Steel_BeamColumn_CHK_ASD(&in, &res, sizeof in, sizeof res, &ok), 0);
         ASSERT_EQ(capture.messages.size(), 1u);
         EXPECT_EQ(capture.messages[0], "The section properties of the steel member cannot be computed.");
-        EXPECT_EQ(res.prop.v[0], 0.0);
+        EXPECT_EQ(res.prop.v[dgn::calcbase::steel::kPropA], 0.0);
     }
 }
 
@@ -204,13 +244,13 @@ TEST(SteelAsdMember, DesignPicksTheLightestPassingSection) {
     // The record holds the chosen section's own check.
     EXPECT_NEAR(res.ratioComb, res.trials[chosen].ratioComb, 1e-12);
     // Weight per length: 7.85 t/m3 x g x A.
-    EXPECT_NEAR(res.trials[chosen].weight, 7.85e-9 * 9806.65 * res.prop.v[0], 1e-9);
+    EXPECT_NEAR(res.trials[chosen].weight, 7.85e-9 * 9806.65 * res.prop.v[dgn::calcbase::steel::kPropA], 1e-9);
 
     // No candidate passes: the largest is chosen, written back and marked.
     DGNKR_USSG heavy;
     vox::samples::MakeSteelAsdMember(heavy);
     vox::samples::AddSteelAsdCandidates(heavy);
-    heavy.forces[0].f[0] = 5.0e6;
+    heavy.forces[0].f[DGNSTL_FORCE::kP] = 5.0e6;
     DGNKR_USSG_RES_ASD hres;
     ASSERT_EQ(Steel_BeamColumn_DGN_ASD(&heavy, &hres, sizeof heavy, sizeof hres, &ok), 1);
     ASSERT_EQ(hres.trials.GetSize(), 3);

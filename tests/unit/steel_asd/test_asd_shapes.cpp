@@ -7,6 +7,7 @@
 #include <string>
 
 #include "asd_probe.h"
+#include "host/calcbase/steel/steel_section_tool.h"
 #include "records/steel_asd_records.h"
 #include "samples/steel_asd_samples.h"
 #include "vox_dgncalc_kr/steel/member_asd/member_asd.h"
@@ -42,11 +43,11 @@ void Load(DGNKR_USSG& in, const ShapeCase& c, double P) {
     in.section.name = u"";
     for (int i = 0; i < 6; ++i) in.section.dim[i] = c.dims[i];
     in.lb = 1500;
-    in.forces[0].f[0] = P;
-    in.forces[0].f[1] = 2.0e6;
-    in.forces[0].f[2] = 0.5e6;
-    in.forces[0].f[3] = 2.0e3;
-    in.forces[0].f[4] = 5.0e3;
+    in.forces[0].f[DGNSTL_FORCE::kP] = P;
+    in.forces[0].f[DGNSTL_FORCE::kMx] = 2.0e6;
+    in.forces[0].f[DGNSTL_FORCE::kMy] = 0.5e6;
+    in.forces[0].f[DGNSTL_FORCE::kV1] = 2.0e3;
+    in.forces[0].f[DGNSTL_FORCE::kV2] = 5.0e3;
 }
 
 TEST_P(AsdShapes, CompressionAndTensionWithBendingGiveFiniteRatios) {
@@ -59,7 +60,7 @@ TEST_P(AsdShapes, CompressionAndTensionWithBendingGiveFiniteRatios) {
         CDgnCalc_KR_StlSG_ASD calc(ids::STEEL_ASD);
         ASSERT_TRUE(calc.CHK_MEMBER(in, res));
         EXPECT_DOUBLE_EQ(res.Fy, 235.0);
-        EXPECT_GT(res.prop.v[0], 0.0);
+        EXPECT_GT(res.prop.v[dgn::calcbase::steel::kPropA], 0.0);
         const double axial = P > 0 ? res.ratioComp : res.ratioTens;
         EXPECT_GT(axial, 0.0);
         EXPECT_TRUE(std::isfinite(res.ratioComb));

@@ -18,12 +18,10 @@ using dgn::calcbase::kZeroTolerance;
 namespace {
 
 void CopyBarEntry(const DGNKR_URCO_PMWORK_ENTRY72& s, DGNKR_URCO_RES_REBAR_CAPACITY& t) {
-    // The engine's sixth, seventh and eighth values are the record's eighth,
-    // sixth and seventh.
-    for (int k = 0; k < 9; ++k) t.v[k] = s.v[k];
-    t.v[7] = s.v[5];
-    t.v[5] = s.v[6];
-    t.v[6] = s.v[7];
+    // The result's bar rows put y and x behind the force, each beside its
+    // moment, as the column's own P-M step writes them.
+    const double row[9] = {s.depth, s.strain, s.stress, s.area, s.force, s.y, s.momentX, s.x, s.momentY};
+    for (int k = 0; k < 9; ++k) t.v[k] = row[k];
 }
 }  // namespace
 
@@ -249,46 +247,67 @@ bool CDgnCalc_KR_RcsCO_USD::Make_PMWorkData(const DGNKR_URCO_LCOM& comb, DGNKR_U
 
 // The middle point of the curve (the balanced region) with its bars.
 void CDgnCalc_KR_RcsCO_USD::Read_PMMidPoint(const DGNKR_URCO_PMWORK_CURVEPT& mid) {
-    DGNKR_URCO_RES& res = *m_pResult;
-    const int order[6] = {3, 5, 6, 4, 7, 2};
-    double mids[18];
-    for (int k = 0; k < 6; ++k) mids[k] = mid.v[order[k]];
-    for (int k = 0; k < 12; ++k) mids[6 + k] = mid.v[8 + k];
-    for (int k = 0; k < 14; ++k) res.strength3.values[k] = mids[k];
-    for (int k = 0; k < 4; ++k) res.strength3.tail[k] = mids[14 + k];
-    res.strength3.capacities.RemoveAll();
+    using namespace urco_res;
+    auto& v = m_pResult->strength3.values;
+    v[kPb] = mid.Pn;
+    v[kMbx] = mid.Mnx;
+    v[kMby] = mid.Mny;
+    v[kMb] = mid.Mn;
+    v[kBeta1] = mid.beta1;
+    v[kCb] = mid.c;
+    v[kA] = mid.a;
+    v[kAc] = mid.Ac;
+    v[kXbar] = mid.xbar;
+    v[kYbar] = mid.ybar;
+    v[kCc] = mid.Cc;
+    v[kCcYbar] = mid.CcYbar;
+    v[kCcXbar] = mid.CcXbar;
+    v[kCcM] = mid.CcM;
+    auto& tail = m_pResult->strength3.tail;
+    tail[0] = mid.Ps;
+    tail[1] = mid.Msx;
+    tail[2] = mid.Msy;
+    tail[3] = mid.Ms;
+    m_pResult->strength3.capacities.RemoveAll();
     for (const auto& b : mid.bars) {
         DGNKR_URCO_RES_REBAR_CAPACITY c;
         CopyBarEntry(b, c);
-        res.strength3.capacities.Add(c);
+        m_pResult->strength3.capacities.Add(c);
     }
 }
 
 // The strengths at the load point, phi by the strain of the extreme bar.
 void CDgnCalc_KR_RcsCO_USD::Read_PMStrengths(const DGNKR_URCO_PMWORK_LOADRES& r, const DGNKR_URCO_PMWORK_LOAD& lp) {
     DGNKR_URCO_RES& res = *m_pResult;
-    const double phi = r.v[9];
+    const double phi = r.phi;
     using namespace urco_res;
     auto& s = res.strength1.values;
     s[kPhi] = phi;
-    s[kPhiPn] = phi * r.v[12];
-    s[kPhiMn] = phi * r.v[13];
-    s[kPhiMnx] = phi * r.v[14];
-    s[kPhiMny] = phi * r.v[15];
-    s[kRatio] = std::max(r.v[39], r.v[40]);
-    s[kPn] = r.v[12];
-    s[kMnx] = r.v[14];
-    s[kMny] = r.v[15];
-    s[kMn] = r.v[13];
+    s[kPhiPn] = phi * r.Pn;
+    s[kPhiMn] = phi * r.Mn;
+    s[kPhiMnx] = phi * r.Mnx;
+    s[kPhiMny] = phi * r.Mny;
+    s[kRatio] = std::max(r.ratioP, r.ratioM);
+    s[kPn] = r.Pn;
+    s[kMnx] = r.Mnx;
+    s[kMny] = r.Mny;
+    s[kMn] = r.Mn;
     s[kPu] = lp.p;
     s[kMu] = CalcSRSS(lp.mx, lp.my);
     s[kMux] = lp.mx;
     s[kMuy] = lp.my;
-    for (int k = 0; k < 4; ++k) s[kRatioP + k] = r.v[39 + k];
-    s[kFinal] = r.v[11];
-    s[kFinal + 1] = r.v[16];
-    for (int k = 0; k < 8; ++k) s[kFinal + 2 + k] = r.v[17 + k];
-    for (int k = 0; k < 4; ++k) res.strength1.tail[k] = r.v[25 + k];
+    s[kRatioP] = r.ratioP;
+    s[kRatioM] = r.ratioM;
+    s[kRatioMx] = r.ratioMx;
+    s[kRatioMy] = r.ratioMy;
+    // The state at the load fills the places the column's own step writes.
+    const double state[10] = {r.beta1, r.c, r.a, r.Ac, r.xbar, r.ybar, r.Cc, r.CcYbar, r.CcXbar, r.CcM};
+    for (int k = 0; k < 10; ++k) s[kFinal + k] = state[k];
+    auto& tail = res.strength1.tail;
+    tail[0] = r.Ps;
+    tail[1] = r.Msx;
+    tail[2] = r.Msy;
+    tail[3] = r.Ms;
     res.strength1.capacities.RemoveAll();
     for (const auto& b : r.bars) {
         DGNKR_URCO_RES_REBAR_CAPACITY c;
@@ -299,31 +318,40 @@ void CDgnCalc_KR_RcsCO_USD::Read_PMStrengths(const DGNKR_URCO_PMWORK_LOADRES& r,
 
 // The curve record the host draws: its head and the 25 points.
 void CDgnCalc_KR_RcsCO_USD::Write_PMCurveRecord(const DGNKR_URCO_PMWORK_LOADRES& r, const DGNKR_URCO_PMWORK_LOAD& lp) {
-    const double phi = r.v[9];
+    const double phi = r.phi;
     const DGNKR_URCO_PMWORK_CURVEPT& mid = r.curve[12];
     DGNRCS_COLUMN_PM& pm = m_pResult->pmCurve;
     pm.Initialize();
     pm.filled = 1;
-    const double head[18] = {lp.p,          CalcSRSS(lp.mx, lp.my),
-                             phi * r.v[12], phi * r.v[13],
-                             phi * r.v[14], phi * r.v[15],
-                             r.v[44],       0.0,
-                             0.0,           0.0,
-                             mid.v[3],      mid.v[4],
-                             r.v[1],        0.0,
-                             r.v[0],        1.0,
-                             1.0,           1.0};
+    const double head[18] = {lp.p,
+                             CalcSRSS(lp.mx, lp.my),
+                             phi * r.Pn,
+                             phi * r.Mn,
+                             phi * r.Mnx,
+                             phi * r.Mny,
+                             r.value352,
+                             0.0,
+                             0.0,
+                             0.0,
+                             mid.Pn,
+                             mid.Mn,
+                             r.value8,
+                             0.0,
+                             r.neutralAxisAngle,
+                             1.0,
+                             1.0,
+                             1.0};
     for (int k = 0; k < 18; ++k) pm.pmValues[k] = head[k];
     pm.curve.InitHashTable(25);
     for (int32_t k = 0; k < 25; ++k) {
         const DGNKR_URCO_PMWORK_CURVEPT& c = r.curve[static_cast<size_t>(k)];
         DGNRCS_PMCURVE_UNIT u;
-        u.phi = c.v[0];
-        u.c = c.v[2];
-        u.Pn = c.v[3];
-        u.Mn = c.v[4];
-        u.Mnx = c.v[5];
-        u.Mny = c.v[6];
+        u.phi = c.phi;
+        u.c = c.c;
+        u.Pn = c.Pn;
+        u.Mn = c.Mn;
+        u.Mnx = c.Mnx;
+        u.Mny = c.Mny;
         pm.curve.SetAt(k, u);
     }
 }
@@ -334,26 +362,26 @@ bool CDgnCalc_KR_RcsCO_USD::Read_PMResult(const DGNKR_URCO_PMWORK& work) {
     const DGNKR_URCO_PMWORK_LOAD& lp = work.loads[0];
     DGNKR_URCO_RES& res = *m_pResult;
     // axial limits
-    const double po = r.curve[0].v[3];
+    const double po = r.curve[0].Pn;
     res.biaxKept[0] = po;
     res.biaxKept[1] = po * (IsSpiral() ? 0.85 : 0.8);
-    res.biaxKept[2] = r.curve[24].v[3];
+    res.biaxKept[2] = r.curve[24].Pn;
     // eccentricities of the load point
     const bool noP = std::fabs(lp.p) < kZeroTolerance;
     res.biaxComp1 = noP ? 0.0 : lp.my / lp.p;
     res.biaxComp2 = noP ? 0.0 : lp.mx / lp.p;
     res.biaxResultant = CalcSRSS(res.biaxComp1, res.biaxComp2);
-    res.targetAngle = r.v[43];
-    res.neutralAxisAngle = r.v[0];
+    res.targetAngle = r.targetAngle;
+    res.neutralAxisAngle = r.neutralAxisAngle;
     Read_PMMidPoint(r.curve[12]);
     // strain limits
     const double fy = Get_MainFy();
     const double es = GetEs(m_nDgnCode, Get_Db(), m_Input.material);
     const double yieldStrain = std::fabs(es) < kZeroTolerance ? 0.0 : fy / es;
-    res.phiStrain[0] = r.v[10];
-    res.phiStrain[1] = yieldStrain;
-    res.phiStrain[2] = fy > 400.0 ? 2.5 * yieldStrain : 0.005;
-    res.phiStrain[3] = r.v[9];
+    res.phiStrain[urco_res::kEpsT] = r.epsT;
+    res.phiStrain[urco_res::kEpsY] = yieldStrain;
+    res.phiStrain[urco_res::kEpsTLimit] = fy > 400.0 ? 2.5 * yieldStrain : 0.005;
+    res.phiStrain[urco_res::kStrainPhi] = r.phi;
     Read_PMStrengths(r, lp);
     Write_PMCurveRecord(r, lp);
     return true;

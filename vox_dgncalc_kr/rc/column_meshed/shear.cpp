@@ -104,7 +104,7 @@ double CDgnCalc_KR_RcsCO_USD::Get_MomentCapacity(double p, double mx, double my,
     if (work.meshEntries.size() < 2) return 0.0;
     work.loads.assign(1, DGNKR_URCO_PMWORK_LOAD{p, mx, my});
     if (work.outputFlag != 1 || work.results.empty()) return 0.0;
-    return kind == 1 ? work.results.back().v[15] : work.results.back().v[14];
+    return kind == 1 ? work.results.back().Mny : work.results.back().Mnx;
 }
 
 bool CDgnCalc_KR_RcsCO_USD::Check_ShearDir(int32_t dir, double width, double depth, double pu, double n, double vu,

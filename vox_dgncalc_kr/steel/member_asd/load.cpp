@@ -2,7 +2,10 @@
 // properties, lengths, forces and factors.
 #include <cmath>
 
+#include "host/calcbase/steel/steel_section_tool.h"
 #include "vox_dgncalc_kr/steel/member_asd/member_asd.h"
+
+namespace st = dgn::calcbase::steel;
 
 bool CDgnCalc_KR_StlSG_ASD::LoadSectionData(DGNKR_USSG& input) {
     section_.tried = true;
@@ -51,15 +54,16 @@ bool CDgnCalc_KR_StlSG_ASD::Set_CaseData(DGNKR_USSG& input, int32_t i) {
 
     if (i >= input.forces.GetSize()) return false;
     force_ = input.forces[i];
-    v.P = force_.f[0];
+    v.P = force_.f[DGNSTL_FORCE::kP];
     v.comp = v.P > 0;
     v.tensionOrZero = !v.comp;
     v.Pt = -v.P;
-    v.Mx = force_.f[1];
-    v.My = force_.f[2];
-    v.Vy = force_.f[3];
-    v.Vz = force_.f[4];
-    v.T = force_.f[5];
+    v.Mx = force_.f[DGNSTL_FORCE::kMx];
+    v.My = force_.f[DGNSTL_FORCE::kMy];
+    v.Vy = force_.f[DGNSTL_FORCE::kV1];
+    v.Vz = force_.f[DGNSTL_FORCE::kV2];
+    v.T = force_.f[DGNSTL_FORCE::kT];
+    // M1, MA, MB, MC, M2 in the order the moment-gradient rule takes them
     for (int32_t j = 0; j < 5; ++j) v.M[j] = force_.m[j];
 
     v.H = d.dims[0];
@@ -90,20 +94,20 @@ bool CDgnCalc_KR_StlSG_ASD::Set_CaseData(DGNKR_USSG& input, int32_t i) {
 bool CDgnCalc_KR_StlSG_ASD::ApplyProperties(const DGNSTL_PROPERTY& p) {
     for (const auto& x : p.v)
         if (!std::isfinite(static_cast<double>(x))) return false;
-    v.A = p.v[0];
-    v.cy = p.v[1];
-    v.cz = p.v[2];
-    v.Ix = p.v[3];
-    v.Iy = p.v[4];
-    v.rx = p.v[5];
-    v.ry = p.v[6];
-    v.Avy = p.v[7];
-    v.Avz = p.v[8];
-    v.J = p.v[9];
-    v.Cw = p.v[32];
-    v.Ixy = v.s == 0 ? Calc_Ryz(0, v.H, v.B1, v.tw, v.tf1, v.cy, v.cz) : static_cast<double>(p.v[33]);
-    v.x0 = p.v[19];
-    v.y0 = p.v[20];
+    v.A = p.v[st::kPropA];
+    v.cy = p.v[st::kPropCx];
+    v.cz = p.v[st::kPropCy];
+    v.Ix = p.v[st::kPropIx];
+    v.Iy = p.v[st::kPropIy];
+    v.rx = p.v[st::kPropRx];
+    v.ry = p.v[st::kPropRy];
+    v.Avy = p.v[st::kPropAsx];
+    v.Avz = p.v[st::kPropAsy];
+    v.J = p.v[st::kPropJ];
+    v.Cw = p.v[st::kPropCw];
+    v.Ixy = v.s == 0 ? Calc_Ryz(0, v.H, v.B1, v.tw, v.tf1, v.cy, v.cz) : static_cast<double>(p.v[st::kPropIxy]);
+    v.x0 = p.v[st::kPropX0];
+    v.y0 = p.v[st::kPropY0];
     // Every stress divides by these.
     return v.A > 0 && v.Ix > 0 && v.Iy > 0 && v.rx > 0 && v.ry > 0;
 }
