@@ -242,8 +242,8 @@ bool CDgnCalc_KR_RCS_Column_USD::Check_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR&
     // of steel.
     const double x5 = SafeDivide(0.05 * ag, len);
     _QOR_RC_COL_SECT_CHK ref;
-    if (!Calc_PnMn_Gen(-1.0, 0.0, x5, ref, false) || !(ref.v[3] > 0.0)) return false;
-    if (!Calc_PnMn_Gen(0.5, 0.0, x5, ref, false) || !(ref.v[7] > 0.0)) return false;
+    if (!Calc_PnMn_Gen(-1.0, 0.0, x5, ref, false) || !(ref.Pn > 0.0)) return false;
+    if (!Calc_PnMn_Gen(0.5, 0.0, x5, ref, false) || !(ref.Mn > 0.0)) return false;
 
     result.detail.Initialize();
     result.detailed = false;
@@ -285,8 +285,8 @@ bool CDgnCalc_KR_RCS_Column_USD::Update_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR
     if (!(ag > 0.0) || !Finite(len) || !Finite(afix)) return false;
     const double x5 = SafeDivide(0.05 * ag, len);
     _QOR_RC_COL_SECT_CHK ref;
-    if (!Calc_PnMn_Gen(-1.0, 0.0, x5, ref, false) || !(ref.v[3] > 0.0)) return false;
-    if (!Calc_PnMn_Gen(0.5, 0.0, x5, ref, false) || !(ref.v[7] > 0.0)) return false;
+    if (!Calc_PnMn_Gen(-1.0, 0.0, x5, ref, false) || !(ref.Pn > 0.0)) return false;
+    if (!Calc_PnMn_Gen(0.5, 0.0, x5, ref, false) || !(ref.Mn > 0.0)) return false;
     if (results.GetSize() != input.loads.GetSize()) return false;
     const CArray<double>* list = input.curves ? &input.curves->ratios : nullptr;
 
@@ -300,7 +300,7 @@ bool CDgnCalc_KR_RCS_Column_USD::Update_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR
         double cap = 0.0;
         if (!checkEach && Is_CurveMode()) {
             _QOR_RC_COL_SECT_CHK pure;
-            if (Calc_PnMn_Gen(-1.0, 0.0, x, pure, false)) cap = Get_PnmaxFactor() * pure.v[3];
+            if (Calc_PnMn_Gen(-1.0, 0.0, x, pure, false)) cap = Get_PnmaxFactor() * pure.Pn;
         }
         const double angle = ToRadians(r.angle);
         _QOR_RC_COL_SECT_CHK state, bal, comp;
