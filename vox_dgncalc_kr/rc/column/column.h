@@ -265,6 +265,10 @@ public:
     bool Make_PMCurve(DGNKR_URSW_PMCV_INP& section, DGNKR_URSW_PMCV& curves, bool mode);
 
 private:
+    // The real section of a P-M-M input set up in the engine: its area Ag,
+    // its distributed-bar length and fixed bar area; false when the engine
+    // cannot give it a strength (P0 and a moment with 5 % of steel).
+    bool SetUpRealSect(const _TULO_RC_COL_SECT_DGN_IN_KR& input, double& ag, double& len, double& afix);
     // The option's bar standard into the rebar tool: its rebar-information
     // list, its text block and the standard's number.
     void AssignOptionRebarData();
