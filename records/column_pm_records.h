@@ -7,6 +7,7 @@
 
 #include "platform/afx.h"
 #include "platform/packed.h"
+#include "records/host/qor_records.h"
 
 #pragma pack(push, 1)
 // The design force of one check (compression positive; N, mm). The three
@@ -28,20 +29,9 @@ struct _TULO_RC_COL_FORCE_KR {
 static_assert(sizeof(_TULO_RC_COL_FORCE_KR) == 70 && offsetof(_TULO_RC_COL_FORCE_KR, P) == 6 &&
               offsetof(_TULO_RC_COL_FORCE_KR, Vy) == 54);
 
-// One point of a P-M curve, named as the library's curve point it copies:
-// phi, neutral-axis depth c, Pn, the resultant Mn, Mnx and Mny.
-struct _TULO_RC_KR_PM_UNIT {
-    double phi = 0.0;  // 0
-    double c = 0.0;    // 8
-    double Pn = 0.0;   // 16
-    double Mn = 0.0;   // 24
-    double Mnx = 0.0;  // 32
-    double Mny = 0.0;  // 40
-};
-static_assert(sizeof(_TULO_RC_KR_PM_UNIT) == 48 && offsetof(_TULO_RC_KR_PM_UNIT, phi) == 0 &&
-              offsetof(_TULO_RC_KR_PM_UNIT, c) == 8 && offsetof(_TULO_RC_KR_PM_UNIT, Pn) == 16 &&
-              offsetof(_TULO_RC_KR_PM_UNIT, Mn) == 24 && offsetof(_TULO_RC_KR_PM_UNIT, Mnx) == 32 &&
-              offsetof(_TULO_RC_KR_PM_UNIT, Mny) == 40);
+// One point of a P-M curve: the program's copy holds the library's point
+// field for field (phi, c, Pn, Mn, Mnx, Mny), so it is that record.
+using _TULO_RC_KR_PM_UNIT = _QOR_RC_PM_UNIT;
 
 // The point a fraction w of the way from lo to hi, every value alike.
 inline _TULO_RC_KR_PM_UNIT Lerp(const _TULO_RC_KR_PM_UNIT& lo, const _TULO_RC_KR_PM_UNIT& hi, double w) {
@@ -86,19 +76,46 @@ struct _TULO_RC_COL_RBAR_RES {
 };
 static_assert(sizeof(_TULO_RC_COL_RBAR_RES) == 56);
 
-// A section state: type (1 not evaluated), the 18 values of the engine's
-// state (angle, c, phi, Pn, Mnx, Mny, net tensile strain, ...) and its bars.
+// A section state: the program's copy of the library's, value for value
+// and named alike (ForEachStateValue walks both), with its bar results.
 struct _TULO_RC_COL_SECT_CHK {
-    int32_t type = 1;
-    double v[18] = {};
-    CArray<_TULO_RC_COL_RBAR_RES> bars;
+    int32_t type = 1;  // 0
+    uint8_t pad4[4] = {};
+    double angle = 0.0;                  // 8: neutral-axis angle, radians
+    double c = 0.0;                      // 16: neutral-axis depth (< 0 pure compression)
+    double phi = 0.0;                    // 24: strength-reduction factor
+    double Pn = 0.0;                     // 32
+    double Mnx = 0.0;                    // 40
+    double Mny = 0.0;                    // 48
+    double epsT = 0.0;                   // 56: net tensile strain of the extreme bar
+    double Mn = 0.0;                     // 64: sqrt(Mnx^2 + Mny^2)
+    double Cc = 0.0;                     // 72: concrete force
+    double CcMx = 0.0;                   // 80
+    double CcMy = 0.0;                   // 88
+    double Ps = 0.0;                     // 96: bar force
+    double PsMx = 0.0;                   // 104
+    double PsMy = 0.0;                   // 112
+    double Ac = 0.0;                     // 120: compressed concrete area
+    double depth = 0.0;                  // 128: depth of the concrete across the neutral axis
+    double barDepth = 0.0;               // 136: depth of the extreme bar from the compressed face
+    double distSteel = 0.0;              // 144: distributed steel per length the state was evaluated with
+    CArray<_TULO_RC_COL_RBAR_RES> bars;  // 152
     void Initialize() {
         type = 1;
-        for (double& d : v) d = 0.0;
+        angle = c = phi = Pn = Mnx = Mny = epsT = Mn = Cc = CcMx = CcMy = Ps = PsMx = PsMy = Ac = depth = barDepth =
+            distSteel = 0.0;
         bars.RemoveAll();
     }
 };
-static_assert(sizeof(_TULO_RC_COL_SECT_CHK) == 192 && offsetof(_TULO_RC_COL_SECT_CHK, bars) == 152);
+static_assert(sizeof(_TULO_RC_COL_SECT_CHK) == 192 && offsetof(_TULO_RC_COL_SECT_CHK, angle) == 8 &&
+              offsetof(_TULO_RC_COL_SECT_CHK, c) == 16 && offsetof(_TULO_RC_COL_SECT_CHK, phi) == 24 &&
+              offsetof(_TULO_RC_COL_SECT_CHK, Pn) == 32 && offsetof(_TULO_RC_COL_SECT_CHK, Mnx) == 40 &&
+              offsetof(_TULO_RC_COL_SECT_CHK, Mny) == 48 && offsetof(_TULO_RC_COL_SECT_CHK, epsT) == 56 &&
+              offsetof(_TULO_RC_COL_SECT_CHK, Mn) == 64 && offsetof(_TULO_RC_COL_SECT_CHK, Cc) == 72 &&
+              offsetof(_TULO_RC_COL_SECT_CHK, CcMy) == 88 && offsetof(_TULO_RC_COL_SECT_CHK, Ps) == 96 &&
+              offsetof(_TULO_RC_COL_SECT_CHK, PsMy) == 112 && offsetof(_TULO_RC_COL_SECT_CHK, Ac) == 120 &&
+              offsetof(_TULO_RC_COL_SECT_CHK, depth) == 128 && offsetof(_TULO_RC_COL_SECT_CHK, barDepth) == 136 &&
+              offsetof(_TULO_RC_COL_SECT_CHK, distSteel) == 144 && offsetof(_TULO_RC_COL_SECT_CHK, bars) == 152);
 
 // Result of one 3-D P-M check of a section.
 struct _TULO_RC_COL_CHK_RES_KR {

@@ -82,20 +82,74 @@ struct _QOR_RC_COL_RBAR_RES {
 };
 static_assert(sizeof(_QOR_RC_COL_RBAR_RES) == 56);
 
-// A section state: an int, 18 values (neutral-axis angle, depth c, ..., Pn,
-// Mnx, Mny, net tensile strain, ...) and the bar results.
+// A section state: its kind (0 at a depth, 2 pure compression, 1 not
+// evaluated), the engine's 18 values at one neutral axis and the bar results
+// (N, mm; compression positive). The concrete force is that of the
+// compressed concrete, the bar force that of every bar with the concrete it
+// displaces taken off.
 struct _QOR_RC_COL_SECT_CHK {
     int32_t type = 1;  // 0
     uint8_t pad4[4] = {};
-    double v[18] = {};                  // 8 .. 152
+    double angle = 0.0;                 // 8: neutral-axis angle, radians
+    double c = 0.0;                     // 16: neutral-axis depth (< 0 pure compression)
+    double phi = 0.0;                   // 24: strength-reduction factor
+    double Pn = 0.0;                    // 32
+    double Mnx = 0.0;                   // 40
+    double Mny = 0.0;                   // 48
+    double epsT = 0.0;                  // 56: net tensile strain of the extreme bar
+    double Mn = 0.0;                    // 64: sqrt(Mnx^2 + Mny^2)
+    double Cc = 0.0;                    // 72: concrete force
+    double CcMx = 0.0;                  // 80
+    double CcMy = 0.0;                  // 88
+    double Ps = 0.0;                    // 96: bar force
+    double PsMx = 0.0;                  // 104
+    double PsMy = 0.0;                  // 112
+    double Ac = 0.0;                    // 120: compressed concrete area
+    double depth = 0.0;                 // 128: depth of the concrete across the neutral axis
+    double barDepth = 0.0;              // 136: depth of the extreme bar from the compressed face
+    double distSteel = 0.0;             // 144: distributed steel per length the state was evaluated with
     CArray<_QOR_RC_COL_RBAR_RES> bars;  // 152
     void Initialize() {
         type = 1;
-        for (double& d : v) d = 0.0;
+        angle = c = phi = Pn = Mnx = Mny = epsT = Mn = Cc = CcMx = CcMy = Ps = PsMx = PsMy = Ac = depth = barDepth =
+            distSteel = 0.0;
         bars.RemoveAll();
     }
 };
-static_assert(sizeof(_QOR_RC_COL_SECT_CHK) == 192);
+static_assert(sizeof(_QOR_RC_COL_SECT_CHK) == 192 && offsetof(_QOR_RC_COL_SECT_CHK, angle) == 8 &&
+              offsetof(_QOR_RC_COL_SECT_CHK, c) == 16 && offsetof(_QOR_RC_COL_SECT_CHK, phi) == 24 &&
+              offsetof(_QOR_RC_COL_SECT_CHK, Pn) == 32 && offsetof(_QOR_RC_COL_SECT_CHK, Mnx) == 40 &&
+              offsetof(_QOR_RC_COL_SECT_CHK, Mny) == 48 && offsetof(_QOR_RC_COL_SECT_CHK, epsT) == 56 &&
+              offsetof(_QOR_RC_COL_SECT_CHK, Mn) == 64 && offsetof(_QOR_RC_COL_SECT_CHK, Cc) == 72 &&
+              offsetof(_QOR_RC_COL_SECT_CHK, CcMy) == 88 && offsetof(_QOR_RC_COL_SECT_CHK, Ps) == 96 &&
+              offsetof(_QOR_RC_COL_SECT_CHK, PsMy) == 112 && offsetof(_QOR_RC_COL_SECT_CHK, Ac) == 120 &&
+              offsetof(_QOR_RC_COL_SECT_CHK, depth) == 128 && offsetof(_QOR_RC_COL_SECT_CHK, barDepth) == 136 &&
+              offsetof(_QOR_RC_COL_SECT_CHK, distSteel) == 144 && offsetof(_QOR_RC_COL_SECT_CHK, bars) == 152);
+
+// Calls f with the same value of each of the given section states (the
+// library's or the program's copy), for the 18 values in their order: the
+// copy, the interpolation and the comparison of states walk them alike.
+template <class F, class... S>
+void ForEachStateValue(F&& f, S&... s) {
+    f(s.angle...);
+    f(s.c...);
+    f(s.phi...);
+    f(s.Pn...);
+    f(s.Mnx...);
+    f(s.Mny...);
+    f(s.epsT...);
+    f(s.Mn...);
+    f(s.Cc...);
+    f(s.CcMx...);
+    f(s.CcMy...);
+    f(s.Ps...);
+    f(s.PsMx...);
+    f(s.PsMy...);
+    f(s.Ac...);
+    f(s.depth...);
+    f(s.barDepth...);
+    f(s.distSteel...);
+}
 
 // One point of a P-M curve: phi, neutral-axis depth c, Pn, the resultant Mn,
 // Mnx and Mny (N, mm; compression positive).

@@ -9,6 +9,14 @@
 
 namespace vox::framework {
 
+// What the entries of the RC column and the general-section column admit:
+// main bars of a section and tie legs per direction (a base of both, so that
+// the limit is one).
+struct ColumnEntryLimits {
+    static constexpr int32_t kMaxMainBars = 1000;
+    static constexpr int32_t kMaxTieLegs = 100;
+};
+
 // The spacing s of a column's ties against its detailing limit and the
 // shear limits of the two directions; with `report`, a message of the limit
 // exceeded, led by the member's name. `detailNote` says what the detailing

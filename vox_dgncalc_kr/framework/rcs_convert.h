@@ -23,7 +23,7 @@ public:
     bool Convert_Section(const _QOR_RC_COL_SECT_CHK& from, Target& to) {
         to.Initialize();
         to.type = from.type;
-        for (int i = 0; i < 18; ++i) to.v[i] = from.v[i];
+        ForEachStateValue([](double& t, double f) { t = f; }, to, from);
         to.bars.SetSize(from.bars.GetSize());
         for (int64_t i = 0; i < from.bars.GetSize(); ++i)
             for (int k = 0; k < 7; ++k) to.bars[i].v[k] = from.bars[i].v[k];

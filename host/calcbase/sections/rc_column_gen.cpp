@@ -124,11 +124,24 @@ double CDgnCalcBase_RC_Column_Base_USD_LSD::GenPhi(const gs::State& st, double p
 void CDgnCalcBase_RC_Column_Base_USD_LSD::GenFillState(const gs::Rotated& r, const gs::State& st, double phi, double x,
                                                        _QOR_RC_COL_SECT_CHK& out) const {
     (void)r;
-    const double v[18] = {
-        st.angle, st.c,    phi,     st.pn, st.mnx,  st.mny,  st.epsT, std::sqrt(st.mnx * st.mnx + st.mny * st.mny),
-        st.cc,    st.ccMx, st.ccMy, st.ps, st.psMx, st.psMy, st.ac,   st.dt,
-        st.dmax,  x};
-    for (int i = 0; i < 18; ++i) out.v[i] = v[i];
+    out.angle = st.angle;
+    out.c = st.c;
+    out.phi = phi;
+    out.Pn = st.pn;
+    out.Mnx = st.mnx;
+    out.Mny = st.mny;
+    out.epsT = st.epsT;
+    out.Mn = std::sqrt(st.mnx * st.mnx + st.mny * st.mny);
+    out.Cc = st.cc;
+    out.CcMx = st.ccMx;
+    out.CcMy = st.ccMy;
+    out.Ps = st.ps;
+    out.PsMx = st.psMx;
+    out.PsMy = st.psMy;
+    out.Ac = st.ac;
+    out.depth = st.dt;
+    out.barDepth = st.dmax;
+    out.distSteel = x;
 }
 
 namespace {
@@ -456,14 +469,20 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Check_PnMn_Gen(const _QOR_RC_3DPM& dat
     ratio = 1.0 / best;
     if (s2) {
         s2->type = 0;
-        const double v[8] = {ang, c, ph, pn, mnx, mny, 0.0, std::sqrt(mnx * mnx + mny * mny)};
-        for (int k = 0; k < 8; ++k) s2->v[k] = v[k];
-        s2->v[17] = data.x;
+        s2->angle = ang;
+        s2->c = c;
+        s2->phi = ph;
+        s2->Pn = pn;
+        s2->Mnx = mnx;
+        s2->Mny = mny;
+        s2->epsT = 0.0;
+        s2->Mn = std::sqrt(mnx * mnx + mny * mny);
+        s2->distSteel = data.x;
     }
     _QOR_RC_COL_SECT_CHK bal, comp;
     Get_PMCurve_Gen(ang, curve, balanced ? *balanced : bal, compression ? *compression : comp, 0.0, true, data.x);
     Calc_PnMn_Gen(c, ang, data.x, s1, detail);
-    if (s2) s2->v[6] = s1.v[6];
+    if (s2) s2->epsT = s1.epsT;
     return true;
 }
 
@@ -520,7 +539,7 @@ void CDgnCalcBase_RC_Column_Base_USD_LSD::Interpolate_Res(double t, _QOR_RC_COL_
                                                           const _QOR_RC_COL_SECT_CHK& b) {
     out.Initialize();
     out.type = a.type;
-    for (int i = 0; i < 18; ++i) out.v[i] = a.v[i] + t * (b.v[i] - a.v[i]);
+    ForEachStateValue([t](double& o, double va, double vb) { o = va + t * (vb - va); }, out, a, b);
     if (a.bars.GetSize() == b.bars.GetSize()) {
         out.bars.SetSize(a.bars.GetSize());
         for (int64_t k = 0; k < a.bars.GetSize(); ++k)

@@ -101,13 +101,13 @@ private:
 bool CDgnCalcBase_RC_Column_Base_USD_LSD::Recalculte_StrengthByMu(_QOR_RC_COL_SECT_CHK& state) {
     const double mu = std::sqrt(Mux * Mux + Muy * Muy);
     if (!genType_ || !std::isfinite(Pu) || !std::isfinite(mu) || mu < 1e-7) return false;
-    const double x = state.v[17];
+    const double x = state.distSteel;
     const double target = std::atan2(Muy, Mux);  // direction of the load's moment
     const double psiT = std::atan2(Pu, mu);      // direction of the load in the (M, P) plane
-    double theta = std::isfinite(state.v[0]) ? state.v[0] : target;
+    double theta = std::isfinite(state.angle) ? state.angle : target;
     _QOR_RC_COL_SECT_CHK st;
     if (!Calc_PnMn_Gen(1.0, theta, x, st, false)) return false;
-    const double dt = st.v[15];
+    const double dt = st.depth;
     if (!(dt > 0.0)) return false;
     gs::Material mat;
     if (!GenMaterial(mat)) return false;
@@ -115,7 +115,7 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Recalculte_StrengthByMu(_QOR_RC_COL_SE
     // The moment's direction turns with the angle; a secant step on the
     // angle error, started with a plain step, settles in a few rounds. The
     // depth the state holds, when there is one, starts the first angle.
-    double c = std::isfinite(state.v[1]) && state.v[1] > 0.0 ? static_cast<double>(state.v[1]) : 0.0;
+    double c = std::isfinite(state.c) && state.c > 0.0 ? static_cast<double>(state.c) : 0.0;
     double prevTheta = 0.0, prevErr = 0.0;
     for (int it = 0; it < 60; ++it) {
         double mnx = 0.0, mny = 0.0;

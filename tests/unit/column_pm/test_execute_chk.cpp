@@ -319,10 +319,10 @@ TEST(ExecuteChk, StateOfTheCheckIsOnTheLoadRay) {
     _TULO_RC_COL_CHK_RES_KR r;
     const double pu = 9.0e5, mx = 1.5e8, my = 4.0e7;
     ASSERT_TRUE(RunCheck(col, s, Force(pu, mx, my), r));
-    const auto& v = r.state3D.v;
+    const auto& v = r.state3D;
     EXPECT_EQ(r.state3D.type, 0);
-    EXPECT_NEAR(std::atan2(v[5], v[4]), std::atan2(my, mx), 1e-6);
-    EXPECT_NEAR(v[3] / v[7], pu / std::hypot(mx, my), 1e-6);
+    EXPECT_NEAR(std::atan2(v.Mny, v.Mnx), std::atan2(my, mx), 1e-6);
+    EXPECT_NEAR(v.Pn / v.Mn, pu / std::hypot(mx, my), 1e-6);
     EXPECT_EQ(r.state3D.bars.GetSize(), 6) << "bar details of the state";
     // The P-M curve copy: the first three values and every point.
     EXPECT_EQ(r.curve.points.GetSize(), 25);

@@ -288,7 +288,7 @@ TEST_F(PMMCheck, RealSectionDetails) {
         EXPECT_EQ(res[i].detail.range, 2);
         EXPECT_EQ(res[i].detail.curve.points.GetSize(), 25);
         EXPECT_EQ(res[i].detail.state.type, 0);
-        EXPECT_NEAR(res[i].detail.state.v[0], res[i].angle * std::numbers::pi / 180.0, 1e-12);
+        EXPECT_NEAR(res[i].detail.state.angle, res[i].angle * std::numbers::pi / 180.0, 1e-12);
         EXPECT_FALSE(res[i].detail.state.bars.IsEmpty());
     }
     // Checking each candidate on the real section takes listed ratios only:
@@ -329,7 +329,7 @@ TEST(PMMRecords, ResetOfAnAnswerAndOfTheList) {
     r.detail.rhoActual = 0.02;
     r.detail.range = 2;
     r.detail.state.type = 0;
-    r.detail.state.v[3] = 5.0;
+    r.detail.state.Pn = 5.0;
     r.detail.state.bars.SetSize(3);
     r.detail.curve.P0 = 7.0;
     r.detail.curve.points.SetSize(25);
@@ -343,7 +343,7 @@ TEST(PMMRecords, ResetOfAnAnswerAndOfTheList) {
     EXPECT_FALSE(r.detailed);
     EXPECT_EQ(r.detail.range, 0);
     EXPECT_EQ(r.detail.state.type, 1) << "a section state resets to 1, not evaluated";
-    EXPECT_EQ(r.detail.state.v[3], 0.0);
+    EXPECT_EQ(r.detail.state.Pn, 0.0);
     EXPECT_TRUE(r.detail.state.bars.IsEmpty());
     EXPECT_EQ(r.detail.curve.P0, 0.0);
     EXPECT_TRUE(r.detail.curve.points.IsEmpty());

@@ -196,7 +196,7 @@ TEST(RcsConvert, GeneralSectionWithoutStaleOpenings) {
 
     _QOR_RC_COL_SECT_CHK from, to;
     from.type = 3;
-    from.v[17] = 9.5;
+    from.distSteel = 9.5;
     _QOR_RC_COL_RBAR_RES r;
     r.v[6] = 4.0;
     from.bars.Add(r);
@@ -204,9 +204,31 @@ TEST(RcsConvert, GeneralSectionWithoutStaleOpenings) {
     to.bars.Add(r);
     ASSERT_TRUE(conv.Convert_Section(from, to));
     EXPECT_EQ(to.type, 3);
-    EXPECT_EQ(to.v[17], 9.5);
+    EXPECT_EQ(to.distSteel, 9.5);
     ASSERT_EQ(to.bars.GetSize(), 1);
     EXPECT_EQ(to.bars[0].v[6], 4.0);
+
+    // Every value reaches the program's copy at its own name: a value the
+    // copy's walk left out would read 0 there.
+    _QOR_RC_COL_SECT_CHK st;
+    _TULO_RC_COL_SECT_CHK copy;
+    double _QOR_RC_COL_SECT_CHK::*const lib[] = {
+        &_QOR_RC_COL_SECT_CHK::angle, &_QOR_RC_COL_SECT_CHK::c,        &_QOR_RC_COL_SECT_CHK::phi,
+        &_QOR_RC_COL_SECT_CHK::Pn,    &_QOR_RC_COL_SECT_CHK::Mnx,      &_QOR_RC_COL_SECT_CHK::Mny,
+        &_QOR_RC_COL_SECT_CHK::epsT,  &_QOR_RC_COL_SECT_CHK::Mn,       &_QOR_RC_COL_SECT_CHK::Cc,
+        &_QOR_RC_COL_SECT_CHK::CcMx,  &_QOR_RC_COL_SECT_CHK::CcMy,     &_QOR_RC_COL_SECT_CHK::Ps,
+        &_QOR_RC_COL_SECT_CHK::PsMx,  &_QOR_RC_COL_SECT_CHK::PsMy,     &_QOR_RC_COL_SECT_CHK::Ac,
+        &_QOR_RC_COL_SECT_CHK::depth, &_QOR_RC_COL_SECT_CHK::barDepth, &_QOR_RC_COL_SECT_CHK::distSteel};
+    double _TULO_RC_COL_SECT_CHK::*const own[] = {
+        &_TULO_RC_COL_SECT_CHK::angle, &_TULO_RC_COL_SECT_CHK::c,        &_TULO_RC_COL_SECT_CHK::phi,
+        &_TULO_RC_COL_SECT_CHK::Pn,    &_TULO_RC_COL_SECT_CHK::Mnx,      &_TULO_RC_COL_SECT_CHK::Mny,
+        &_TULO_RC_COL_SECT_CHK::epsT,  &_TULO_RC_COL_SECT_CHK::Mn,       &_TULO_RC_COL_SECT_CHK::Cc,
+        &_TULO_RC_COL_SECT_CHK::CcMx,  &_TULO_RC_COL_SECT_CHK::CcMy,     &_TULO_RC_COL_SECT_CHK::Ps,
+        &_TULO_RC_COL_SECT_CHK::PsMx,  &_TULO_RC_COL_SECT_CHK::PsMy,     &_TULO_RC_COL_SECT_CHK::Ac,
+        &_TULO_RC_COL_SECT_CHK::depth, &_TULO_RC_COL_SECT_CHK::barDepth, &_TULO_RC_COL_SECT_CHK::distSteel};
+    for (size_t i = 0; i < std::size(lib); ++i) st.*lib[i] = 10.0 + static_cast<double>(i);
+    ASSERT_TRUE(conv.Convert_Section(st, copy));
+    for (size_t i = 0; i < std::size(own); ++i) EXPECT_EQ(copy.*own[i], 10.0 + static_cast<double>(i)) << i;
 
     _QOR_RC_RBAR rb, rt;
     rb.v[2] = 22.2;

@@ -204,9 +204,9 @@ TEST_F(Tool3DPM, AgreesWithTheEngineCrossing) {
         ASSERT_TRUE(eng.Check_PnMn_Gen(surf, phi, phiPn, phiMnx, phiMny, ratio, curve, s1, &s2, false));
         const Hit h = Cross(nominal, p, mx, my);
         ASSERT_TRUE(h.ok);
-        EXPECT_NEAR(h.pn, s2.v[3], 1e-7 * std::fabs(s2.v[3]) + 1e-3);
-        EXPECT_NEAR(h.mnx, s2.v[4], 1e-7 * std::fabs(s2.v[4]) + 1e-3);
-        EXPECT_NEAR(h.angle, s2.v[0], 1e-7);
+        EXPECT_NEAR(h.pn, s2.Pn, 1e-7 * std::fabs(s2.Pn) + 1e-3);
+        EXPECT_NEAR(h.mnx, s2.Mnx, 1e-7 * std::fabs(s2.Mnx) + 1e-3);
+        EXPECT_NEAR(h.angle, s2.angle, 1e-7);
         EXPECT_EQ(h.inside, ratio <= 1.0);
     }
 }

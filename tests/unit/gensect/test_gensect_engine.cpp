@@ -96,7 +96,7 @@ TEST_F(LSection, UniaxialPointsByHand) {
     EXPECT_NEAR(curve.P0, p0, 1e-9 * p0);
     EXPECT_NEAR(curve.points[0].Pn, p0, 1e-9 * p0);
     EXPECT_NEAR(curve.points[0].Mnx, m0, 1e-6);
-    EXPECT_NEAR(comp.v[3], p0, 1e-9 * p0);
+    EXPECT_NEAR(comp.Pn, p0, 1e-9 * p0);
     // Pure tension: -fy Ast, the bars' moment about the centroid.
     EXPECT_NEAR(curve.points[24].Pn, -kFy * 1500, 1e-9);
     EXPECT_NEAR(curve.points[24].Mnx, -kFy * 500 * (-170 - 170 + 330), 1e-6);
@@ -105,12 +105,12 @@ TEST_F(LSection, UniaxialPointsByHand) {
     EXPECT_NEAR(curve.cb, cb, 1e-9);
     double p, mx, my;
     Hand(cb, p, mx, my);
-    EXPECT_NEAR(bal.v[3], p, 1e-9 * p0);
-    EXPECT_NEAR(bal.v[4], mx, 1e-9 * std::fabs(mx));
-    EXPECT_NEAR(bal.v[5], my, 1e-9 * std::fabs(my));
+    EXPECT_NEAR(bal.Pn, p, 1e-9 * p0);
+    EXPECT_NEAR(bal.Mnx, mx, 1e-9 * std::fabs(mx));
+    EXPECT_NEAR(bal.Mny, my, 1e-9 * std::fabs(my));
     EXPECT_NEAR(curve.Pb, p, 1e-9 * p0);
     // The deepest bars just at yield: net tensile strain fy / Es.
-    EXPECT_NEAR(bal.v[6], 0.002, 1e-12);
+    EXPECT_NEAR(bal.epsT, 0.002, 1e-12);
     // Pure bending: the depth where P = 0 by hand, and the state there.
     const double c0 = Bisect(
         [&](double c) {
@@ -122,9 +122,9 @@ TEST_F(LSection, UniaxialPointsByHand) {
     Hand(c0, p, mx, my);
     _QOR_RC_COL_SECT_CHK st;
     ASSERT_TRUE(eng.Calc_PnMn_Gen(c0, 0.0, 0.0, st, true));
-    EXPECT_NEAR(st.v[3], 0.0, 1e-6 * p0);
-    EXPECT_NEAR(st.v[4], mx, 1e-9 * std::fabs(mx));
-    EXPECT_NEAR(st.v[5], my, 1e-9 * std::fabs(my));
+    EXPECT_NEAR(st.Pn, 0.0, 1e-6 * p0);
+    EXPECT_NEAR(st.Mnx, mx, 1e-9 * std::fabs(mx));
+    EXPECT_NEAR(st.Mny, my, 1e-9 * std::fabs(my));
     EXPECT_EQ(st.bars.GetSize(), 3);
     // Every curve point at theta = 0 matches the hand sum at its depth.
     for (int j = 1; j < 24; ++j) {
@@ -142,9 +142,9 @@ TEST_F(LSection, MirrorSymmetryAboutTheDiagonal) {
             _QOR_RC_COL_SECT_CHK a, b;
             ASSERT_TRUE(eng.Calc_PnMn_Gen(c, th, 0.0, a, false));
             ASSERT_TRUE(eng.Calc_PnMn_Gen(c, kPi / 2 - th, 0.0, b, false));
-            EXPECT_NEAR(a.v[3], b.v[3], 1e-6 * std::fabs(a.v[3]) + 1e-3);
-            EXPECT_NEAR(a.v[4], b.v[5], 1e-6 * std::fabs(a.v[4]) + 1e-3);
-            EXPECT_NEAR(a.v[5], b.v[4], 1e-6 * std::fabs(a.v[5]) + 1e-3);
+            EXPECT_NEAR(a.Pn, b.Pn, 1e-6 * std::fabs(a.Pn) + 1e-3);
+            EXPECT_NEAR(a.Mnx, b.Mny, 1e-6 * std::fabs(a.Mnx) + 1e-3);
+            EXPECT_NEAR(a.Mny, b.Mnx, 1e-6 * std::fabs(a.Mny) + 1e-3);
         }
     }
 }
@@ -163,7 +163,7 @@ TEST_F(LSection, RayCrossingLandsOnTheSurfaceWithRatioOne) {
         _QOR_RC_PM curve;
         _QOR_RC_COL_SECT_CHK s1, s2;
         ASSERT_TRUE(eng.Check_PnMn_Gen(data, phi, ppn, pmx, pmy, ratio, curve, s1, &s2, false));
-        const double pn = s2.v[3], mnx = s2.v[4], mny = s2.v[5];
+        const double pn = s2.Pn, mnx = s2.Mnx, mny = s2.Mny;
         // The strength lies on the load's ray.
         EXPECT_NEAR(pn * ratio, l.p, 1e-9 * std::fabs(l.p) + 1e-3);
         EXPECT_NEAR(mnx * ratio, l.mx, 1e-9 * std::fabs(l.mx) + 1e-3);
@@ -175,9 +175,9 @@ TEST_F(LSection, RayCrossingLandsOnTheSurfaceWithRatioOne) {
         double phi2, ppn2, pmx2, pmy2, ratio2;
         ASSERT_TRUE(eng.Check_PnMn_Gen(data, phi2, ppn2, pmx2, pmy2, ratio2, curve, s1, &s2, false));
         EXPECT_NEAR(ratio2, 1.0, 1e-9);
-        EXPECT_NEAR(s2.v[3], pn, 1e-9 * std::fabs(pn) + 1e-3);
-        EXPECT_NEAR(s2.v[4], mnx, 1e-9 * std::fabs(mnx) + 1e-3);
-        EXPECT_NEAR(s2.v[5], mny, 1e-9 * std::fabs(mny) + 1e-3);
+        EXPECT_NEAR(s2.Pn, pn, 1e-9 * std::fabs(pn) + 1e-3);
+        EXPECT_NEAR(s2.Mnx, mnx, 1e-9 * std::fabs(mnx) + 1e-3);
+        EXPECT_NEAR(s2.Mny, mny, 1e-9 * std::fabs(mny) + 1e-3);
     }
     // The exact state at the crossing's depth and angle is near the
     // surface's (a faceted surface between exact points).
@@ -186,7 +186,7 @@ TEST_F(LSection, RayCrossingLandsOnTheSurfaceWithRatioOne) {
     _QOR_RC_PM curve;
     _QOR_RC_COL_SECT_CHK s1, s2;
     ASSERT_TRUE(eng.Check_PnMn_Gen(data, phi, ppn, pmx, pmy, ratio, curve, s1, &s2, true));
-    EXPECT_NEAR(s1.v[3], s2.v[3], 0.03 * data.p0);
+    EXPECT_NEAR(s1.Pn, s2.Pn, 0.03 * data.p0);
     EXPECT_EQ(curve.points.GetSize(), 25);
     // A zero load crosses nothing.
     eng.Set_PMForce(0.0, 0.0, 0.0);
@@ -213,8 +213,11 @@ TEST_F(LSection, TwoDimensionalCrossingOfACurve) {
     ASSERT_TRUE(eng.Calc_PnMn_Gen(200, 0.0, 0.0, a, true));
     ASSERT_TRUE(eng.Calc_PnMn_Gen(300, 0.0, 0.0, b, true));
     CDgnCalcBase_RC_Column_Base_USD_LSD::Interpolate_Res(0.25, m, a, b);
-    EXPECT_NEAR(m.v[1], 225, 1e-12);
-    EXPECT_NEAR(m.v[3], 0.75 * a.v[3] + 0.25 * b.v[3], 1e-6);
+    EXPECT_NEAR(m.c, 225, 1e-12);
+    EXPECT_NEAR(m.Pn, 0.75 * a.Pn + 0.25 * b.Pn, 1e-6);
+    for (double _QOR_RC_COL_SECT_CHK::*v : {&_QOR_RC_COL_SECT_CHK::epsT, &_QOR_RC_COL_SECT_CHK::Cc,
+                                            &_QOR_RC_COL_SECT_CHK::Ac, &_QOR_RC_COL_SECT_CHK::barDepth})
+        EXPECT_NEAR(m.*v, 0.75 * a.*v + 0.25 * b.*v, 1e-9 * std::fabs(a.*v) + 1e-12);
     EXPECT_EQ(m.bars.GetSize(), 3);
     // phi Pn,max: tied 0.65 x 0.80 x P0.
     EXPECT_NEAR(eng.Get_PhiPnmax(curve, true), 0.65 * 0.8 * curve.P0, 1e-6);
@@ -266,11 +269,11 @@ TEST_F(Hollow, UniaxialPointsByHand) {
     double p, mx;
     Hand(318, p, mx);
     ASSERT_GT(b1 * 318, 150.0);
-    EXPECT_NEAR(bal.v[3], p, 1e-9 * p0);
-    EXPECT_NEAR(bal.v[4], mx, 1e-9 * mx);
-    EXPECT_NEAR(bal.v[5], 0.0, 1e-3);
+    EXPECT_NEAR(bal.Pn, p, 1e-9 * p0);
+    EXPECT_NEAR(bal.Mnx, mx, 1e-9 * mx);
+    EXPECT_NEAR(bal.Mny, 0.0, 1e-3);
     // The compressed area: the flange and two web strips.
-    EXPECT_NEAR(bal.v[14], 600 * 150 + 300 * (b1 * 318 - 150), 1e-6);
+    EXPECT_NEAR(bal.Ac, 600 * 150 + 300 * (b1 * 318 - 150), 1e-6);
     // Pure bending by hand.
     const double c0 = Bisect(
         [&](double c) {
@@ -282,8 +285,8 @@ TEST_F(Hollow, UniaxialPointsByHand) {
     Hand(c0, p, mx);
     _QOR_RC_COL_SECT_CHK st;
     ASSERT_TRUE(eng.Calc_PnMn_Gen(c0, 0.0, 0.0, st, false));
-    EXPECT_NEAR(st.v[3], 0.0, 1e-6 * p0);
-    EXPECT_NEAR(st.v[4], mx, 1e-9 * mx);
+    EXPECT_NEAR(st.Pn, 0.0, 1e-6 * p0);
+    EXPECT_NEAR(st.Mnx, mx, 1e-9 * mx);
 }
 
 TEST_F(Hollow, SurfaceIsSymmetric) {
@@ -302,8 +305,8 @@ TEST_F(Hollow, SurfaceIsSymmetric) {
     _QOR_RC_COL_SECT_CHK a, b;
     ASSERT_TRUE(eng.Calc_PnMn_Gen(300, 0.4, 0.0, a, false));
     ASSERT_TRUE(eng.Calc_PnMn_Gen(300, kPi / 2 - 0.4, 0.0, b, false));
-    EXPECT_NEAR(a.v[3], b.v[3], 1e-6 * std::fabs(a.v[3]));
-    EXPECT_NEAR(a.v[4], b.v[5], 1e-6 * std::fabs(a.v[4]));
+    EXPECT_NEAR(a.Pn, b.Pn, 1e-6 * std::fabs(a.Pn));
+    EXPECT_NEAR(a.Mnx, b.Mny, 1e-6 * std::fabs(a.Mnx));
 }
 
 TEST(GenSectParabola, ClosedFormMatchesAFineStripSum) {
@@ -343,9 +346,9 @@ TEST(GenSectParabola, ClosedFormMatchesAFineStripSum) {
             Mx += sig * h * h * (y - 220);
             My += sig * h * h * (x - 220);
         }
-    EXPECT_NEAR(st.v[3], P, 2e-4 * P);
-    EXPECT_NEAR(st.v[4], Mx, 2e-4 * std::fabs(Mx));
-    EXPECT_NEAR(st.v[5], My, 2e-4 * std::fabs(My));
+    EXPECT_NEAR(st.Pn, P, 2e-4 * P);
+    EXPECT_NEAR(st.Mnx, Mx, 2e-4 * std::fabs(Mx));
+    EXPECT_NEAR(st.Mny, My, 2e-4 * std::fabs(My));
 }
 
 TEST(GenSectInput, BadSectionsAndValuesAreRefused) {
@@ -395,7 +398,7 @@ TEST(GenSectDistributed, SteelPerLengthAddsToTheBars) {
     EXPECT_EQ(eng.Get_RbarFixDgnArea(), 200);
     _QOR_RC_COL_SECT_CHK st;
     ASSERT_TRUE(eng.Calc_PnMn_Gen(-1, 0.0, 1.0, st, false));
-    EXPECT_NEAR(st.v[3], 0.85 * kFck * (160000 - 800) + kFy * 800, 1e-6);
+    EXPECT_NEAR(st.Pn, 0.85 * kFck * (160000 - 800) + kFy * 800, 1e-6);
     _QOR_RC_3DPM data;
     ASSERT_TRUE(eng.Get_3DPMCurveData_Gen(1.0, data));
     EXPECT_NEAR(data.curves[7].points[24].Pn, -kFy * 800, 1e-6);

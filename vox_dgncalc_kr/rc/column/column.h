@@ -13,6 +13,7 @@
 #include "records/host/rec_column_bar_records.h"
 #include "records/host/rec_layout_records.h"
 #include "records/rc_column_records.h"
+#include "vox_dgncalc_kr/framework/column_common.h"
 #include "vox_dgncalc_kr/framework/design.h"
 
 struct DGNKR_URSW_CURV;
@@ -24,15 +25,15 @@ struct _TULO_RC_COL_FORCE_KR;
 struct _TULO_RC_COL_CHK_RES_KR;
 class CDgnCalcBase_3DPM_Tool;
 
-class CDgnCalc_KR_RCS_Column_USD : public CDgnCalcBase_RC_Column_Base_USD_LSD, public CDgnCalc_KR_RCS_Design {
+class CDgnCalc_KR_RCS_Column_USD : public CDgnCalcBase_RC_Column_Base_USD_LSD,
+                                   public CDgnCalc_KR_RCS_Design,
+                                   public vox::framework::ColumnEntryLimits {
 public:
     explicit CDgnCalc_KR_RCS_Column_USD(int32_t code);
 
-    // What the entries admit: main bars of a column (per entry and in a
-    // position layout), main-bar entries and tie legs per direction.
-    static constexpr int32_t kMaxMainBars = 1000;
+    // Main-bar entries a column admits (its main bars, per entry and in a
+    // position layout, and tie legs: ColumnEntryLimits).
     static constexpr int32_t kMaxMainBarEntries = 16;
-    static constexpr int32_t kMaxTieLegs = 100;
     ~CDgnCalc_KR_RCS_Column_USD() override;
 
     // ---- entries -------------------------------------------------------------
@@ -265,6 +266,10 @@ public:
     bool Make_PMCurve(DGNKR_URSW_PMCV_INP& section, DGNKR_URSW_PMCV& curves, bool mode);
 
 private:
+    // The real section of a P-M-M input set up in the engine: its area Ag,
+    // its distributed-bar length and fixed bar area; false when the engine
+    // cannot give it a strength (P0 and a moment with 5 % of steel).
+    bool SetUpRealSect(const _TULO_RC_COL_SECT_DGN_IN_KR& input, double& ag, double& len, double& afix);
     // The option's bar standard into the rebar tool: its rebar-information
     // list, its text block and the standard's number.
     void AssignOptionRebarData();

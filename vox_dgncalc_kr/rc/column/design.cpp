@@ -685,14 +685,15 @@ void CDgnCalc_KR_RCS_Column_USD::ApplyChosenBar(DGNKR_URCO& t) {
     }
     e.hasBar2 = false;
     e.bar2.name.Empty();
-    t.ties.tie1.name = in_.ties.tie1.name;
-    t.ties.tie1.dia = in_.ties.tie1.dia;
-    t.ties.tie1.area = in_.ties.tie1.area;
-    t.ties.tie1.space = in_.ties.tie1.space;
-    t.ties.tie2.name = in_.ties.tie2.name;
-    t.ties.tie2.dia = in_.ties.tie2.dia;
-    t.ties.tie2.area = in_.ties.tie2.area;
-    t.ties.tie2.space = in_.ties.tie2.space;
+    // The ties chosen, and nothing else of the caller's tie records.
+    auto chosenTie = [](DGNRCS_REBAR& to, const DGNRCS_REBAR& from) {
+        to.name = from.name;
+        to.dia = from.dia;
+        to.area = from.area;
+        to.space = from.space;
+    };
+    chosenTie(t.ties.tie1, in_.ties.tie1);
+    chosenTie(t.ties.tie2, in_.ties.tie2);
     t.ties.sameTies = true;
     t.crossTie.present = in_.crossTie.present;
     t.ties.legs1 = in_.ties.legs1;

@@ -233,17 +233,23 @@ bool CDgnCalc_KR_RCS_Column_USD::Calc_PMM_Gen(_TULO_RC_COL_SECT_DGN_IN_KR& input
     return true;
 }
 
-bool CDgnCalc_KR_RCS_Column_USD::Check_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR& input, _DGNCALC_KR_PMM_RES& result) {
+bool CDgnCalc_KR_RCS_Column_USD::SetUpRealSect(const _TULO_RC_COL_SECT_DGN_IN_KR& input, double& ag, double& len,
+                                               double& afix) {
     if (input.section == nullptr || !Set_PMSectData(*input.section, true)) return false;
-    const double ag = Ag, len = Get_RbarLenDgn(), afix = Get_RbarFixDgnArea();
+    ag = Ag;
+    len = Get_RbarLenDgn();
+    afix = Get_RbarFixDgnArea();
     if (Is_CurveMode() && !(len > 0.0)) return false;
     if (!(ag > 0.0) || !Finite(len) || !Finite(afix)) return false;
-    // The engine must give the section a strength: P0 and a moment with 5 %
-    // of steel.
     const double x5 = SafeDivide(0.05 * ag, len);
     _QOR_RC_COL_SECT_CHK ref;
-    if (!Calc_PnMn_Gen(-1.0, 0.0, x5, ref, false) || !(ref.v[3] > 0.0)) return false;
-    if (!Calc_PnMn_Gen(0.5, 0.0, x5, ref, false) || !(ref.v[7] > 0.0)) return false;
+    if (!Calc_PnMn_Gen(-1.0, 0.0, x5, ref, false) || !(ref.Pn > 0.0)) return false;
+    return Calc_PnMn_Gen(0.5, 0.0, x5, ref, false) && ref.Mn > 0.0;
+}
+
+bool CDgnCalc_KR_RCS_Column_USD::Check_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR& input, _DGNCALC_KR_PMM_RES& result) {
+    double ag = 0.0, len = 0.0, afix = 0.0;
+    if (!SetUpRealSect(input, ag, len, afix)) return false;
 
     result.detail.Initialize();
     result.detailed = false;
@@ -279,14 +285,8 @@ bool CDgnCalc_KR_RCS_Column_USD::Check_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR&
 
 bool CDgnCalc_KR_RCS_Column_USD::Update_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR& input,
                                                      CArray<_DGNCALC_KR_PMM_RES>& results, bool checkEach) {
-    if (input.section == nullptr || !Set_PMSectData(*input.section, true)) return false;
-    const double ag = Ag, len = Get_RbarLenDgn(), afix = Get_RbarFixDgnArea();
-    if (Is_CurveMode() && !(len > 0.0)) return false;
-    if (!(ag > 0.0) || !Finite(len) || !Finite(afix)) return false;
-    const double x5 = SafeDivide(0.05 * ag, len);
-    _QOR_RC_COL_SECT_CHK ref;
-    if (!Calc_PnMn_Gen(-1.0, 0.0, x5, ref, false) || !(ref.v[3] > 0.0)) return false;
-    if (!Calc_PnMn_Gen(0.5, 0.0, x5, ref, false) || !(ref.v[7] > 0.0)) return false;
+    double ag = 0.0, len = 0.0, afix = 0.0;
+    if (!SetUpRealSect(input, ag, len, afix)) return false;
     if (results.GetSize() != input.loads.GetSize()) return false;
     const CArray<double>* list = input.curves ? &input.curves->ratios : nullptr;
 
@@ -300,7 +300,7 @@ bool CDgnCalc_KR_RCS_Column_USD::Update_PMM_RealSect(_TULO_RC_COL_SECT_DGN_IN_KR
         double cap = 0.0;
         if (!checkEach && Is_CurveMode()) {
             _QOR_RC_COL_SECT_CHK pure;
-            if (Calc_PnMn_Gen(-1.0, 0.0, x, pure, false)) cap = Get_PnmaxFactor() * pure.v[3];
+            if (Calc_PnMn_Gen(-1.0, 0.0, x, pure, false)) cap = Get_PnmaxFactor() * pure.Pn;
         }
         const double angle = ToRadians(r.angle);
         _QOR_RC_COL_SECT_CHK state, bal, comp;

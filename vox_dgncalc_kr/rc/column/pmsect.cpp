@@ -364,7 +364,7 @@ void CDgnCalc_KR_RCS_Column_USD::StrengthOnLoadRay(const _QOR_RC_3DPM& surface, 
     result.phiPn = phiPn;
     result.phiMnx = phiMnx;
     result.phiMny = phiMny;
-    double angle = s2.v[0];
+    double angle = s2.angle;
 
     // The check has built the curve at the load's angle already; it is built
     // again only when the check found none or for other distributed steel.
@@ -387,22 +387,22 @@ void CDgnCalc_KR_RCS_Column_USD::StrengthOnLoadRay(const _QOR_RC_3DPM& surface, 
     bool exact = false;
     if (crossed) {
         _QOR_RC_COL_SECT_CHK seed;
-        seed.v[0] = angle;
-        seed.v[1] = c1 + t * (c2 - c1);
-        seed.v[17] = surface.x;
+        seed.angle = angle;
+        seed.c = c1 + t * (c2 - c1);
+        seed.distSteel = surface.x;
         const double psiLoad = std::atan2(Pu, std::sqrt(Mux * Mux + Muy * Muy));
-        exact = Recalculte_StrengthByMu(seed) && std::fabs(std::atan2(seed.v[3], seed.v[7]) - psiLoad) < kOnRay;
+        exact = Recalculte_StrengthByMu(seed) && std::fabs(std::atan2(seed.Pn, seed.Mn) - psiLoad) < kOnRay;
         if (exact) {
-            phiX = seed.v[2];
+            phiX = seed.phi;
             result.phi = phiX;
-            result.phiPn = phiX * seed.v[3];
-            result.phiMnx = phiX * seed.v[4];
-            result.phiMny = phiX * seed.v[5];
+            result.phiPn = phiX * seed.Pn;
+            result.phiMnx = phiX * seed.Mnx;
+            result.phiMny = phiX * seed.Mny;
             atLoad = seed;
             state3D = seed;
-            if (std::fabs(seed.v[0] - angle) > kSameAngle) {
+            if (std::fabs(seed.angle - angle) > kSameAngle) {
                 // The curve reported is the one at the state's angle.
-                angle = seed.v[0];
+                angle = seed.angle;
                 Get_PMCurve_Gen(angle, curve, balanced, spareState, 0.0, true);
                 Adjust_PMCurve(curve.points);
             }
@@ -500,7 +500,7 @@ bool CDgnCalc_KR_RCS_Column_USD::Execute_Chk(bool buildCurve, DGNKR_URSW_PMCV_IN
     // A zero area is refused by the section set-up; guarded all the same.
     const double rho = dgn::calcbase::SafeDivide(as, ag);
     CDgnCalc_KR_RCS_Convert conv;
-    result.epsT = atLoad.v[6];
+    result.epsT = atLoad.epsT;
     conv.Convert_SectChk(atLoad, result.stateAtLoad);
     result.as = as;
     result.rhoState = rho < rhoMin ? 1 : (rho > rhoMax ? 2 : 0);

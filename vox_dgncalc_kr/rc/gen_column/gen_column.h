@@ -10,17 +10,19 @@
 #include "host/calcbase/settings/design_settings.h"
 #include "records/gen_column_records.h"
 #include "records/shear_wall_records.h"
+#include "vox_dgncalc_kr/framework/column_common.h"
 #include "vox_dgncalc_kr/framework/design.h"
 #include "vox_dgncalc_kr/rc/column/column.h"
 
-class CDgnCalc_KR_VURGC_USD : public CDgnCalc_KR_RCS_Design, public CDgnCalcBase_RC_Column_Base_USD_LSD {
+class CDgnCalc_KR_VURGC_USD : public CDgnCalc_KR_RCS_Design,
+                              public CDgnCalcBase_RC_Column_Base_USD_LSD,
+                              public vox::framework::ColumnEntryLimits {
 public:
     explicit CDgnCalc_KR_VURGC_USD(int32_t code);
 
-    // What the entries admit: main bars and tie positions of a section.
-    static constexpr int32_t kMaxMainBars = 1000;
+    // Tie positions a section admits (its main bars and tie legs:
+    // ColumnEntryLimits).
     static constexpr int32_t kMaxTiePositions = 1000;
-    static constexpr int32_t kMaxTieLegs = 100;
     ~CDgnCalc_KR_VURGC_USD() override;
 
     // ---- entries -------------------------------------------------------------

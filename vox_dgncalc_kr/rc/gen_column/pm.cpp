@@ -166,30 +166,27 @@ void CDgnCalc_KR_VURGC_USD::CheckPM() {
 
 // The state of the 3-D check at the load and its bar rows into the result.
 void CDgnCalc_KR_VURGC_USD::WritePMState(const _TULO_RC_COL_CHK_RES_KR& local) {
-    // The state of the 3-D check, by the engine's value order (angle, c, phi,
-    // Pn, Mnx, Mny, epsT, Mn, Cc, its Mnx and Mny, Ps, its Mnx and Mny, Ac,
-    // ...).
-    const double* sv = local.state3D.v;
+    const _TULO_RC_COL_SECT_CHK& sv = local.state3D;
     const double beta1 = Get_Beta1(codeId_, fck_);
-    const double cc = sv[8];
-    const double d[18] = {sv[3],
-                          sv[4],
-                          sv[5],
-                          CalcSRSS(sv[4], sv[5]),
+    const double cc = sv.Cc;
+    const double d[18] = {sv.Pn,
+                          sv.Mnx,
+                          sv.Mny,
+                          CalcSRSS(sv.Mnx, sv.Mny),
                           beta1,
-                          sv[1],
-                          beta1 * sv[1],
-                          sv[14],
-                          dgn::calcbase::SafeDivide(sv[10], cc),
-                          dgn::calcbase::SafeDivide(sv[9], cc),
+                          sv.c,
+                          beta1 * sv.c,
+                          sv.Ac,
+                          dgn::calcbase::SafeDivide(sv.CcMy, cc),
+                          dgn::calcbase::SafeDivide(sv.CcMx, cc),
                           cc,
-                          sv[9],
-                          sv[10],
-                          CalcSRSS(sv[9], sv[10]),
-                          sv[11],
-                          sv[12],
-                          sv[13],
-                          CalcSRSS(sv[12], sv[13])};
+                          sv.CcMx,
+                          sv.CcMy,
+                          CalcSRSS(sv.CcMx, sv.CcMy),
+                          sv.Ps,
+                          sv.PsMx,
+                          sv.PsMy,
+                          CalcSRSS(sv.PsMx, sv.PsMy)};
     for (int i = 0; i < 18; ++i) res_->pmData[i] = d[i];
     // Bar rows: depth, strain, stress, area, force, y, 0, x, 0 (x and y
     // about the centroid).
@@ -211,7 +208,7 @@ void CDgnCalc_KR_VURGC_USD::WritePMState(const _TULO_RC_COL_CHK_RES_KR& local) {
 // The P-M block of the result: the load, the strengths at its angle and the
 // curve points after the first.
 void CDgnCalc_KR_VURGC_USD::WritePMCurve(const _TULO_RC_COL_FORCE_KR& force, const _TULO_RC_COL_CHK_RES_KR& local) {
-    const double* sv = local.state3D.v;
+    const _TULO_RC_COL_SECT_CHK& sv = local.state3D;
     const int64_t nPoints = local.curve.points.GetSize();
     DGNRCS_COLUMN_PM& pm = res_->pmCurve;
     pm.Initialize();
@@ -226,9 +223,9 @@ void CDgnCalc_KR_VURGC_USD::WritePMCurve(const _TULO_RC_COL_FORCE_KR& force, con
                            local.phi,
                            CalcSRSS(local.phiMnx, local.phiMny),
                            0.0,
-                           sv[3],
-                           CalcSRSS(sv[4], sv[5]),
-                           sv[1],
+                           sv.Pn,
+                           CalcSRSS(sv.Mnx, sv.Mny),
+                           sv.c,
                            0.0,
                            res_->loadAngle,
                            1.0,

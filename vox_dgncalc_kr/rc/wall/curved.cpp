@@ -205,10 +205,10 @@ int64_t CDgnCalc_KR_RCS_ShearWall_USD::PlaceCurvedBars(double s) {
 void CDgnCalc_KR_RCS_ShearWall_USD::StoreCurvedDirection(const _TULO_RC_COL_CHK_RES_KR& r,
                                                          const _TULO_RC_COL_SECT_CHK& st) {
     // 6. Direction results.
-    const double angleDeg = st.v[0] * 180.0 / std::numbers::pi;
+    const double angleDeg = st.angle * 180.0 / std::numbers::pi;
     DirResult& dr = dir_[0];
     dr.phi = r.phi;
-    dr.c = st.v[1];
+    dr.c = st.c;
     dr.angle = angleDeg;
     dr.phiPnMax = r.phiPnmax;
     dr.phiPn = r.phiPn;
@@ -217,8 +217,8 @@ void CDgnCalc_KR_RCS_ShearWall_USD::StoreCurvedDirection(const _TULO_RC_COL_CHK_
     dr.delta1 = dr.delta2 = 1.0;
     dr.axialRatio = IsWallCode(code_) && pmSection_.ag > 0 ? std::max(pu_, 0.0) / (fck_ * pmSection_.ag) : 0.0;
     if (twoDir_) dir_[1] = dr;
-    c_ = st.v[1];
-    angle_ = st.v[0];
+    c_ = st.c;
+    angle_ = st.angle;
 
     // 7. Section summary.
     const CArray<_TULO_RC_KR_PM_UNIT>& pts = r.curve.points;
@@ -277,10 +277,10 @@ DGNKR_URSW_RES_PM CDgnCalc_KR_RCS_ShearWall_USD::CurvedPMBlock(const _TULO_RC_CO
         mbx += b[6] * (b[1] - pmSection_.cy);
         mby += b[6] * (b[0] - pmSection_.cx);
     }
-    const double mnx = st.v[4], mny = st.v[5];
-    blk.pn = st.v[3];
+    const double mnx = st.Mnx, mny = st.Mny;
+    blk.pn = st.Pn;
     blk.mn = std::hypot(mnx, mny);
-    blk.cc = st.v[3] - fb;
+    blk.cc = st.Pn - fb;
     blk.ccMoment = std::hypot(mnx - mbx, mny - mby);
     blk.pnMax = pnMax_;
     blk.barForce = fb;
@@ -355,7 +355,7 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CurvedStrainAndCurve(const _TULO_RC_COL_CHK_
                                                          const _TULO_RC_COL_SECT_CHK& st, double m, double mn,
                                                          double mb) {
     const CArray<_TULO_RC_KR_PM_UNIT>& pts = r.curve.points;
-    const double angleDeg = st.v[0] * 180.0 / std::numbers::pi;
+    const double angleDeg = st.angle * 180.0 / std::numbers::pi;
     // 10. Strain block.
     res_->strain1.epsT = r.epsT;
     res_->strain1.epsY = epsY_;
@@ -368,8 +368,8 @@ void CDgnCalc_KR_RCS_ShearWall_USD::CurvedStrainAndCurve(const _TULO_RC_COL_CHK_
     col.filled = 1;
     // In the straight wall's places: the governing point's c, Pn and Mn at
     // 7 to 9, the balanced moment at 13, the angle at 14.
-    const double vals[18] = {pu_, m,   r.phiPn, r.phiMn, r.phiMnx, r.phiMny, r.phiPnmax, st.v[1], st.v[3],
-                             mn,  0.0, 0.0,     0.0,     mb,       angleDeg, 1.0,        1.0,     1.0};
+    const double vals[18] = {pu_, m,   r.phiPn, r.phiMn, r.phiMnx, r.phiMny, r.phiPnmax, st.c, st.Pn,
+                             mn,  0.0, 0.0,     0.0,     mb,       angleDeg, 1.0,        1.0,  1.0};
     for (int k = 0; k < 18; ++k) col.pmValues[k] = vals[k];
     for (int64_t i = 0; i < pts.GetSize(); ++i) {
         DGNRCS_PMCURVE_UNIT u = ToCurveUnit(pts[i]);
