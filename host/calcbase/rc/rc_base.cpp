@@ -39,6 +39,9 @@ bool CDgnCalcBaseRC::Calc_Sect_HeightWidth(double area, double ratio, double& b,
 
 double CDgnCalcBaseRC::GetConcDgnStrength(int32_t, double fck) { return fck; }
 
+double CDgnCalcBaseRC::GetEs(int32_t code, double, const DGNRCS_MATERIAL& m) const {
+    return m.es > 0.0 ? static_cast<double>(m.es) : rc::ElasticModulusRebar(code);
+}
 double CDgnCalcBaseRC::GetFy(int32_t, double dia, const DGNRCS_MATERIAL& m) const {
     if (!m.fyByDia) return m.fy;
     return dia - 12.7 < kZeroTolerance ? m.fys : m.fy;

@@ -45,6 +45,8 @@ public:
     // With the material's fyByDia: bars up to D13 (12.7 mm) take the stirrup
     // grade fys, larger bars the main-bar grade fy; otherwise fy.
     double GetFy(int32_t code, double dia, const DGNRCS_MATERIAL& m) const;
+    // Modulus of the bars: the material's, or the edition's when not given.
+    double GetEs(int32_t code, double dia, const DGNRCS_MATERIAL& m) const;
     double Get_MaxFy_Rebar(int32_t code, double fy) const;
     double Get_MaxFck_Shear(int32_t code, double fck) const;
     double Get_MaxFys_Shear(int32_t code, double fys, bool weldedWire) const;

@@ -12,10 +12,6 @@ namespace rc = dgn::calcbase::rc;
 CDgnCalcBase_RC_Wall_USD::CDgnCalcBase_RC_Wall_USD(int32_t code) : CDgnCalcBaseRC(code) {}
 CDgnCalcBase_RC_Wall_USD::~CDgnCalcBase_RC_Wall_USD() = default;
 
-double CDgnCalcBase_RC_Wall_USD::GetEs(int32_t code, double, const DGNRCS_MATERIAL& m) const {
-    return m.es > 0.0 ? static_cast<double>(m.es) : rc::ElasticModulusRebar(code);
-}
-
 double CDgnCalcBase_RC_Wall_USD::GetMomentMagnifyFactorMax(int32_t code) const noexcept {
     return rc::MomentMagnifierLimit(code);
 }

@@ -11,8 +11,6 @@ public:
     explicit CDgnCalcBase_RC_Wall_USD(int32_t code);
     ~CDgnCalcBase_RC_Wall_USD() override;
 
-    // Modulus of the bars: the material's, or the edition's when not given.
-    double GetEs(int32_t code, double dia, const DGNRCS_MATERIAL& m) const;
     // Largest non-sway moment magnifier a slender wall may take: the limit of
     // the edition's braced members (rc::MomentMagnifierLimit, the same rule
     // as the columns').

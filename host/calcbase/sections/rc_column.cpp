@@ -45,9 +45,6 @@ double CDgnCalcBase_RC_Column_Base_USD_LSD::Get_Rota() {
 bool CDgnCalcBase_RC_Column_Base_USD_LSD::Is_Ang00() { return std::fabs(neutralAngle) < 1e-7; }
 bool CDgnCalcBase_RC_Column_Base_USD_LSD::Is_Ang90() { return std::fabs(neutralAngle - kHalfPi) < 1e-7; }
 
-double CDgnCalcBase_RC_Column_Base_USD_LSD::GetEs(int32_t code, double, const DGNRCS_MATERIAL& m) const {
-    return m.es > 0.0 ? static_cast<double>(m.es) : rc::ElasticModulusRebar(code);
-}
 double CDgnCalcBase_RC_Column_Base_USD_LSD::GetMomentMagnifyFactorMax(int32_t code) const {
     return rc::MomentMagnifierLimit(code);
 }

@@ -49,8 +49,6 @@ public:
     virtual bool Is_Ang90();
 
     // ---- column rules by design-code id -----------------------------------
-    // Es by bar diameter: the material's modulus, else the code's.
-    double GetEs(int32_t code, double dia, const DGNRCS_MATERIAL& m) const;
     double GetMomentMagnifyFactorMax(int32_t code) const;
     // Cm brought into the code's bounds.
     void ModifyCmByCode(int32_t code, double& cm) const;
