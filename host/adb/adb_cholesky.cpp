@@ -45,36 +45,32 @@ void SingleThreadedBlas() {
 // (a few elements) keep the same round-off on every processor.
 constexpr int kBlasFrontRows = 64;
 
-// Partial factorisation of a front F (m x m, column-major, lower triangle)
-// with w pivots: L11 L11' = F11, L21 = F21 L11^-T, and the update matrix
-// U (r x r, r = m - w, lower triangle) = F22 - L21 L21'. False when F11 is
-// not positive definite.
-bool FactorFront(double* F, int m, int w, double* U) {
+// Partial factorisation of a front held as its pivot columns P (m x w,
+// column-major: F11 over F21) and its trailing block U (r x r, r = m - w,
+// lower triangle, F22): L11 L11' = F11, L21 = F21 L11^-T, and U becomes the
+// update matrix F22 - L21 L21'. The front is assembled straight into the two
+// blocks, the pivot columns where the factor keeps them: nothing is copied
+// after. False when F11 is not positive definite.
+bool FactorFront(double* P, int m, int w, double* U) {
     const int r = m - w;
     if (m < kBlasFrontRows) {
-        Eigen::Map<Eigen::MatrixXd> f(F, m, m);
-        Eigen::Ref<Eigen::MatrixXd> top = f.topLeftCorner(w, w);
+        Eigen::Map<Eigen::MatrixXd> f(P, m, w);
+        Eigen::Ref<Eigen::MatrixXd> top = f.topRows(w);
         Eigen::LLT<Eigen::Ref<Eigen::MatrixXd>, Eigen::Lower> llt(top);
         if (llt.info() != Eigen::Success) return false;
         if (r == 0) return true;
-        f.topLeftCorner(w, w).triangularView<Eigen::Lower>().transpose().solveInPlace<Eigen::OnTheRight>(
-            f.bottomLeftCorner(r, w));
+        f.topRows(w).triangularView<Eigen::Lower>().transpose().solveInPlace<Eigen::OnTheRight>(f.bottomRows(r));
         Eigen::Map<Eigen::MatrixXd> u(U, r, r);
-        u.triangularView<Eigen::Lower>() = f.bottomRightCorner(r, r);
-        u.selfadjointView<Eigen::Lower>().rankUpdate(f.bottomLeftCorner(r, w), -1.0);
+        u.selfadjointView<Eigen::Lower>().rankUpdate(f.bottomRows(r), -1.0);
         return true;
     }
     int info = 0;
-    dpotrf_("L", &w, F, &m, &info, 1);
+    dpotrf_("L", &w, P, &m, &info, 1);
     if (info != 0) return false;
     if (r == 0) return true;
     const double one = 1.0, minusOne = -1.0;
-    dtrsm_("R", "L", "T", "N", &r, &w, &one, F, &m, F + w, &m, 1, 1, 1, 1);
-    for (int b = 0; b < r; ++b) {
-        const double* from = F + static_cast<size_t>(w + b) * m + w + b;
-        std::copy(from, from + (r - b), U + static_cast<size_t>(b) * r + b);
-    }
-    dsyrk_("L", "N", &r, &w, &minusOne, F + w, &m, &one, U, &r, 1, 1);
+    dtrsm_("R", "L", "T", "N", &r, &w, &one, P, &m, P + w, &m, 1, 1, 1, 1);
+    dsyrk_("L", "N", &r, &w, &minusOne, P + w, &m, &one, U, &r, 1, 1);
     return true;
 }
 
@@ -463,7 +459,6 @@ bool SupernodalCholesky::Factorize(const Eigen::SparseMatrix<double>& A) {
     SingleThreadedBlas();
     const double* av = A.valuePtr();
     std::vector<int> pos(n_, -1);
-    std::vector<double> work(static_cast<size_t>(maxFront_ * maxFront_));
     std::vector<int> local(static_cast<size_t>(maxFront_));  // front row of each row of a child's update
     std::vector<int> runStart(static_cast<size_t>(maxFront_)), runEnd(static_cast<size_t>(maxFront_));
     // Update matrices live from their supernode until its parent takes them;
@@ -471,47 +466,55 @@ bool SupernodalCholesky::Factorize(const Eigen::SparseMatrix<double>& A) {
     std::vector<std::unique_ptr<double[]>> updates(supers_.size());
     for (size_t s = 0; s < supers_.size(); ++s) {
         Super& S = supers_[s];
-        const int m = static_cast<int>(S.rows.size()), w = S.width;
+        const int m = static_cast<int>(S.rows.size()), w = S.width, r = m - w;
         for (int k = 0; k < m; ++k) pos[S.rows[k]] = k;
-        Eigen::Map<Eigen::MatrixXd> F(work.data(), m, m);
-        for (int j = 0; j < m; ++j) F.col(j).tail(m - j).setZero();  // the lower triangle is all that is used
+        // The front: its pivot columns in the panel, its trailing block in
+        // the update matrix it leaves to its parent.
+        S.panel.assign(static_cast<size_t>(m) * w, 0.0);
+        double* P = S.panel.data();
+        double* U = nullptr;
+        if (r > 0) {
+            updates[s] = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(r) * r);
+            U = updates[s].get();
+            for (int j = 0; j < r; ++j)
+                std::fill(U + static_cast<size_t>(j) * r + j, U + static_cast<size_t>(j + 1) * r, 0.0);
+        }
         for (int c = S.first; c < S.first + w; ++c) {
-            const int jc = c - S.first;
-            for (int64_t p = colStart_[c]; p < colStart_[c + 1]; ++p) F(pos[rowIndex_[p]], jc) += av[valueMap_[p]];
+            double* col = P + static_cast<size_t>(c - S.first) * m;
+            for (int64_t p = colStart_[c]; p < colStart_[c + 1]; ++p) col[pos[rowIndex_[p]]] += av[valueMap_[p]];
         }
         // Extend-add of the children's update matrices.
         for (int c : children_[s]) {
             if (!updates[c]) continue;
             const Super& C = supers_[c];
-            const int r = static_cast<int>(C.rows.size()) - C.width;
-            for (int a = 0; a < r; ++a) local[a] = pos[C.rows[C.width + a]];
+            const int rc = static_cast<int>(C.rows.size()) - C.width;
+            for (int a = 0; a < rc; ++a) local[a] = pos[C.rows[C.width + a]];
             // The child's rows fall on runs of consecutive front rows (the
             // freedoms of a node stay together): each run is added as one
-            // contiguous stretch, the same sums as entry by entry.
+            // contiguous stretch, the same sums as entry by entry. A column
+            // and the rows below it lie in one block: the front rows rise
+            // with the child's.
             int runs = 0;
-            for (int a = 0; a < r; ++a) {
+            for (int a = 0; a < rc; ++a) {
                 if (a == 0 || local[a] != local[a - 1] + 1) runStart[runs++] = a;
                 runEnd[runs - 1] = a + 1;
             }
-            const double* U = updates[c].get();
-            for (int b = 0, q = 0; b < r; ++b) {
+            const double* Uc = updates[c].get();
+            for (int b = 0, q = 0; b < rc; ++b) {
                 while (runEnd[q] <= b) ++q;
-                double* Fb = work.data() + static_cast<size_t>(local[b]) * m;
-                const double* Ub = U + static_cast<size_t>(b) * r;
+                const int fb = local[b], shift = fb < w ? 0 : w;
+                double* Fb = fb < w ? P + static_cast<size_t>(fb) * m : U + static_cast<size_t>(fb - w) * r;
+                const double* Ub = Uc + static_cast<size_t>(b) * rc;
                 for (int t = q; t < runs; ++t) {
                     const int a0 = std::max(runStart[t], b), n = runEnd[t] - a0;
-                    double* f = Fb + local[a0];
+                    double* f = Fb + (local[a0] - shift);
                     const double* u = Ub + a0;
                     for (int a = 0; a < n; ++a) f[a] += u[a];
                 }
             }
             updates[c].reset();
         }
-        // Dense partial factorisation of the front.
-        const int r = m - w;
-        if (r > 0) updates[s] = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(r) * r);
-        if (!FactorFront(work.data(), m, w, updates[s].get())) return false;
-        S.panel.assign(work.data(), work.data() + static_cast<size_t>(m) * w);  // the pivot columns, L11 over L21
+        if (!FactorFront(P, m, w, U)) return false;
     }
     diagFactored_.assign(n_, 0.0);
     for (int c = 0; c < n_; ++c)
