@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -564,45 +565,110 @@ bool SupernodalCholesky::Refactorize(const Eigen::SparseMatrix<double>& A, const
     if (factorFlops_ < kUpdateLeastFlops) return Factorize(A);
     const double limit = factorFlops_ / kUpdateShare;
     if (Changes(A, changed, limit, deltas) > limit) return Factorize(A);
-    std::vector<double> w(n_, 0.0);
-    for (const auto& [c, delta] : deltas) {
-        if (!RankOne(c, delta, w)) return Factorize(A);
-        diagFactored_[c] += delta;
-        ++rankOneUpdates_;
-    }
+    if (!UpdateDiagonal(deltas)) return Factorize(A);
+    for (const auto& [c, delta] : deltas) diagFactored_[c] += delta;
+    rankOneUpdates_ += static_cast<int64_t>(deltas.size());
     return true;
 }
 
-// L L' + delta e_c e_c' in place along the path from c to the root; the
-// entries of w that it touches lie on that path and are left zero again.
-bool SupernodalCholesky::RankOne(int c, double delta, std::vector<double>& w) {
-    const double sigma = delta > 0 ? 1.0 : -1.0;
-    w[c] = std::sqrt(std::fabs(delta));
-    for (int col = c; col != -1;) {
-        Super& S = supers_[colSuper_[col]];
-        const int jc = col - S.first, m = static_cast<int>(S.rows.size());
-        double* P = S.panel.data() + static_cast<size_t>(jc) * m;
-        const double Ljj = P[jc], wj = w[col];
-        const double r2 = Ljj * Ljj + sigma * wj * wj;
-        if (!(r2 > 0) || !(Ljj > 0)) {
-            std::fill(w.begin(), w.end(), 0.0);
-            return false;
+namespace {
+// Rank-one changes brought in together by one walk up the tree: their
+// vectors w, one a change, take this many values at most (an update walks
+// the plate models' factors in a few tenths of a millisecond, so a handful
+// of megabytes for the lot is plenty).
+constexpr size_t kUpdateValues = size_t{1} << 18;
+}  // namespace
+
+// L L' + delta e_c e_c' for each change in turn, in place. The changes walk
+// their paths to the root together, supernode by supernode: at each column
+// they are applied in their order and each change's columns in its path's
+// order, so every entry sees the same operations in the same order as when
+// the changes walk their paths one after the other; a supernode's front is
+// read once for all of them, and each change's w is gathered into a dense
+// vector along the front's rows so that the walk down a column is a dense
+// loop. False (the factor then to be made afresh) when a downdate would
+// leave the matrix indefinite.
+bool SupernodalCholesky::UpdateDiagonal(const std::vector<std::pair<int, double>>& deltas) {
+    if (deltas.empty()) return true;
+    const size_t batch = std::clamp<size_t>(kUpdateValues / static_cast<size_t>(n_), 1, deltas.size());
+    const auto nSupers = static_cast<int>(supers_.size());
+    std::vector<double> wAll(static_cast<size_t>(n_) * batch);  // w of each change of the batch, by column
+    std::vector<double> wFront(static_cast<size_t>(maxFront_) * batch);
+    std::vector<double> sigma(batch);
+    std::vector<int> at(batch);           // the column each change walks next
+    std::vector<int> waiting(batch);      // changes waiting at one supernode, in their order
+    std::vector<int> heads(nSupers, -1);  // first change waiting at each supernode
+    std::vector<int> next(batch, -1);     // the next waiting at the same supernode
+    std::vector<int> queue;               // supernodes with changes waiting (a min-heap)
+    for (size_t first = 0; first < deltas.size(); first += batch) {
+        const size_t count = std::min(batch, deltas.size() - first);
+        std::fill(wAll.begin(), wAll.end(), 0.0);
+        auto wait = [&](int b, int col) {
+            at[b] = col;
+            const int sn = colSuper_[col];
+            if (heads[sn] < 0) {
+                queue.push_back(sn);
+                std::push_heap(queue.begin(), queue.end(), std::greater<>());
+            }
+            next[b] = heads[sn];
+            heads[sn] = b;
+        };
+        for (size_t b = 0; b < count; ++b) {
+            const auto [c, delta] = deltas[first + b];
+            sigma[b] = delta > 0 ? 1.0 : -1.0;
+            wAll[b * static_cast<size_t>(n_) + static_cast<size_t>(c)] = std::sqrt(std::fabs(delta));
+            wait(static_cast<int>(b), c);
         }
-        const double r = std::sqrt(r2), cc = r / Ljj, ss = wj / Ljj;
-        // Multiplications by the reciprocal in the walk: a division an entry
-        // would be most of its time.
-        const double inv = 1.0 / cc, gain = sigma * ss * inv;
-        P[jc] = r;
-        const int* rows = S.rows.data();
-        double* wv = w.data();
-        for (int k = jc + 1; k < m; ++k) {
-            double& wr = wv[rows[k]];
-            const double Lk = P[k] * inv + gain * wr;
-            wr = cc * wr - ss * Lk;
-            P[k] = Lk;
+        while (!queue.empty()) {
+            std::pop_heap(queue.begin(), queue.end(), std::greater<>());
+            const int sn = queue.back();
+            queue.pop_back();
+            int nWaiting = 0;
+            for (int b = heads[sn]; b >= 0; b = next[b]) waiting[nWaiting++] = b;
+            heads[sn] = -1;
+            std::sort(waiting.begin(), waiting.begin() + nWaiting);
+            Super& S = supers_[sn];
+            const int m = static_cast<int>(S.rows.size()), w = S.width;
+            const int* rows = S.rows.data();
+            int start = w;
+            for (int q = 0; q < nWaiting; ++q) {
+                const int b = waiting[q];
+                const double* wb = wAll.data() + static_cast<size_t>(b) * n_;
+                double* wl = wFront.data() + static_cast<size_t>(q) * m;
+                for (int k = 0; k < m; ++k) wl[k] = wb[rows[k]];
+                start = std::min(start, at[b] - S.first);
+            }
+            for (int jc = start; jc < w; ++jc) {
+                double* P = S.panel.data() + static_cast<size_t>(jc) * m;
+                const Eigen::Index len = m - jc - 1;
+                Eigen::Map<Eigen::ArrayXd> below(P + jc + 1, len);
+                for (int q = 0; q < nWaiting; ++q) {
+                    const int b = waiting[q];
+                    if (at[b] - S.first > jc) continue;
+                    double* wl = wFront.data() + static_cast<size_t>(q) * m;
+                    const double Ljj = P[jc], wj = wl[jc], sg = sigma[b];
+                    const double r2 = Ljj * Ljj + sg * wj * wj;
+                    if (!(r2 > 0) || !(Ljj > 0)) return false;
+                    const double r = std::sqrt(r2), cc = r / Ljj, ss = wj / Ljj;
+                    // Multiplications by the reciprocal in the walk: a
+                    // division an entry would be most of its time.
+                    const double inv = 1.0 / cc, gain = sg * ss * inv;
+                    P[jc] = r;
+                    Eigen::Map<Eigen::ArrayXd> wBelow(wl + jc + 1, len);
+                    below = below * inv + gain * wBelow;
+                    wBelow = cc * wBelow - ss * below;
+                }
+            }
+            // The changes go on from the supernode's first row below its
+            // pivots, with w there and below handed back.
+            for (int q = 0; q < nWaiting; ++q) {
+                const int b = waiting[q];
+                double* wb = wAll.data() + static_cast<size_t>(b) * n_;
+                const double* wl = wFront.data() + static_cast<size_t>(q) * m;
+                for (int k = w; k < m; ++k) wb[rows[k]] = wl[k];
+                if (m > w) wait(b, rows[w]);
+            }
         }
-        w[col] = 0;
-        col = jc + 1 < m ? S.rows[jc + 1] : -1;
     }
     return true;
 }
