@@ -9,6 +9,10 @@
 
 #include <Eigen/OrderingMethods>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The system BLAS and LAPACK (OpenBLAS, 32-bit integers) through their
 // Fortran interface; the trailing lengths are those of the character
 // arguments.
@@ -577,6 +581,28 @@ namespace {
 // the plate models' factors in a few tenths of a millisecond, so a handful
 // of megabytes for the lot is plenty).
 constexpr size_t kUpdateValues = size_t{1} << 18;
+
+// The walk down a column of one change: L = L inv + gain w, then
+// w = cc w - ss L, entry by entry (two entries at once where the processor
+// has the registers: the same operations on each).
+void Rotate(double* __restrict L, double* __restrict w, int len, double inv, double gain, double cc, double ss) {
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d vInv = _mm_set1_pd(inv), vGain = _mm_set1_pd(gain), vCc = _mm_set1_pd(cc), vSs = _mm_set1_pd(ss);
+    for (; k + 2 <= len; k += 2) {
+        const __m128d l = _mm_loadu_pd(L + k), x = _mm_loadu_pd(w + k);
+        const __m128d lNew = _mm_add_pd(_mm_mul_pd(l, vInv), _mm_mul_pd(vGain, x));
+        _mm_storeu_pd(w + k, _mm_sub_pd(_mm_mul_pd(vCc, x), _mm_mul_pd(vSs, lNew)));
+        _mm_storeu_pd(L + k, lNew);
+    }
+#endif
+    for (; k < len; ++k) {
+        const double lNew = L[k] * inv + gain * w[k];
+        w[k] = cc * w[k] - ss * lNew;
+        L[k] = lNew;
+    }
+}
+
 }  // namespace
 
 // L L' + delta e_c e_c' for each change in turn, in place. The changes walk
@@ -640,8 +666,7 @@ bool SupernodalCholesky::UpdateDiagonal(const std::vector<std::pair<int, double>
             }
             for (int jc = start; jc < w; ++jc) {
                 double* P = S.panel.data() + static_cast<size_t>(jc) * m;
-                const Eigen::Index len = m - jc - 1;
-                Eigen::Map<Eigen::ArrayXd> below(P + jc + 1, len);
+                const int len = m - jc - 1;
                 for (int q = 0; q < nWaiting; ++q) {
                     const int b = waiting[q];
                     if (at[b] - S.first > jc) continue;
@@ -654,9 +679,7 @@ bool SupernodalCholesky::UpdateDiagonal(const std::vector<std::pair<int, double>
                     // division an entry would be most of its time.
                     const double inv = 1.0 / cc, gain = sg * ss * inv;
                     P[jc] = r;
-                    Eigen::Map<Eigen::ArrayXd> wBelow(wl + jc + 1, len);
-                    below = below * inv + gain * wBelow;
-                    wBelow = cc * wBelow - ss * below;
+                    Rotate(P + jc + 1, wl + jc + 1, len, inv, gain, cc, ss);
                 }
             }
             // The changes go on from the supernode's first row below its
