@@ -6,7 +6,6 @@
 #include <cmath>
 #include <deque>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -299,11 +298,15 @@ std::vector<int> OneWayIteration::CoupledRoots() const {
 void OneWayIteration::SplitParts(const std::vector<int>& rootOf) {
     partOf_.assign(nEq_, -1);
     local_.assign(nEq_, -1);
-    std::map<int, int> ids;
+    // Parts numbered in the order their first freedom comes.
+    std::vector<int> ids(nEq_, -1);
     for (int i = 0; i < nEq_; ++i) {
-        auto [itId, added] = ids.emplace(rootOf[i], static_cast<int>(ids.size()));
-        if (added) parts_.emplace_back();
-        partOf_[i] = itId->second;
+        int& id = ids[rootOf[i]];
+        if (id < 0) {
+            id = static_cast<int>(parts_.size());
+            parts_.emplace_back();
+        }
+        partOf_[i] = id;
         local_[i] = static_cast<int>(parts_[partOf_[i]].eqs.size());
         parts_[partOf_[i]].eqs.push_back(i);
     }
