@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include <Eigen/OrderingMethods>
@@ -127,7 +128,13 @@ struct GroupNumbering {
 GroupNumbering NumberGroups(int n, const std::vector<int>& groups) {
     GroupNumbering g;
     g.groupOf.resize(n);
-    if (static_cast<int>(groups.size()) == n) {
+    if (static_cast<int>(groups.size()) == n && std::is_sorted(groups.begin(), groups.end())) {
+        // Keys already in order (a node's freedoms one after the other): the
+        // compact number is a running count, as the search below would give.
+        int count = 0;
+        for (int i = 0; i < n; ++i) g.groupOf[i] = i > 0 && groups[i] == groups[i - 1] ? count - 1 : count++;
+        g.count = count;
+    } else if (static_cast<int>(groups.size()) == n) {
         std::vector<int> keys(groups.begin(), groups.end());
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -147,26 +154,51 @@ GroupNumbering NumberGroups(int n, const std::vector<int>& groups) {
     return g;
 }
 
-// Graph of the groups (both triangles, no duplicates, no self loops).
-Lists GroupGraph(const Sparse& A, const GroupNumbering& groups) {
+// Lists of numbers stored one after the other: the neighbours of each
+// group, the children of each node of a tree.
+struct PackedLists {
+    std::vector<int> start{0};  // the list of k is items[start[k] .. start[k + 1])
+    std::vector<int> items;
+    int Count() const { return static_cast<int>(start.size()) - 1; }
+    std::span<const int> Of(int k) const {
+        return {items.data() + start[k], static_cast<size_t>(start[k + 1] - start[k])};
+    }
+};
+
+// Graph of the groups (both triangles, no duplicates, no self loops; each
+// group's neighbours ascending).
+PackedLists GroupGraph(const Sparse& A, const GroupNumbering& groups) {
     const int G = groups.count;
     const std::vector<int>& groupOf = groups.groupOf;
-    Lists adj(G);
-    std::vector<int> mark(G, -1);
-    Lists lowerAdj(G);
-    for (int c = 0; c < static_cast<int>(groupOf.size()); ++c)
-        for (Sparse::InnerIterator it(A, c); it; ++it) {
-            const int gr = groupOf[it.row()], gc = groupOf[c];
-            if (gr != gc) lowerAdj[std::min(gr, gc)].push_back(std::max(gr, gc));
-        }
+    // The groups met in each group's columns (the lower triangle's rows).
+    std::vector<int> mark(G, -1), lowStart(G + 1, 0), low;
+    low.reserve(static_cast<size_t>(G) * 8);
     for (int g = 0; g < G; ++g) {
-        for (int h : lowerAdj[g])
-            if (mark[h] != g) {
-                mark[h] = g;
-                adj[g].push_back(h);
-                adj[h].push_back(g);
+        for (int q = groups.memberStart[g]; q < groups.memberStart[g + 1]; ++q)
+            for (Sparse::InnerIterator it(A, groups.members[q]); it; ++it) {
+                const int h = groupOf[it.row()];
+                if (h != g && mark[h] != g) mark[h] = g, low.push_back(h);
             }
-        std::vector<int>().swap(lowerAdj[g]);
+        lowStart[g + 1] = static_cast<int>(low.size());
+    }
+    // Both directions, then each list sorted and rid of the pairs met from
+    // both ends.
+    std::vector<int> start(G + 1, 0);
+    for (int g = 0; g < G; ++g)
+        for (int k = lowStart[g]; k < lowStart[g + 1]; ++k) ++start[g + 1], ++start[low[k] + 1];
+    for (int g = 0; g < G; ++g) start[g + 1] += start[g];
+    std::vector<int> both(static_cast<size_t>(start[G])), fill(start.begin(), start.end() - 1);
+    for (int g = 0; g < G; ++g)
+        for (int k = lowStart[g]; k < lowStart[g + 1]; ++k) both[fill[g]++] = low[k], both[fill[low[k]]++] = g;
+    std::vector<int>().swap(low);
+    PackedLists adj;
+    adj.start.assign(G + 1, 0);
+    adj.items.reserve(both.size());
+    for (int g = 0; g < G; ++g) {
+        const auto from = both.begin() + start[g], to = both.begin() + start[g + 1];
+        std::sort(from, to);
+        adj.items.insert(adj.items.end(), from, std::unique(from, to));
+        adj.start[g + 1] = static_cast<int>(adj.items.size());
     }
     return adj;
 }
@@ -176,19 +208,27 @@ struct GroupOrder {
     std::vector<int> perm, inv;
 };
 
-GroupOrder OrderGroups(const Lists& adj) {
-    const int G = static_cast<int>(adj.size());
-    std::vector<Eigen::Triplet<double>> trip;
-    size_t count = 0;
-    for (const auto& a : adj) count += a.size();
-    trip.reserve(count + static_cast<size_t>(G));
-    // Eigen's AMD takes a node without a diagonal entry for a dense one.
-    for (int g = 0; g < G; ++g) {
-        trip.emplace_back(g, g, 1.0);
-        for (int h : adj[g]) trip.emplace_back(h, g, 1.0);
-    }
+GroupOrder OrderGroups(const PackedLists& adj) {
+    const int G = adj.Count();
+    // The pattern with its diagonal, rows ascending in each column (Eigen's
+    // AMD takes a node without a diagonal entry for a dense one).
     Sparse Q(G, G);
-    Q.setFromTriplets(trip.begin(), trip.end());
+    Q.resizeNonZeros(static_cast<Eigen::Index>(adj.items.size()) + G);
+    int* outer = Q.outerIndexPtr();
+    int* inner = Q.innerIndexPtr();
+    double* values = Q.valuePtr();
+    int k = 0;
+    for (int g = 0; g < G; ++g) {
+        outer[g] = k;
+        bool diagonal = false;
+        for (int h : adj.Of(g)) {
+            if (!diagonal && h > g) inner[k++] = g, diagonal = true;
+            inner[k++] = h;
+        }
+        if (!diagonal) inner[k++] = g;
+    }
+    outer[G] = k;
+    std::fill(values, values + k, 1.0);
     Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> pinv;
     Eigen::AMDOrdering<int> amd;
     amd(Q, pinv);  // pinv: new -> old
@@ -220,11 +260,11 @@ GroupColumns PlaceGroups(const GroupNumbering& groups, const GroupOrder& order, 
 
 // Elimination tree (Liu) of the ordered group graph: the parent of each
 // group, -1 for a root.
-std::vector<int> EliminationTree(const Lists& adj, const GroupOrder& order) {
-    const int G = static_cast<int>(adj.size());
+std::vector<int> EliminationTree(const PackedLists& adj, const GroupOrder& order) {
+    const int G = adj.Count();
     std::vector<int> parent(G, -1), ancestor(G, -1);
     for (int k = 0; k < G; ++k)
-        for (int h : adj[order.perm[k]]) {
+        for (int h : adj.Of(order.perm[k])) {
             int j = order.inv[h];
             while (j != -1 && j < k) {
                 int next = ancestor[j];
@@ -239,31 +279,40 @@ std::vector<int> EliminationTree(const Lists& adj, const GroupOrder& order) {
     return parent;
 }
 
-Lists ChildrenOf(const std::vector<int>& parent) {
-    Lists children(parent.size());
-    for (size_t j = 0; j < parent.size(); ++j)
-        if (parent[j] >= 0) children[parent[j]].push_back(static_cast<int>(j));
+// The children of each node, ascending.
+PackedLists ChildrenOf(const std::vector<int>& parent) {
+    const int G = static_cast<int>(parent.size());
+    PackedLists children;
+    children.start.assign(G + 1, 0);
+    for (int j = 0; j < G; ++j)
+        if (parent[j] >= 0) ++children.start[parent[j] + 1];
+    for (int g = 0; g < G; ++g) children.start[g + 1] += children.start[g];
+    children.items.resize(static_cast<size_t>(children.start[G]));
+    std::vector<int> fill(children.start.begin(), children.start.end() - 1);
+    for (int j = 0; j < G; ++j)
+        if (parent[j] >= 0) children.items[fill[parent[j]]++] = j;
     return children;
 }
 
 // Rows of each column of the factor of the group graph, ascending: its own
 // entries below the diagonal and those its children pass up.
-Lists ColumnStructures(const Lists& adj, const GroupOrder& order, const Lists& childNodes) {
-    const int G = static_cast<int>(adj.size());
+Lists ColumnStructures(const PackedLists& adj, const GroupOrder& order, const PackedLists& childNodes) {
+    const int G = adj.Count();
     Lists colRows(G);
-    std::vector<int> mark(G, -1);
+    std::vector<int> mark(G, -1), r;  // r: the rows met, then kept at their size
     for (int j = 0; j < G; ++j) {
-        std::vector<int>& r = colRows[j];
+        r.clear();
         mark[j] = j;
         r.push_back(j);
-        for (int h : adj[order.perm[j]]) {
+        for (int h : adj.Of(order.perm[j])) {
             const int i = order.inv[h];
             if (i > j && mark[i] != j) mark[i] = j, r.push_back(i);
         }
-        for (int c : childNodes[j])
+        for (int c : childNodes.Of(j))
             for (int i : colRows[c])
                 if (i > j && mark[i] != j) mark[i] = j, r.push_back(i);
         std::sort(r.begin(), r.end());
+        colRows[j].assign(r.begin(), r.end());
     }
     return colRows;
 }
@@ -278,14 +327,15 @@ struct NodeSuper {
 // Fundamental supernodes of groups: j joins j - 1 when j - 1's parent is j,
 // j has that one child and the structures nest. The column structures are
 // taken over (emptied).
-std::vector<NodeSuper> FundamentalSupernodes(const std::vector<int>& parent, const Lists& childNodes, Lists& colRows,
-                                             const std::vector<int>& size) {
+std::vector<NodeSuper> FundamentalSupernodes(const std::vector<int>& parent, const PackedLists& childNodes,
+                                             Lists& colRows, const std::vector<int>& size) {
     const int G = static_cast<int>(parent.size());
     std::vector<int> superOf(G, -1);
     std::vector<NodeSuper> supers;
+    supers.reserve(static_cast<size_t>(G));
     for (int j = 0; j < G; ++j) {
-        const bool join =
-            j > 0 && parent[j - 1] == j && childNodes[j].size() == 1 && colRows[j - 1].size() == colRows[j].size() + 1;
+        const bool join = j > 0 && parent[j - 1] == j && childNodes.Of(j).size() == 1 &&
+                          colRows[j - 1].size() == colRows[j].size() + 1;
         if (join) {
             supers.back().width++;
         } else {
@@ -370,14 +420,14 @@ bool SupernodalCholesky::Analyze(const Eigen::SparseMatrix<double>& A, const std
 
     // The ordering and the symbolic analysis work on the graph of the groups.
     const GroupNumbering numbering = NumberGroups(n_, groups);
-    Lists adj = GroupGraph(A, numbering);
+    PackedLists adj = GroupGraph(A, numbering);
     const GroupOrder order = OrderGroups(adj);
     const GroupColumns cols = PlaceGroups(numbering, order, perm_);
     for (int i = 0; i < n_; ++i) inv_[perm_[i]] = i;
     const std::vector<int> parent = EliminationTree(adj, order);
-    const Lists childNodes = ChildrenOf(parent);
+    const PackedLists childNodes = ChildrenOf(parent);
     Lists colRows = ColumnStructures(adj, order, childNodes);
-    Lists().swap(adj);
+    adj = PackedLists();
     std::vector<NodeSuper> fundamental = FundamentalSupernodes(parent, childNodes, colRows, cols.size);
     std::vector<int> newIndex;
     std::vector<NodeSuper> merged = Amalgamate(fundamental, newIndex);
