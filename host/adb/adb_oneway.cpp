@@ -285,11 +285,15 @@ std::vector<int> OneWayIteration::CoupledRoots() const {
         while (parent[i] != i) i = parent[i] = parent[parent[i]];
         return i;
     };
-    for (int c = 0; c < nEq_; ++c)
+    // A column's root stays the root of all it is joined to: it is found
+    // once a column, and a row already under it costs one step.
+    for (int c = 0; c < nEq_; ++c) {
+        const int b1 = root(c);
         for (Eigen::SparseMatrix<double>::InnerIterator it(K_, c); it; ++it) {
-            int a1 = root(static_cast<int>(it.row())), b1 = root(c);
+            const int a1 = root(static_cast<int>(it.row()));
             if (a1 != b1) parent[a1] = b1;
         }
+    }
     std::vector<int> rootOf(nEq_);
     for (int i = 0; i < nEq_; ++i) rootOf[i] = root(i);
     return rootOf;
