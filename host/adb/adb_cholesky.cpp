@@ -114,6 +114,16 @@ void BackwardBlock(const double* L, int m, int w, double* x1, const double* z) {
     dtrsv_("L", "T", "N", &w, L, &m, x1, &inc, 1, 1, 1);
 }
 
+// f += u over n entries (two at once where the processor has the
+// registers: the same sums).
+void AddTo(double* __restrict f, const double* __restrict u, int n) {
+    int a = 0;
+#if defined(__SSE2__)
+    for (; a + 2 <= n; a += 2) _mm_storeu_pd(f + a, _mm_add_pd(_mm_loadu_pd(f + a), _mm_loadu_pd(u + a)));
+#endif
+    for (; a < n; ++a) f[a] += u[a];
+}
+
 using Sparse = Eigen::SparseMatrix<double>;
 using Lists = std::vector<std::vector<int>>;
 
@@ -562,9 +572,7 @@ bool SupernodalCholesky::Factorize(const Eigen::SparseMatrix<double>& A) {
                 const double* Ub = Uc + static_cast<size_t>(b) * rc;
                 for (int t = q; t < runs; ++t) {
                     const int a0 = std::max(runStart[t], b), n = runEnd[t] - a0;
-                    double* f = Fb + (local[a0] - shift);
-                    const double* u = Ub + a0;
-                    for (int a = 0; a < n; ++a) f[a] += u[a];
+                    AddTo(Fb + (local[a0] - shift), Ub + a0, n);
                 }
             }
             updates[c].reset();
