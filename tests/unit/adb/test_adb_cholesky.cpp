@@ -50,18 +50,30 @@ Eigen::VectorXd Rhs(int dof) {
 
 TEST(AdbCholesky, NodeGroupsFactorAsTheFreedomGraphDoes) {
     GridMatrix g(12);
-    adb::SupernodalCholesky byNode, byFreedom;
-    ASSERT_TRUE(byNode.Analyze(g.K, g.nodeOf));
+    // The nodes' numbers in the freedoms' order, and the same groups under
+    // numbers that fall as the freedoms rise (taken apart by a search, not
+    // by counting).
+    std::vector<int> falling(g.nodeOf.size());
+    for (size_t d = 0; d < falling.size(); ++d) falling[d] = 5000 - 7 * g.nodeOf[d];
+    adb::SupernodalCholesky byFreedom;
     ASSERT_TRUE(byFreedom.Analyze(g.K));
-    ASSERT_TRUE(byNode.Factorize(g.K));
     ASSERT_TRUE(byFreedom.Factorize(g.K));
     const Eigen::VectorXd b = Rhs(g.dof);
-    const Eigen::VectorXd x = byNode.Solve(b);
-    EXPECT_LT((b - g.K.selfadjointView<Eigen::Lower>() * x).norm(), 1e-12 * b.norm());
-    EXPECT_LT((x - byFreedom.Solve(b)).norm(), 1e-12 * x.norm());
-    // The freedoms of a node are indistinguishable: ordering their groups
-    // loses no sparsity against ordering the freedoms one by one.
-    EXPECT_LE(byNode.FactorNonZeros(), byFreedom.FactorNonZeros() * 11 / 10);
+    const Eigen::VectorXd xFreedom = byFreedom.Solve(b);
+    for (const std::vector<int>* groups : {&g.nodeOf, &falling}) {
+        adb::SupernodalCholesky byNode;
+        ASSERT_TRUE(byNode.Analyze(g.K, *groups));
+        ASSERT_TRUE(byNode.Factorize(g.K));
+        const Eigen::VectorXd x = byNode.Solve(b);
+        EXPECT_LT((b - g.K.selfadjointView<Eigen::Lower>() * x).norm(), 1e-12 * b.norm());
+        EXPECT_LT((x - xFreedom).norm(), 1e-12 * x.norm());
+        // The freedoms of a node are indistinguishable: ordering their groups
+        // loses no sparsity against ordering the freedoms one by one.
+        EXPECT_LE(byNode.FactorNonZeros(), byFreedom.FactorNonZeros() * 11 / 10);
+        // A node's freedoms stay together in the order.
+        const std::vector<int>& perm = byNode.Permutation();
+        for (size_t k = 0; k + 1 < perm.size(); k += 3) EXPECT_EQ(g.nodeOf[perm[k]], g.nodeOf[perm[k + 2]]) << k;
+    }
 }
 
 // Springs added and taken away at a few freedoms (the one-way springs of an
