@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include <Eigen/OrderingMethods>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The system BLAS and LAPACK (OpenBLAS, 32-bit integers) through their
 // Fortran interface; the trailing lengths are those of the character
@@ -45,36 +51,32 @@ void SingleThreadedBlas() {
 // (a few elements) keep the same round-off on every processor.
 constexpr int kBlasFrontRows = 64;
 
-// Partial factorisation of a front F (m x m, column-major, lower triangle)
-// with w pivots: L11 L11' = F11, L21 = F21 L11^-T, and the update matrix
-// U (r x r, r = m - w, lower triangle) = F22 - L21 L21'. False when F11 is
-// not positive definite.
-bool FactorFront(double* F, int m, int w, double* U) {
+// Partial factorisation of a front held as its pivot columns P (m x w,
+// column-major: F11 over F21) and its trailing block U (r x r, r = m - w,
+// lower triangle, F22): L11 L11' = F11, L21 = F21 L11^-T, and U becomes the
+// update matrix F22 - L21 L21'. The front is assembled straight into the two
+// blocks, the pivot columns where the factor keeps them: nothing is copied
+// after. False when F11 is not positive definite.
+bool FactorFront(double* P, int m, int w, double* U) {
     const int r = m - w;
     if (m < kBlasFrontRows) {
-        Eigen::Map<Eigen::MatrixXd> f(F, m, m);
-        Eigen::Ref<Eigen::MatrixXd> top = f.topLeftCorner(w, w);
+        Eigen::Map<Eigen::MatrixXd> f(P, m, w);
+        Eigen::Ref<Eigen::MatrixXd> top = f.topRows(w);
         Eigen::LLT<Eigen::Ref<Eigen::MatrixXd>, Eigen::Lower> llt(top);
         if (llt.info() != Eigen::Success) return false;
         if (r == 0) return true;
-        f.topLeftCorner(w, w).triangularView<Eigen::Lower>().transpose().solveInPlace<Eigen::OnTheRight>(
-            f.bottomLeftCorner(r, w));
+        f.topRows(w).triangularView<Eigen::Lower>().transpose().solveInPlace<Eigen::OnTheRight>(f.bottomRows(r));
         Eigen::Map<Eigen::MatrixXd> u(U, r, r);
-        u.triangularView<Eigen::Lower>() = f.bottomRightCorner(r, r);
-        u.selfadjointView<Eigen::Lower>().rankUpdate(f.bottomLeftCorner(r, w), -1.0);
+        u.selfadjointView<Eigen::Lower>().rankUpdate(f.bottomRows(r), -1.0);
         return true;
     }
     int info = 0;
-    dpotrf_("L", &w, F, &m, &info, 1);
+    dpotrf_("L", &w, P, &m, &info, 1);
     if (info != 0) return false;
     if (r == 0) return true;
     const double one = 1.0, minusOne = -1.0;
-    dtrsm_("R", "L", "T", "N", &r, &w, &one, F, &m, F + w, &m, 1, 1, 1, 1);
-    for (int b = 0; b < r; ++b) {
-        const double* from = F + static_cast<size_t>(w + b) * m + w + b;
-        std::copy(from, from + (r - b), U + static_cast<size_t>(b) * r + b);
-    }
-    dsyrk_("L", "N", &r, &w, &minusOne, F + w, &m, &one, U, &r, 1, 1);
+    dtrsm_("R", "L", "T", "N", &r, &w, &one, P, &m, P + w, &m, 1, 1, 1, 1);
+    dsyrk_("L", "N", &r, &w, &minusOne, P + w, &m, &one, U, &r, 1, 1);
     return true;
 }
 
@@ -112,6 +114,16 @@ void BackwardBlock(const double* L, int m, int w, double* x1, const double* z) {
     dtrsv_("L", "T", "N", &w, L, &m, x1, &inc, 1, 1, 1);
 }
 
+// f += u over n entries (two at once where the processor has the
+// registers: the same sums).
+void AddTo(double* __restrict f, const double* __restrict u, int n) {
+    int a = 0;
+#if defined(__SSE2__)
+    for (; a + 2 <= n; a += 2) _mm_storeu_pd(f + a, _mm_add_pd(_mm_loadu_pd(f + a), _mm_loadu_pd(u + a)));
+#endif
+    for (; a < n; ++a) f[a] += u[a];
+}
+
 using Sparse = Eigen::SparseMatrix<double>;
 using Lists = std::vector<std::vector<int>>;
 
@@ -126,7 +138,13 @@ struct GroupNumbering {
 GroupNumbering NumberGroups(int n, const std::vector<int>& groups) {
     GroupNumbering g;
     g.groupOf.resize(n);
-    if (static_cast<int>(groups.size()) == n) {
+    if (static_cast<int>(groups.size()) == n && std::is_sorted(groups.begin(), groups.end())) {
+        // Keys already in order (a node's freedoms one after the other): the
+        // compact number is a running count, as the search below would give.
+        int count = 0;
+        for (int i = 0; i < n; ++i) g.groupOf[i] = i > 0 && groups[i] == groups[i - 1] ? count - 1 : count++;
+        g.count = count;
+    } else if (static_cast<int>(groups.size()) == n) {
         std::vector<int> keys(groups.begin(), groups.end());
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -146,26 +164,51 @@ GroupNumbering NumberGroups(int n, const std::vector<int>& groups) {
     return g;
 }
 
-// Graph of the groups (both triangles, no duplicates, no self loops).
-Lists GroupGraph(const Sparse& A, const GroupNumbering& groups) {
+// Lists of numbers stored one after the other: the neighbours of each
+// group, the children of each node of a tree.
+struct PackedLists {
+    std::vector<int> start{0};  // the list of k is items[start[k] .. start[k + 1])
+    std::vector<int> items;
+    int Count() const { return static_cast<int>(start.size()) - 1; }
+    std::span<const int> Of(int k) const {
+        return {items.data() + start[k], static_cast<size_t>(start[k + 1] - start[k])};
+    }
+};
+
+// Graph of the groups (both triangles, no duplicates, no self loops; each
+// group's neighbours ascending).
+PackedLists GroupGraph(const Sparse& A, const GroupNumbering& groups) {
     const int G = groups.count;
     const std::vector<int>& groupOf = groups.groupOf;
-    Lists adj(G);
-    std::vector<int> mark(G, -1);
-    Lists lowerAdj(G);
-    for (int c = 0; c < static_cast<int>(groupOf.size()); ++c)
-        for (Sparse::InnerIterator it(A, c); it; ++it) {
-            const int gr = groupOf[it.row()], gc = groupOf[c];
-            if (gr != gc) lowerAdj[std::min(gr, gc)].push_back(std::max(gr, gc));
-        }
+    // The groups met in each group's columns (the lower triangle's rows).
+    std::vector<int> mark(G, -1), lowStart(G + 1, 0), low;
+    low.reserve(static_cast<size_t>(G) * 8);
     for (int g = 0; g < G; ++g) {
-        for (int h : lowerAdj[g])
-            if (mark[h] != g) {
-                mark[h] = g;
-                adj[g].push_back(h);
-                adj[h].push_back(g);
+        for (int q = groups.memberStart[g]; q < groups.memberStart[g + 1]; ++q)
+            for (Sparse::InnerIterator it(A, groups.members[q]); it; ++it) {
+                const int h = groupOf[it.row()];
+                if (h != g && mark[h] != g) mark[h] = g, low.push_back(h);
             }
-        std::vector<int>().swap(lowerAdj[g]);
+        lowStart[g + 1] = static_cast<int>(low.size());
+    }
+    // Both directions, then each list sorted and rid of the pairs met from
+    // both ends.
+    std::vector<int> start(G + 1, 0);
+    for (int g = 0; g < G; ++g)
+        for (int k = lowStart[g]; k < lowStart[g + 1]; ++k) ++start[g + 1], ++start[low[k] + 1];
+    for (int g = 0; g < G; ++g) start[g + 1] += start[g];
+    std::vector<int> both(static_cast<size_t>(start[G])), fill(start.begin(), start.end() - 1);
+    for (int g = 0; g < G; ++g)
+        for (int k = lowStart[g]; k < lowStart[g + 1]; ++k) both[fill[g]++] = low[k], both[fill[low[k]]++] = g;
+    std::vector<int>().swap(low);
+    PackedLists adj;
+    adj.start.assign(G + 1, 0);
+    adj.items.reserve(both.size());
+    for (int g = 0; g < G; ++g) {
+        const auto from = both.begin() + start[g], to = both.begin() + start[g + 1];
+        std::sort(from, to);
+        adj.items.insert(adj.items.end(), from, std::unique(from, to));
+        adj.start[g + 1] = static_cast<int>(adj.items.size());
     }
     return adj;
 }
@@ -175,19 +218,27 @@ struct GroupOrder {
     std::vector<int> perm, inv;
 };
 
-GroupOrder OrderGroups(const Lists& adj) {
-    const int G = static_cast<int>(adj.size());
-    std::vector<Eigen::Triplet<double>> trip;
-    size_t count = 0;
-    for (const auto& a : adj) count += a.size();
-    trip.reserve(count + static_cast<size_t>(G));
-    // Eigen's AMD takes a node without a diagonal entry for a dense one.
-    for (int g = 0; g < G; ++g) {
-        trip.emplace_back(g, g, 1.0);
-        for (int h : adj[g]) trip.emplace_back(h, g, 1.0);
-    }
+GroupOrder OrderGroups(const PackedLists& adj) {
+    const int G = adj.Count();
+    // The pattern with its diagonal, rows ascending in each column (Eigen's
+    // AMD takes a node without a diagonal entry for a dense one).
     Sparse Q(G, G);
-    Q.setFromTriplets(trip.begin(), trip.end());
+    Q.resizeNonZeros(static_cast<Eigen::Index>(adj.items.size()) + G);
+    int* outer = Q.outerIndexPtr();
+    int* inner = Q.innerIndexPtr();
+    double* values = Q.valuePtr();
+    int k = 0;
+    for (int g = 0; g < G; ++g) {
+        outer[g] = k;
+        bool diagonal = false;
+        for (int h : adj.Of(g)) {
+            if (!diagonal && h > g) inner[k++] = g, diagonal = true;
+            inner[k++] = h;
+        }
+        if (!diagonal) inner[k++] = g;
+    }
+    outer[G] = k;
+    std::fill(values, values + k, 1.0);
     Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> pinv;
     Eigen::AMDOrdering<int> amd;
     amd(Q, pinv);  // pinv: new -> old
@@ -219,11 +270,11 @@ GroupColumns PlaceGroups(const GroupNumbering& groups, const GroupOrder& order, 
 
 // Elimination tree (Liu) of the ordered group graph: the parent of each
 // group, -1 for a root.
-std::vector<int> EliminationTree(const Lists& adj, const GroupOrder& order) {
-    const int G = static_cast<int>(adj.size());
+std::vector<int> EliminationTree(const PackedLists& adj, const GroupOrder& order) {
+    const int G = adj.Count();
     std::vector<int> parent(G, -1), ancestor(G, -1);
     for (int k = 0; k < G; ++k)
-        for (int h : adj[order.perm[k]]) {
+        for (int h : adj.Of(order.perm[k])) {
             int j = order.inv[h];
             while (j != -1 && j < k) {
                 int next = ancestor[j];
@@ -238,31 +289,40 @@ std::vector<int> EliminationTree(const Lists& adj, const GroupOrder& order) {
     return parent;
 }
 
-Lists ChildrenOf(const std::vector<int>& parent) {
-    Lists children(parent.size());
-    for (size_t j = 0; j < parent.size(); ++j)
-        if (parent[j] >= 0) children[parent[j]].push_back(static_cast<int>(j));
+// The children of each node, ascending.
+PackedLists ChildrenOf(const std::vector<int>& parent) {
+    const int G = static_cast<int>(parent.size());
+    PackedLists children;
+    children.start.assign(G + 1, 0);
+    for (int j = 0; j < G; ++j)
+        if (parent[j] >= 0) ++children.start[parent[j] + 1];
+    for (int g = 0; g < G; ++g) children.start[g + 1] += children.start[g];
+    children.items.resize(static_cast<size_t>(children.start[G]));
+    std::vector<int> fill(children.start.begin(), children.start.end() - 1);
+    for (int j = 0; j < G; ++j)
+        if (parent[j] >= 0) children.items[fill[parent[j]]++] = j;
     return children;
 }
 
 // Rows of each column of the factor of the group graph, ascending: its own
 // entries below the diagonal and those its children pass up.
-Lists ColumnStructures(const Lists& adj, const GroupOrder& order, const Lists& childNodes) {
-    const int G = static_cast<int>(adj.size());
+Lists ColumnStructures(const PackedLists& adj, const GroupOrder& order, const PackedLists& childNodes) {
+    const int G = adj.Count();
     Lists colRows(G);
-    std::vector<int> mark(G, -1);
+    std::vector<int> mark(G, -1), r;  // r: the rows met, then kept at their size
     for (int j = 0; j < G; ++j) {
-        std::vector<int>& r = colRows[j];
+        r.clear();
         mark[j] = j;
         r.push_back(j);
-        for (int h : adj[order.perm[j]]) {
+        for (int h : adj.Of(order.perm[j])) {
             const int i = order.inv[h];
             if (i > j && mark[i] != j) mark[i] = j, r.push_back(i);
         }
-        for (int c : childNodes[j])
+        for (int c : childNodes.Of(j))
             for (int i : colRows[c])
                 if (i > j && mark[i] != j) mark[i] = j, r.push_back(i);
         std::sort(r.begin(), r.end());
+        colRows[j].assign(r.begin(), r.end());
     }
     return colRows;
 }
@@ -277,14 +337,15 @@ struct NodeSuper {
 // Fundamental supernodes of groups: j joins j - 1 when j - 1's parent is j,
 // j has that one child and the structures nest. The column structures are
 // taken over (emptied).
-std::vector<NodeSuper> FundamentalSupernodes(const std::vector<int>& parent, const Lists& childNodes, Lists& colRows,
-                                             const std::vector<int>& size) {
+std::vector<NodeSuper> FundamentalSupernodes(const std::vector<int>& parent, const PackedLists& childNodes,
+                                             Lists& colRows, const std::vector<int>& size) {
     const int G = static_cast<int>(parent.size());
     std::vector<int> superOf(G, -1);
     std::vector<NodeSuper> supers;
+    supers.reserve(static_cast<size_t>(G));
     for (int j = 0; j < G; ++j) {
-        const bool join =
-            j > 0 && parent[j - 1] == j && childNodes[j].size() == 1 && colRows[j - 1].size() == colRows[j].size() + 1;
+        const bool join = j > 0 && parent[j - 1] == j && childNodes.Of(j).size() == 1 &&
+                          colRows[j - 1].size() == colRows[j].size() + 1;
         if (join) {
             supers.back().width++;
         } else {
@@ -369,14 +430,14 @@ bool SupernodalCholesky::Analyze(const Eigen::SparseMatrix<double>& A, const std
 
     // The ordering and the symbolic analysis work on the graph of the groups.
     const GroupNumbering numbering = NumberGroups(n_, groups);
-    Lists adj = GroupGraph(A, numbering);
+    PackedLists adj = GroupGraph(A, numbering);
     const GroupOrder order = OrderGroups(adj);
     const GroupColumns cols = PlaceGroups(numbering, order, perm_);
     for (int i = 0; i < n_; ++i) inv_[perm_[i]] = i;
     const std::vector<int> parent = EliminationTree(adj, order);
-    const Lists childNodes = ChildrenOf(parent);
+    const PackedLists childNodes = ChildrenOf(parent);
     Lists colRows = ColumnStructures(adj, order, childNodes);
-    Lists().swap(adj);
+    adj = PackedLists();
     std::vector<NodeSuper> fundamental = FundamentalSupernodes(parent, childNodes, colRows, cols.size);
     std::vector<int> newIndex;
     std::vector<NodeSuper> merged = Amalgamate(fundamental, newIndex);
@@ -463,7 +524,6 @@ bool SupernodalCholesky::Factorize(const Eigen::SparseMatrix<double>& A) {
     SingleThreadedBlas();
     const double* av = A.valuePtr();
     std::vector<int> pos(n_, -1);
-    std::vector<double> work(static_cast<size_t>(maxFront_ * maxFront_));
     std::vector<int> local(static_cast<size_t>(maxFront_));  // front row of each row of a child's update
     std::vector<int> runStart(static_cast<size_t>(maxFront_)), runEnd(static_cast<size_t>(maxFront_));
     // Update matrices live from their supernode until its parent takes them;
@@ -471,47 +531,53 @@ bool SupernodalCholesky::Factorize(const Eigen::SparseMatrix<double>& A) {
     std::vector<std::unique_ptr<double[]>> updates(supers_.size());
     for (size_t s = 0; s < supers_.size(); ++s) {
         Super& S = supers_[s];
-        const int m = static_cast<int>(S.rows.size()), w = S.width;
+        const int m = static_cast<int>(S.rows.size()), w = S.width, r = m - w;
         for (int k = 0; k < m; ++k) pos[S.rows[k]] = k;
-        Eigen::Map<Eigen::MatrixXd> F(work.data(), m, m);
-        for (int j = 0; j < m; ++j) F.col(j).tail(m - j).setZero();  // the lower triangle is all that is used
+        // The front: its pivot columns in the panel, its trailing block in
+        // the update matrix it leaves to its parent.
+        S.panel.assign(static_cast<size_t>(m) * w, 0.0);
+        double* P = S.panel.data();
+        double* U = nullptr;
+        if (r > 0) {
+            updates[s] = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(r) * r);
+            U = updates[s].get();
+            for (int j = 0; j < r; ++j)
+                std::fill(U + static_cast<size_t>(j) * r + j, U + static_cast<size_t>(j + 1) * r, 0.0);
+        }
         for (int c = S.first; c < S.first + w; ++c) {
-            const int jc = c - S.first;
-            for (int64_t p = colStart_[c]; p < colStart_[c + 1]; ++p) F(pos[rowIndex_[p]], jc) += av[valueMap_[p]];
+            double* col = P + static_cast<size_t>(c - S.first) * m;
+            for (int64_t p = colStart_[c]; p < colStart_[c + 1]; ++p) col[pos[rowIndex_[p]]] += av[valueMap_[p]];
         }
         // Extend-add of the children's update matrices.
         for (int c : children_[s]) {
             if (!updates[c]) continue;
             const Super& C = supers_[c];
-            const int r = static_cast<int>(C.rows.size()) - C.width;
-            for (int a = 0; a < r; ++a) local[a] = pos[C.rows[C.width + a]];
+            const int rc = static_cast<int>(C.rows.size()) - C.width;
+            for (int a = 0; a < rc; ++a) local[a] = pos[C.rows[C.width + a]];
             // The child's rows fall on runs of consecutive front rows (the
             // freedoms of a node stay together): each run is added as one
-            // contiguous stretch, the same sums as entry by entry.
+            // contiguous stretch, the same sums as entry by entry. A column
+            // and the rows below it lie in one block: the front rows rise
+            // with the child's.
             int runs = 0;
-            for (int a = 0; a < r; ++a) {
+            for (int a = 0; a < rc; ++a) {
                 if (a == 0 || local[a] != local[a - 1] + 1) runStart[runs++] = a;
                 runEnd[runs - 1] = a + 1;
             }
-            const double* U = updates[c].get();
-            for (int b = 0, q = 0; b < r; ++b) {
+            const double* Uc = updates[c].get();
+            for (int b = 0, q = 0; b < rc; ++b) {
                 while (runEnd[q] <= b) ++q;
-                double* Fb = work.data() + static_cast<size_t>(local[b]) * m;
-                const double* Ub = U + static_cast<size_t>(b) * r;
+                const int fb = local[b], shift = fb < w ? 0 : w;
+                double* Fb = fb < w ? P + static_cast<size_t>(fb) * m : U + static_cast<size_t>(fb - w) * r;
+                const double* Ub = Uc + static_cast<size_t>(b) * rc;
                 for (int t = q; t < runs; ++t) {
                     const int a0 = std::max(runStart[t], b), n = runEnd[t] - a0;
-                    double* f = Fb + local[a0];
-                    const double* u = Ub + a0;
-                    for (int a = 0; a < n; ++a) f[a] += u[a];
+                    AddTo(Fb + (local[a0] - shift), Ub + a0, n);
                 }
             }
             updates[c].reset();
         }
-        // Dense partial factorisation of the front.
-        const int r = m - w;
-        if (r > 0) updates[s] = std::make_unique_for_overwrite<double[]>(static_cast<size_t>(r) * r);
-        if (!FactorFront(work.data(), m, w, updates[s].get())) return false;
-        S.panel.assign(work.data(), work.data() + static_cast<size_t>(m) * w);  // the pivot columns, L11 over L21
+        if (!FactorFront(P, m, w, U)) return false;
     }
     diagFactored_.assign(n_, 0.0);
     for (int c = 0; c < n_; ++c)
@@ -561,45 +627,129 @@ bool SupernodalCholesky::Refactorize(const Eigen::SparseMatrix<double>& A, const
     if (factorFlops_ < kUpdateLeastFlops) return Factorize(A);
     const double limit = factorFlops_ / kUpdateShare;
     if (Changes(A, changed, limit, deltas) > limit) return Factorize(A);
-    std::vector<double> w(n_, 0.0);
-    for (const auto& [c, delta] : deltas) {
-        if (!RankOne(c, delta, w)) return Factorize(A);
-        diagFactored_[c] += delta;
-        ++rankOneUpdates_;
-    }
+    if (!UpdateDiagonal(deltas)) return Factorize(A);
+    for (const auto& [c, delta] : deltas) diagFactored_[c] += delta;
+    rankOneUpdates_ += static_cast<int64_t>(deltas.size());
     return true;
 }
 
-// L L' + delta e_c e_c' in place along the path from c to the root; the
-// entries of w that it touches lie on that path and are left zero again.
-bool SupernodalCholesky::RankOne(int c, double delta, std::vector<double>& w) {
-    const double sigma = delta > 0 ? 1.0 : -1.0;
-    w[c] = std::sqrt(std::fabs(delta));
-    for (int col = c; col != -1;) {
-        Super& S = supers_[colSuper_[col]];
-        const int jc = col - S.first, m = static_cast<int>(S.rows.size());
-        double* P = S.panel.data() + static_cast<size_t>(jc) * m;
-        const double Ljj = P[jc], wj = w[col];
-        const double r2 = Ljj * Ljj + sigma * wj * wj;
-        if (!(r2 > 0) || !(Ljj > 0)) {
-            std::fill(w.begin(), w.end(), 0.0);
-            return false;
+namespace {
+// Rank-one changes brought in together by one walk up the tree: their
+// vectors w, one a change, take this many values at most (an update walks
+// the plate models' factors in a few tenths of a millisecond, so a handful
+// of megabytes for the lot is plenty).
+constexpr size_t kUpdateValues = size_t{1} << 18;
+
+// The walk down a column of one change: L = L inv + gain w, then
+// w = cc w - ss L, entry by entry (two entries at once where the processor
+// has the registers: the same operations on each).
+void Rotate(double* __restrict L, double* __restrict w, int len, double inv, double gain, double cc, double ss) {
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d vInv = _mm_set1_pd(inv), vGain = _mm_set1_pd(gain), vCc = _mm_set1_pd(cc), vSs = _mm_set1_pd(ss);
+    for (; k + 2 <= len; k += 2) {
+        const __m128d l = _mm_loadu_pd(L + k), x = _mm_loadu_pd(w + k);
+        const __m128d lNew = _mm_add_pd(_mm_mul_pd(l, vInv), _mm_mul_pd(vGain, x));
+        _mm_storeu_pd(w + k, _mm_sub_pd(_mm_mul_pd(vCc, x), _mm_mul_pd(vSs, lNew)));
+        _mm_storeu_pd(L + k, lNew);
+    }
+#endif
+    for (; k < len; ++k) {
+        const double lNew = L[k] * inv + gain * w[k];
+        w[k] = cc * w[k] - ss * lNew;
+        L[k] = lNew;
+    }
+}
+
+}  // namespace
+
+// L L' + delta e_c e_c' for each change in turn, in place. The changes walk
+// their paths to the root together, supernode by supernode: at each column
+// they are applied in their order and each change's columns in its path's
+// order, so every entry sees the same operations in the same order as when
+// the changes walk their paths one after the other; a supernode's front is
+// read once for all of them, and each change's w is gathered into a dense
+// vector along the front's rows so that the walk down a column is a dense
+// loop. False (the factor then to be made afresh) when a downdate would
+// leave the matrix indefinite.
+bool SupernodalCholesky::UpdateDiagonal(const std::vector<std::pair<int, double>>& deltas) {
+    if (deltas.empty()) return true;
+    const size_t batch = std::clamp<size_t>(kUpdateValues / static_cast<size_t>(n_), 1, deltas.size());
+    const auto nSupers = static_cast<int>(supers_.size());
+    std::vector<double> wAll(static_cast<size_t>(n_) * batch);  // w of each change of the batch, by column
+    std::vector<double> wFront(static_cast<size_t>(maxFront_) * batch);
+    std::vector<double> sigma(batch);
+    std::vector<int> at(batch);           // the column each change walks next
+    std::vector<int> waiting(batch);      // changes waiting at one supernode, in their order
+    std::vector<int> heads(nSupers, -1);  // first change waiting at each supernode
+    std::vector<int> next(batch, -1);     // the next waiting at the same supernode
+    std::vector<int> queue;               // supernodes with changes waiting (a min-heap)
+    for (size_t first = 0; first < deltas.size(); first += batch) {
+        const size_t count = std::min(batch, deltas.size() - first);
+        std::fill(wAll.begin(), wAll.end(), 0.0);
+        auto wait = [&](int b, int col) {
+            at[b] = col;
+            const int sn = colSuper_[col];
+            if (heads[sn] < 0) {
+                queue.push_back(sn);
+                std::push_heap(queue.begin(), queue.end(), std::greater<>());
+            }
+            next[b] = heads[sn];
+            heads[sn] = b;
+        };
+        for (size_t b = 0; b < count; ++b) {
+            const auto [c, delta] = deltas[first + b];
+            sigma[b] = delta > 0 ? 1.0 : -1.0;
+            wAll[b * static_cast<size_t>(n_) + static_cast<size_t>(c)] = std::sqrt(std::fabs(delta));
+            wait(static_cast<int>(b), c);
         }
-        const double r = std::sqrt(r2), cc = r / Ljj, ss = wj / Ljj;
-        // Multiplications by the reciprocal in the walk: a division an entry
-        // would be most of its time.
-        const double inv = 1.0 / cc, gain = sigma * ss * inv;
-        P[jc] = r;
-        const int* rows = S.rows.data();
-        double* wv = w.data();
-        for (int k = jc + 1; k < m; ++k) {
-            double& wr = wv[rows[k]];
-            const double Lk = P[k] * inv + gain * wr;
-            wr = cc * wr - ss * Lk;
-            P[k] = Lk;
+        while (!queue.empty()) {
+            std::pop_heap(queue.begin(), queue.end(), std::greater<>());
+            const int sn = queue.back();
+            queue.pop_back();
+            int nWaiting = 0;
+            for (int b = heads[sn]; b >= 0; b = next[b]) waiting[nWaiting++] = b;
+            heads[sn] = -1;
+            std::sort(waiting.begin(), waiting.begin() + nWaiting);
+            Super& S = supers_[sn];
+            const int m = static_cast<int>(S.rows.size()), w = S.width;
+            const int* rows = S.rows.data();
+            int start = w;
+            for (int q = 0; q < nWaiting; ++q) {
+                const int b = waiting[q];
+                const double* wb = wAll.data() + static_cast<size_t>(b) * n_;
+                double* wl = wFront.data() + static_cast<size_t>(q) * m;
+                for (int k = 0; k < m; ++k) wl[k] = wb[rows[k]];
+                start = std::min(start, at[b] - S.first);
+            }
+            for (int jc = start; jc < w; ++jc) {
+                double* P = S.panel.data() + static_cast<size_t>(jc) * m;
+                const int len = m - jc - 1;
+                for (int q = 0; q < nWaiting; ++q) {
+                    const int b = waiting[q];
+                    if (at[b] - S.first > jc) continue;
+                    double* wl = wFront.data() + static_cast<size_t>(q) * m;
+                    const double Ljj = P[jc], wj = wl[jc], sg = sigma[b];
+                    const double r2 = Ljj * Ljj + sg * wj * wj;
+                    if (!(r2 > 0) || !(Ljj > 0)) return false;
+                    const double r = std::sqrt(r2), cc = r / Ljj, ss = wj / Ljj;
+                    // Multiplications by the reciprocal in the walk: a
+                    // division an entry would be most of its time.
+                    const double inv = 1.0 / cc, gain = sg * ss * inv;
+                    P[jc] = r;
+                    Rotate(P + jc + 1, wl + jc + 1, len, inv, gain, cc, ss);
+                }
+            }
+            // The changes go on from the supernode's first row below its
+            // pivots, with w there and below handed back.
+            for (int q = 0; q < nWaiting; ++q) {
+                const int b = waiting[q];
+                double* wb = wAll.data() + static_cast<size_t>(b) * n_;
+                const double* wl = wFront.data() + static_cast<size_t>(q) * m;
+                for (int k = w; k < m; ++k) wb[rows[k]] = wl[k];
+                if (m > w) wait(b, rows[w]);
+            }
         }
-        w[col] = 0;
-        col = jc + 1 < m ? S.rows[jc + 1] : -1;
     }
     return true;
 }

@@ -61,7 +61,7 @@ private:
     int64_t maxFront_ = 0;
     int64_t rankOneUpdates_ = 0;
     bool factored_ = false;
-    bool RankOne(int column, double delta, std::vector<double>& w);
+    bool UpdateDiagonal(const std::vector<std::pair<int, double>>& deltas);
     // The columns (permuted numbering) whose diagonal differs from the
     // factor's, with the change, and the work of their paths to the root;
     // the count stops once the work passes `limit`.

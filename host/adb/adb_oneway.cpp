@@ -6,7 +6,6 @@
 #include <cmath>
 #include <deque>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,11 +285,15 @@ std::vector<int> OneWayIteration::CoupledRoots() const {
         while (parent[i] != i) i = parent[i] = parent[parent[i]];
         return i;
     };
-    for (int c = 0; c < nEq_; ++c)
+    // A column's root stays the root of all it is joined to: it is found
+    // once a column, and a row already under it costs one step.
+    for (int c = 0; c < nEq_; ++c) {
+        const int b1 = root(c);
         for (Eigen::SparseMatrix<double>::InnerIterator it(K_, c); it; ++it) {
-            int a1 = root(static_cast<int>(it.row())), b1 = root(c);
+            const int a1 = root(static_cast<int>(it.row()));
             if (a1 != b1) parent[a1] = b1;
         }
+    }
     std::vector<int> rootOf(nEq_);
     for (int i = 0; i < nEq_; ++i) rootOf[i] = root(i);
     return rootOf;
@@ -299,11 +302,15 @@ std::vector<int> OneWayIteration::CoupledRoots() const {
 void OneWayIteration::SplitParts(const std::vector<int>& rootOf) {
     partOf_.assign(nEq_, -1);
     local_.assign(nEq_, -1);
-    std::map<int, int> ids;
+    // Parts numbered in the order their first freedom comes.
+    std::vector<int> ids(nEq_, -1);
     for (int i = 0; i < nEq_; ++i) {
-        auto [itId, added] = ids.emplace(rootOf[i], static_cast<int>(ids.size()));
-        if (added) parts_.emplace_back();
-        partOf_[i] = itId->second;
+        int& id = ids[rootOf[i]];
+        if (id < 0) {
+            id = static_cast<int>(parts_.size());
+            parts_.emplace_back();
+        }
+        partOf_[i] = id;
         local_[i] = static_cast<int>(parts_[partOf_[i]].eqs.size());
         parts_[partOf_[i]].eqs.push_back(i);
     }

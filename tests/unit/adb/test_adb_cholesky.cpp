@@ -3,6 +3,7 @@
 // going) by rank-one updates and downdates, against a fresh factorisation.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "host/adb/adb_cholesky.h"
@@ -49,18 +50,30 @@ Eigen::VectorXd Rhs(int dof) {
 
 TEST(AdbCholesky, NodeGroupsFactorAsTheFreedomGraphDoes) {
     GridMatrix g(12);
-    adb::SupernodalCholesky byNode, byFreedom;
-    ASSERT_TRUE(byNode.Analyze(g.K, g.nodeOf));
+    // The nodes' numbers in the freedoms' order, and the same groups under
+    // numbers that fall as the freedoms rise (taken apart by a search, not
+    // by counting).
+    std::vector<int> falling(g.nodeOf.size());
+    for (size_t d = 0; d < falling.size(); ++d) falling[d] = 5000 - 7 * g.nodeOf[d];
+    adb::SupernodalCholesky byFreedom;
     ASSERT_TRUE(byFreedom.Analyze(g.K));
-    ASSERT_TRUE(byNode.Factorize(g.K));
     ASSERT_TRUE(byFreedom.Factorize(g.K));
     const Eigen::VectorXd b = Rhs(g.dof);
-    const Eigen::VectorXd x = byNode.Solve(b);
-    EXPECT_LT((b - g.K.selfadjointView<Eigen::Lower>() * x).norm(), 1e-12 * b.norm());
-    EXPECT_LT((x - byFreedom.Solve(b)).norm(), 1e-12 * x.norm());
-    // The freedoms of a node are indistinguishable: ordering their groups
-    // loses no sparsity against ordering the freedoms one by one.
-    EXPECT_LE(byNode.FactorNonZeros(), byFreedom.FactorNonZeros() * 11 / 10);
+    const Eigen::VectorXd xFreedom = byFreedom.Solve(b);
+    for (const std::vector<int>* groups : {&g.nodeOf, &falling}) {
+        adb::SupernodalCholesky byNode;
+        ASSERT_TRUE(byNode.Analyze(g.K, *groups));
+        ASSERT_TRUE(byNode.Factorize(g.K));
+        const Eigen::VectorXd x = byNode.Solve(b);
+        EXPECT_LT((b - g.K.selfadjointView<Eigen::Lower>() * x).norm(), 1e-12 * b.norm());
+        EXPECT_LT((x - xFreedom).norm(), 1e-12 * x.norm());
+        // The freedoms of a node are indistinguishable: ordering their groups
+        // loses no sparsity against ordering the freedoms one by one.
+        EXPECT_LE(byNode.FactorNonZeros(), byFreedom.FactorNonZeros() * 11 / 10);
+        // A node's freedoms stay together in the order.
+        const std::vector<int>& perm = byNode.Permutation();
+        for (size_t k = 0; k + 1 < perm.size(); k += 3) EXPECT_EQ(g.nodeOf[perm[k]], g.nodeOf[perm[k + 2]]) << k;
+    }
 }
 
 // Springs added and taken away at a few freedoms (the one-way springs of an
@@ -97,14 +110,45 @@ TEST(AdbCholesky, RefactorisationAfterDiagonalChangesMatchesAFreshOne) {
     EXPECT_LT((b - g.K.selfadjointView<Eigen::Lower>() * x).norm(), 1e-11 * b.norm());
 }
 
-// A downdate that leaves the matrix indefinite is refused, not factored.
+// Changes brought in together walk the tree in one pass: every entry of the
+// factor sees the same operations in the same order as when the changes come
+// one by one, so the solutions agree to the last bit.
+TEST(AdbCholesky, ChangesTogetherFactorAsChangesOneByOne) {
+    GridMatrix g(16);
+    adb::SupernodalCholesky together, oneByOne;
+    ASSERT_TRUE(together.Analyze(g.K, g.nodeOf));
+    ASSERT_TRUE(together.Factorize(g.K));
+    oneByOne = together;
+    // Updates and downdates whose paths meet at different heights.
+    const std::vector<std::pair<int, double>> changes = {{5, 12.0}, {700, -8.0}, {6, 3.5}, {380, 20.0}, {381, -9.0}};
+    std::vector<int> dofs;
+    for (const auto& [d, delta] : changes) {
+        g.Diag(d) += delta;
+        dofs.push_back(d);
+        ASSERT_TRUE(oneByOne.Refactorize(g.K, {d}));
+    }
+    ASSERT_TRUE(together.Refactorize(g.K, dofs));
+    EXPECT_EQ(together.RankOneUpdates(), static_cast<int64_t>(changes.size()));
+    const Eigen::VectorXd b = Rhs(g.dof);
+    const Eigen::VectorXd x = together.Solve(b), y = oneByOne.Solve(b);
+    for (int i = 0; i < g.dof; ++i) ASSERT_EQ(x(i), y(i)) << i;
+    EXPECT_LT((b - g.K.selfadjointView<Eigen::Lower>() * x).norm(), 1e-11 * b.norm());
+}
+
+// A downdate that leaves the matrix indefinite is refused, not factored:
+// on a factorisation done afresh (small) and on one updated in place, where
+// the refusal comes in the middle of the walk.
 TEST(AdbCholesky, DowndateToAnIndefiniteMatrixFails) {
-    GridMatrix g(6);
-    adb::SupernodalCholesky chol;
-    ASSERT_TRUE(chol.Analyze(g.K, g.nodeOf));
-    ASSERT_TRUE(chol.Factorize(g.K));
-    g.Diag(10) -= 100.0;
-    EXPECT_FALSE(chol.Refactorize(g.K, {10}));
+    for (int n : {6, 16}) {
+        SCOPED_TRACE(n);
+        GridMatrix g(n);
+        adb::SupernodalCholesky chol;
+        ASSERT_TRUE(chol.Analyze(g.K, g.nodeOf));
+        ASSERT_TRUE(chol.Factorize(g.K));
+        g.Diag(3) += 1.0;
+        g.Diag(10) -= 100.0;
+        EXPECT_FALSE(chol.Refactorize(g.K, {3, 10}));
+    }
 }
 
 }  // namespace
