@@ -58,32 +58,36 @@ Eigen::Matrix<double, 6, 6> Block6(const Mat3& R) {
     return T;
 }
 
-// T' K T for the block-diagonal rotation T of the element's axes, done 3 x 3
-// block by block; exact zeros stay zeros.
-MatX RotateToGlobal(const MatX& Kl, const Mat3& R) {
-    if (R == Mat3::Identity()) return Kl;
-    const int nb = static_cast<int>(Kl.rows()) / 3;
+namespace {
+
+// T' K T on the leading n square of K, in place: each 3 x 3 block of the
+// result is made from the same block alone.
+template <class M>
+void RotateInPlace(M& K, int n, const Mat3& R) {
+    if (R == Mat3::Identity()) return;
+    const int nb = n / 3;
     // Axes that only turn some of the global ones round (a plate facing -z)
     // change signs alone: the same numbers as the products, without them.
     const Vec3 d = R.diagonal();
     if (R == Mat3(d.asDiagonal()) && d.cwiseAbs() == Vec3::Ones()) {
-        const Eigen::Index n = Kl.rows();
-        VecX sign(n);
-        for (Eigen::Index k = 0; k < n; ++k) sign(k) = d(k % 3);
-        const double* s = sign.data();
-        MatX Kg(n, Kl.cols());
-        const double* in = Kl.data();
-        double* out = Kg.data();
-        for (Eigen::Index c = 0; c < Kl.cols(); ++c, in += n, out += n)
-            for (Eigen::Index r = 0; r < n; ++r) out[r] = in[r] * (s[c] * s[r]);
-        return Kg;
+        double sign[24];
+        for (int k = 0; k < n; ++k) sign[k] = d(k % 3);
+        for (int c = 0; c < n; ++c)
+            for (int r = 0; r < n; ++r) K(r, c) = K(r, c) * (sign[c] * sign[r]);
+        return;
     }
-    MatX Kg(Kl.rows(), Kl.cols());
     const Mat3 Rt = R.transpose();
     for (int a = 0; a < nb; ++a)
-        for (int b = 0; b < nb; ++b) Kg.block<3, 3>(3 * a, 3 * b) = Rt * Kl.block<3, 3>(3 * a, 3 * b) * R;
-    return Kg;
+        for (int b = 0; b < nb; ++b) {
+            const Mat3 block = Rt * K.template block<3, 3>(3 * a, 3 * b) * R;
+            K.template block<3, 3>(3 * a, 3 * b) = block;
+        }
 }
+
+}  // namespace
+
+void RotateToGlobal(Mat12& K, const Mat3& R) { RotateInPlace(K, 12, R); }
+void RotateToGlobal(Mat24& K, int n, const Mat3& R) { RotateInPlace(K, n, R); }
 
 Vec3 DirectionVector(int code, const Mat3& R) {
     if (code >= 1 && code <= 3) return R.row(code - 1).transpose();
