@@ -112,6 +112,10 @@ public:
         if (!distinct) return AddRepeated(a, K, ld, nodes, nn);
         int eqs[24];
         for (int i = 0; i < 6 * nn; ++i) eqs[i] = a.eq[static_cast<size_t>(6 * nodes[i / 6] + i % 6)];
+        // Every value an element brings is nonzero: added to a place still
+        // at zero it is that value, as the first one put there.
+        double* value = value_.data();
+        unsigned char* used = used_.data();
         for (int p = 0; p < nn; ++p) {
             const size_t J = static_cast<size_t>(nodes[p]);
             const int* colEqs = eqs + 6 * p;
@@ -134,7 +138,9 @@ public:
                     for (int ci = I == J ? cj : 0; ci < 6; ++ci) {
                         const int ri = rowEqs[ci];
                         const double v = col[ci];
-                        if (ri >= 0 && v != 0.0) Put(static_cast<size_t>(base + ri), v);
+                        if (ri < 0 || v == 0.0) continue;
+                        value[base + ri] += v;
+                        used[base + ri] = 1;
                     }
                 }
             }
@@ -145,8 +151,14 @@ public:
 
     // Into `K`, compressed; the places are freed.
     void MoveInto(Eigen::SparseMatrix<double>& K, int nEq) {
-        size_t nnz = 0;
-        for (unsigned char u : used_) nnz += u;
+        // The places used, eight flags (each 0 or 1) summed at a time.
+        size_t nnz = 0, k = 0;
+        for (; k + 8 <= used_.size(); k += 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, used_.data() + k, sizeof w);
+            nnz += static_cast<size_t>((w * 0x0101010101010101ULL) >> 56);
+        }
+        for (; k < used_.size(); ++k) nnz += used_[k];
         K.resize(nEq, nEq);
         K.resizeNonZeros(static_cast<Eigen::Index>(nnz));
         auto* outer = K.outerIndexPtr();
