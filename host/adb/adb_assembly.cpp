@@ -104,12 +104,10 @@ public:
     }
 
     // One element's matrix (global axes, `ld` its leading dimension) on the
-    // six freedoms of each of its nodes.
+    // six freedoms of each of its nodes. The nodes are distinct (the document
+    // takes no other element); were one named twice, its entries would all
+    // still be added, in another order.
     void AddElement(const Assembly& a, const double* K, Eigen::Index ld, const int* nodes, int nn) {
-        bool distinct = true;
-        for (int p = 0; p < nn; ++p)
-            for (int q = p + 1; q < nn; ++q) distinct = distinct && nodes[p] != nodes[q];
-        if (!distinct) return AddRepeated(a, K, ld, nodes, nn);
         int eqs[24];
         for (int i = 0; i < 6 * nn; ++i) eqs[i] = a.eq[static_cast<size_t>(6 * nodes[i / 6] + i % 6)];
         // Every value an element brings is nonzero: added to a place still
@@ -255,33 +253,6 @@ private:
         size_t k = static_cast<size_t>(start_[static_cast<size_t>(J)]);
         while (higher_[k] != I) ++k;
         return k;
-    }
-
-    // The place of row ri in column rj (ri >= rj, their nodes connected).
-    size_t At(int ri, int rj) const {
-        const int I = eqNode_[static_cast<size_t>(ri)], J = eqNode_[static_cast<size_t>(rj)];
-        const size_t col = colStart_[static_cast<size_t>(rj)];
-        if (I == J) return col + static_cast<size_t>(ri - rj);
-        const size_t k = Neighbour(J, I);
-        return col + static_cast<size_t>(firstEq_[static_cast<size_t>(J) + 1] - rj + offset_[k] +
-                                         (ri - firstEq_[static_cast<size_t>(I)]));
-    }
-
-    // An element that names a node twice takes its entries one by one, in
-    // the order they always had.
-    void AddRepeated(const Assembly& a, const double* K, Eigen::Index ld, const int* nodes, int nn) {
-        const int n = 6 * nn;
-        auto eqOf = [&](int i) { return a.eq[static_cast<size_t>(6 * nodes[i / 6] + i % 6)]; };
-        for (int i = 0; i < n; ++i) {
-            const int ri = eqOf(i);
-            if (ri < 0) continue;
-            for (int j = 0; j < n; ++j) {
-                const int rj = eqOf(j);
-                if (rj < 0 || rj > ri) continue;
-                const double v = K[i + ld * j];
-                if (v != 0.0) Put(At(ri, rj), v);
-            }
-        }
     }
 
     std::vector<int> firstEq_, nFree_, eqNode_;  // per node (and one past), per node, per equation
