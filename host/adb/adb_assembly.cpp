@@ -94,7 +94,7 @@ public:
             const int free = nFree_[n];
             const size_t higher = static_cast<size_t>(reach_[n]);
             for (int q = 0; q < free; ++q) {
-                colStart_[static_cast<size_t>(firstEq_[n] + q)] = at;
+                colStart_[static_cast<size_t>(firstEq_[n]) + static_cast<size_t>(q)] = at;
                 at += static_cast<size_t>(free - q) + higher;
             }
         }
@@ -109,7 +109,8 @@ public:
     // still be added, in another order.
     void AddElement(const Assembly& a, const double* K, Eigen::Index ld, const int* nodes, int nn) {
         int eqs[24];
-        for (int i = 0; i < 6 * nn; ++i) eqs[i] = a.eq[static_cast<size_t>(6 * nodes[i / 6] + i % 6)];
+        for (int i = 0; i < 6 * nn; ++i)
+            eqs[i] = a.eq[6 * static_cast<size_t>(nodes[i / 6]) + static_cast<size_t>(i % 6)];
         // Every value an element brings is nonzero: added to a place still
         // at zero it is that value, as the first one put there.
         double* value = value_.data();
