@@ -537,14 +537,15 @@ bool AssembleLoads(Model& m, Assembly& a) {
         int i = index.at(AdbKeyNumber(key));
         for (int c = 0; c < 6; ++c) F(6 * i + c) += ld.force[c];
     }
-    std::map<UINT, const Plate*> plateByNumber;
-    for (const Plate& pl : plates) plateByNumber[pl.number] = &pl;
+    // The plates come in the order of their numbers, as the elements do.
     std::vector<Vec3> pf;
     for (const auto& [key, pr] : m.pres) {
-        auto found = plateByNumber.find(AdbKeyNumber(key));
-        if (found == plateByNumber.end())
-            return Fail(m, "pressure on element " + std::to_string(AdbKeyNumber(key)) + ", which is no plate");
-        const Plate& pl = *found->second;
+        const UINT number = AdbKeyNumber(key);
+        auto found =
+            std::lower_bound(plates.begin(), plates.end(), number, [](const Plate& p, UINT n) { return p.number < n; });
+        if (found == plates.end() || found->number != number)
+            return Fail(m, "pressure on element " + std::to_string(number) + ", which is no plate");
+        const Plate& pl = *found;
         PlatePressure(pl, pr.pressure, DirectionVector(pr.direction, pl.R), pf);
         for (int i = 0; i < pl.nn; ++i) F.segment<3>(6 * pl.nodes[i]) += pf[i];
     }
