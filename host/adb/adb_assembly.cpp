@@ -26,6 +26,13 @@ void NumberNodes(const Model& m, Assembly& a) {
     }
     a.nNodes = static_cast<int>(a.numbers.size());
     a.nDof = 6 * a.nNodes;
+    // Node numbers run from 1 with few gaps in practice: a table by number
+    // then finds an element's nodes without searching the map.
+    const UINT largest = a.numbers.empty() ? 0 : a.numbers.back();
+    if (static_cast<size_t>(largest) <= 4 * a.numbers.size() + 64) {
+        a.indexByNumber.assign(static_cast<size_t>(largest) + 1, -1);
+        for (int i = 0; i < a.nNodes; ++i) a.indexByNumber[a.numbers[static_cast<size_t>(i)]] = i;
+    }
 }
 
 void FixFreedoms(const Model& m, Assembly& a) {
@@ -53,143 +60,231 @@ void AddBeamSelfWeight(const Model& m, const T_ELEMD_D& e, Beam& bm) {
     }
 }
 
-// The lower triangle of the free freedoms' stiffness, gathered column by
-// column while the elements are built (each entry summed in element order,
-// beams first, as a triplet list would be), so that no element keeps its
-// whole matrix: only the rows of its restrained freedoms stay, for the
-// reactions. Exact zeros stay out of the pattern so that uncoupled groups of
-// freedoms factor apart; `diag` gathers the elements' diagonal of every
-// freedom.
+// The lower triangle of the free freedoms' stiffness, gathered while the
+// elements are built, each entry summed in element order (beams first) so
+// that no element keeps its whole matrix: only the rows of its restrained
+// freedoms stay, for the reactions. Every entry the elements' connections
+// allow has its place, laid out before any element is built: a column holds
+// the freedoms of its own node from its own on, then those of each node of a
+// higher index that an element connects to it, the nodes ascending (so the
+// rows ascend, as the equations follow the nodes). An element then adds its
+// entries at known places, searching and moving nothing. Only the places an
+// element gave a nonzero value (and the diagonal) make the pattern: exact
+// zeros stay out so that uncoupled groups of freedoms factor apart.
 class ColumnGatherer {
 public:
-    explicit ColumnGatherer(int nEq) : cols_(static_cast<size_t>(nEq)) {}
-    void Add(int row, int col, double v) {
-        std::vector<Entry>& c = cols_[static_cast<size_t>(col)];
-        // A shell's column holds some 30 entries: grown from one, it is
-        // reallocated five times on the way.
-        if (c.empty()) c.reserve(32);
-        auto it = std::lower_bound(c.begin(), c.end(), row, [](const Entry& e, int r) { return e.row < r; });
-        if (it != c.end() && it->row == row) it->value += v;
-        else c.insert(it, Entry{row, v});
-    }
-    // One element's entries of a column, rows ascending and each once: merged
-    // in a single pass rather than searched and inserted one by one (each
-    // entry still takes the element's value after those of the elements
-    // before it).
-    void AddColumn(int col, const int* rows, const double* values, int count) {
-        if (count == 0) return;
-        std::vector<Entry>& c = cols_[static_cast<size_t>(col)];
-        if (c.empty()) c.reserve(32);
-        // Merged from the back in place: the rows already there are counted
-        // first, so that the column grows once by the new ones.
-        size_t at = 0;
-        int found = 0;
-        for (int k = 0; k < count; ++k) {
-            while (at < c.size() && c[at].row < rows[k]) ++at;
-            if (at < c.size() && c[at].row == rows[k]) ++found;
+    ColumnGatherer(const Model& m, const Assembly& a) {
+        const size_t nNodes = static_cast<size_t>(a.nNodes);
+        firstEq_.assign(nNodes + 1, 0);
+        nFree_.assign(nNodes, 0);
+        eqNode_.resize(static_cast<size_t>(a.nEq));
+        int nEq = 0;
+        for (size_t n = 0; n < nNodes; ++n) {
+            firstEq_[n] = nEq;
+            for (int c = 0; c < 6; ++c)
+                if (a.eq[6 * n + static_cast<size_t>(c)] >= 0)
+                    eqNode_[static_cast<size_t>(nEq++)] = static_cast<int>(n);
+            nFree_[n] = nEq - firstEq_[n];
         }
-        std::ptrdiff_t i = static_cast<std::ptrdiff_t>(c.size()) - 1;
-        c.resize(c.size() + static_cast<size_t>(count - found));
-        std::ptrdiff_t to = static_cast<std::ptrdiff_t>(c.size()) - 1;
-        for (int k = count - 1; k >= 0; --to) {
-            if (i >= 0 && c[static_cast<size_t>(i)].row > rows[k]) {
-                c[static_cast<size_t>(to)] = c[static_cast<size_t>(i--)];
-            } else if (i >= 0 && c[static_cast<size_t>(i)].row == rows[k]) {
-                c[static_cast<size_t>(to)] = Entry{rows[k], c[static_cast<size_t>(i--)].value + values[k]};
-                --k;
-            } else {
-                c[static_cast<size_t>(to)] = Entry{rows[k], values[k]};
-                --k;
+        firstEq_[nNodes] = nEq;
+        Connect(m, a);
+        colStart_.resize(static_cast<size_t>(nEq) + 1);
+        size_t at = 0;
+        for (size_t n = 0; n < nNodes; ++n) {
+            const int free = nFree_[n];
+            const size_t higher = static_cast<size_t>(reach_[n]);
+            for (int q = 0; q < free; ++q) {
+                colStart_[static_cast<size_t>(firstEq_[n]) + static_cast<size_t>(q)] = at;
+                at += static_cast<size_t>(free - q) + higher;
+            }
+        }
+        colStart_[static_cast<size_t>(nEq)] = at;
+        value_.assign(at, 0.0);
+        used_.assign(at, 0);
+    }
+
+    // One element's matrix (global axes, `ld` its leading dimension) on the
+    // six freedoms of each of its nodes. The nodes are distinct (the document
+    // takes no other element); were one named twice, its entries would all
+    // still be added, in another order.
+    void AddElement(const Assembly& a, const double* K, Eigen::Index ld, const int* nodes, int nn) {
+        int eqs[24];
+        for (int i = 0; i < 6 * nn; ++i)
+            eqs[i] = a.eq[6 * static_cast<size_t>(nodes[i / 6]) + static_cast<size_t>(i % 6)];
+        // Every value an element brings is nonzero: added to a place still
+        // at zero it is that value, as the first one put there.
+        double* value = value_.data();
+        unsigned char* used = used_.data();
+        for (int p = 0; p < nn; ++p) {
+            const size_t J = static_cast<size_t>(nodes[p]);
+            const int* colEqs = eqs + 6 * p;
+            for (int q = 0; q < nn; ++q) {
+                const size_t I = static_cast<size_t>(nodes[q]);
+                if (I < J) continue;
+                const int* rowEqs = eqs + 6 * q;
+                // Column rj's place of row ri is base + ri: from the diagonal
+                // on for the own node, past the own node's rest and the
+                // nodes before for another.
+                ptrdiff_t shift = 0;
+                if (I > J)
+                    shift = static_cast<ptrdiff_t>(firstEq_[J + 1]) + offset_[Neighbour(J, I)] -
+                            static_cast<ptrdiff_t>(firstEq_[I]);
+                for (int cj = 0; cj < 6; ++cj) {
+                    const int rj = colEqs[cj];
+                    if (rj < 0) continue;
+                    const double* col = K + ld * (6 * p + cj) + 6 * q;
+                    const ptrdiff_t base = static_cast<ptrdiff_t>(colStart_[static_cast<size_t>(rj)]) - rj + shift;
+                    for (int ci = I == J ? cj : 0; ci < 6; ++ci) {
+                        const int ri = rowEqs[ci];
+                        const double v = col[ci];
+                        if (ri < 0 || v == 0.0) continue;
+                        value[base + ri] += v;
+                        used[base + ri] = 1;
+                    }
+                }
             }
         }
     }
 
-    // Into `K`, compressed; the columns are freed on the way.
+    void AddDiagonal(int eq, double v) { Put(colStart_[static_cast<size_t>(eq)], v); }
+
+    // Into `K`, compressed; the places are freed.
     void MoveInto(Eigen::SparseMatrix<double>& K, int nEq) {
-        size_t nnz = 0;
-        for (const auto& c : cols_) nnz += c.size();
+        // The places used, eight flags (each 0 or 1) summed at a time.
+        size_t nnz = 0, k = 0;
+        for (; k + 8 <= used_.size(); k += 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, used_.data() + k, sizeof w);
+            nnz += static_cast<size_t>((w * 0x0101010101010101ULL) >> 56);
+        }
+        for (; k < used_.size(); ++k) nnz += used_[k];
         K.resize(nEq, nEq);
         K.resizeNonZeros(static_cast<Eigen::Index>(nnz));
         auto* outer = K.outerIndexPtr();
         auto* inner = K.innerIndexPtr();
         double* values = K.valuePtr();
-        size_t at = 0;
+        size_t to = 0;
         outer[0] = 0;
-        for (size_t j = 0; j < cols_.size(); ++j) {
-            for (const Entry& e : cols_[j]) {
-                inner[at] = e.row;
-                values[at] = e.value;
+        for (int rj = 0; rj < nEq; ++rj) {
+            const size_t J = static_cast<size_t>(eqNode_[static_cast<size_t>(rj)]);
+            size_t at = colStart_[static_cast<size_t>(rj)];
+            auto take = [&](int row) {
+                if (used_[at]) {
+                    inner[to] = row;
+                    values[to++] = value_[at];
+                }
                 ++at;
+            };
+            for (int r = rj; r < firstEq_[J + 1]; ++r) take(r);
+            for (size_t k = static_cast<size_t>(start_[J]); k < static_cast<size_t>(start_[J + 1]); ++k) {
+                const size_t I = static_cast<size_t>(higher_[k]);
+                for (int r = firstEq_[I]; r < firstEq_[I + 1]; ++r) take(r);
             }
-            std::vector<Entry>().swap(cols_[j]);
-            outer[j + 1] = static_cast<int>(at);
+            outer[rj + 1] = static_cast<int>(to);
         }
+        std::vector<double>().swap(value_);
+        std::vector<unsigned char>().swap(used_);
     }
 
 private:
-    struct Entry {
-        int row;
-        double value;
-    };
-    std::vector<std::vector<Entry>> cols_;
+    void Put(size_t at, double v) {
+        if (used_[at]) {
+            value_[at] += v;
+        } else {
+            value_[at] = v;
+            used_[at] = 1;
+        }
+    }
+
+    // The nodes of a higher index each node shares an element with,
+    // ascending, and where each one's rows start among them.
+    void Connect(const Model& m, const Assembly& a) {
+        const size_t nNodes = static_cast<size_t>(a.nNodes);
+        std::vector<int> count(nNodes + 1, 0);
+        std::vector<std::array<int, 4>> elems;
+        std::vector<int> sizes;
+        elems.reserve(m.elem.size());
+        sizes.reserve(m.elem.size());
+        for (const auto& [n, e] : m.elem) {
+            const int nn = e.type == kAdbElemBeam ? 2 : (e.nodes[3] == 0 ? 3 : 4);
+            std::array<int, 4> idx{};
+            for (int i = 0; i < nn; ++i) idx[static_cast<size_t>(i)] = a.NodeIndex(e.nodes[i]);
+            for (int p = 0; p < nn; ++p)
+                for (int q = 0; q < nn; ++q)
+                    if (idx[static_cast<size_t>(q)] > idx[static_cast<size_t>(p)])
+                        ++count[static_cast<size_t>(idx[static_cast<size_t>(p)])];
+            elems.push_back(idx);
+            sizes.push_back(nn);
+        }
+        start_.assign(nNodes + 1, 0);
+        for (size_t n = 0; n < nNodes; ++n) start_[n + 1] = start_[n] + count[n];
+        higher_.resize(static_cast<size_t>(start_[nNodes]));
+        std::vector<int> fill(start_.begin(), start_.end() - 1);
+        for (size_t k = 0; k < elems.size(); ++k) {
+            const std::array<int, 4>& idx = elems[k];
+            for (int p = 0; p < sizes[k]; ++p)
+                for (int q = 0; q < sizes[k]; ++q)
+                    if (idx[static_cast<size_t>(q)] > idx[static_cast<size_t>(p)])
+                        higher_[static_cast<size_t>(fill[static_cast<size_t>(idx[static_cast<size_t>(p)])]++)] =
+                            idx[static_cast<size_t>(q)];
+        }
+        // Each node's list sorted and made unique, in place.
+        size_t to = 0;
+        offset_.resize(higher_.size());
+        reach_.assign(nNodes, 0);
+        for (size_t n = 0; n < nNodes; ++n) {
+            const auto first = higher_.begin() + start_[n], last = higher_.begin() + start_[n + 1];
+            std::sort(first, last);
+            const auto end = std::unique(first, last);
+            start_[n] = static_cast<int>(to);
+            int rows = 0;
+            for (auto it = first; it != end; ++it) {
+                offset_[to] = rows;
+                rows += nFree_[static_cast<size_t>(*it)];
+                higher_[to++] = *it;
+            }
+            reach_[n] = rows;
+        }
+        start_[nNodes] = static_cast<int>(to);
+        higher_.resize(to);
+        offset_.resize(to);
+    }
+
+    size_t Neighbour(int J, int I) const {
+        size_t k = static_cast<size_t>(start_[static_cast<size_t>(J)]);
+        while (higher_[k] != I) ++k;
+        return k;
+    }
+
+    std::vector<int> firstEq_, nFree_, eqNode_;  // per node (and one past), per node, per equation
+    std::vector<int> start_, higher_, offset_, reach_;
+    std::vector<size_t> colStart_;
+    std::vector<double> value_;
+    std::vector<unsigned char> used_;
 };
 
 // One element's global matrix into the gatherer and the diagonal; the rows
 // of its restrained freedoms kept in the assembly's list (an element without
 // any keeps nothing).
-void GatherElement(Assembly& a, MatX&& K, std::vector<int>&& dofs, ColumnGatherer& g, VecX& diag) {
+void GatherElement(Assembly& a, const double* K, Eigen::Index ld, const int* nodes, int nn, ColumnGatherer& g,
+                   VecX& diag) {
+    const int n = 6 * nn;
+    std::array<int, 24> dofs{};
+    for (int i = 0; i < n; ++i) dofs[static_cast<size_t>(i)] = 6 * nodes[i / 6] + i % 6;
+    for (int i = 0; i < n; ++i) diag(dofs[static_cast<size_t>(i)]) += K[i + ld * i];
+    g.AddElement(a, K, ld, nodes, nn);
+    int restrained = 0;
+    for (int i = 0; i < n; ++i) restrained += a.fixed[static_cast<size_t>(dofs[static_cast<size_t>(i)])] ? 1 : 0;
+    if (restrained == 0) return;
     ElemMatrix em;
-    const int n = static_cast<int>(dofs.size());
-    for (int i = 0; i < n; ++i) diag(dofs[i]) += K(i, i);
-    // The free freedoms by equation: a column's rows then come in order. An
-    // element that names a freedom twice takes the entries one by one, in
-    // the order they always had.
-    constexpr int kMaxDofs = 24;
-    std::array<std::pair<int, int>, kMaxDofs> byEq{};
-    std::array<int, kMaxDofs> rows{};
-    std::array<double, kMaxDofs> values{};
-    int nFree = 0;
-    bool merge = n <= kMaxDofs;
-    if (merge) {
-        for (int i = 0; i < n; ++i)
-            if (a.eq[dofs[i]] >= 0) byEq[static_cast<size_t>(nFree++)] = {a.eq[dofs[i]], i};
-        std::sort(byEq.begin(), byEq.begin() + nFree);
-        for (int q = 1; q < nFree && merge; ++q)
-            merge = byEq[static_cast<size_t>(q - 1)].first != byEq[static_cast<size_t>(q)].first;
-    }
-    if (!merge) {
-        for (int i = 0; i < n; ++i) {
-            const int ri = a.eq[dofs[i]];
-            if (ri < 0) continue;
-            for (int j = 0; j < n; ++j) {
-                const int rj = a.eq[dofs[j]];
-                if (rj < 0 || rj > ri) continue;
-                const double v = K(i, j);
-                if (v != 0.0) g.Add(ri, rj, v);
-            }
-        }
-    } else {
-        for (int b = 0; b < nFree; ++b) {
-            const auto [rj, j] = byEq[static_cast<size_t>(b)];
-            int count = 0;
-            for (int q = b; q < nFree; ++q) {
-                const auto [ri, i] = byEq[static_cast<size_t>(q)];
-                const double v = K(i, j);
-                if (v == 0.0) continue;
-                rows[static_cast<size_t>(count)] = ri;
-                values[static_cast<size_t>(count++)] = v;
-            }
-            g.AddColumn(rj, rows.data(), values.data(), count);
-        }
-    }
+    em.rows.reserve(static_cast<size_t>(restrained));
     for (int i = 0; i < n; ++i)
-        if (a.fixed[dofs[i]]) em.rows.push_back(i);
-    if (!em.rows.empty()) {
-        em.K.resize(static_cast<Eigen::Index>(em.rows.size()), n);
-        for (size_t k = 0; k < em.rows.size(); ++k) em.K.row(static_cast<Eigen::Index>(k)) = K.row(em.rows[k]);
-        em.dofs = std::move(dofs);
-        a.em.push_back(std::move(em));
-    }
+        if (a.fixed[static_cast<size_t>(dofs[static_cast<size_t>(i)])]) em.rows.push_back(i);
+    em.K.resize(restrained, n);
+    for (int k = 0; k < restrained; ++k)
+        for (int j = 0; j < n; ++j) em.K(k, j) = K[em.rows[static_cast<size_t>(k)] + ld * j];
+    em.dofs.assign(dofs.begin(), dofs.begin() + n);
+    a.em.push_back(std::move(em));
 }
 
 // The beams with their span loads.
@@ -212,24 +307,21 @@ bool BuildBeams(Model& m, Assembly& a) {
 bool BuildElements(Model& m, Assembly& a, ColumnGatherer& g, VecX& diag) {
     if (!BuildBeams(m, a)) return false;
     for (const Beam& bm : a.beams) {
-        std::vector<int> dofs;
-        for (int nd : {bm.n1, bm.n2})
-            for (int c = 0; c < 6; ++c) dofs.push_back(6 * nd + c);
-        GatherElement(a, RotateToGlobal(MatX(bm.Kc), bm.R), std::move(dofs), g, diag);
+        Mat12 K = bm.Kc;
+        RotateToGlobal(K, bm.R);
+        const int nodes[2] = {bm.n1, bm.n2};
+        GatherElement(a, K.data(), K.outerStride(), nodes, 2, g, diag);
     }
+    a.plates.reserve(m.elem.size() - a.beams.size());
     PlateStiffnessCache plateCache;
+    Mat24 K;
     for (const auto& [n, e] : m.elem) {
         if (e.type == kAdbElemBeam) continue;
         Plate pl;
-        if (!BuildPlate(m, n, e, a.xyz, a.index, pl, plateCache)) return false;
-        std::vector<int> dofs;
-        for (int i = 0; i < pl.nn; ++i)
-            for (int c = 0; c < 6; ++c) dofs.push_back(6 * pl.nodes[i] + c);
-        GatherElement(a, RotateToGlobal(pl.K, pl.R), std::move(dofs), g, diag);
-        // The element's stiffness is in the system now; its forces come from
-        // its shape functions.
-        MatX().swap(pl.K);
-        a.plates.push_back(std::move(pl));
+        if (!BuildPlate(m, n, e, a, pl, K, plateCache)) return false;
+        RotateToGlobal(K, 6 * pl.nn, pl.R);
+        GatherElement(a, K.data(), K.outerStride(), pl.nodes, pl.nn, g, diag);
+        a.plates.push_back(pl);
     }
     return true;
 }
@@ -318,14 +410,14 @@ bool AssembleModel(Model& m, Assembly& a) {
     FixFreedoms(m, a);
     NumberEquations(a);
     VecX diag = VecX::Zero(a.nDof);
-    ColumnGatherer g(a.nEq);
+    ColumnGatherer g(m, a);
     if (!BuildElements(m, a, g, diag)) return false;
     CollectSprings(m, a);
 
     const double extent = ModelExtent(a.xyz);
     const VecX reg = Regularisation(a, diag, extent);
     for (int d = 0; d < a.nDof; ++d)
-        if (a.eq[d] >= 0) g.Add(a.eq[d], a.eq[d], reg(d) + a.linearK(d));
+        if (a.eq[d] >= 0) g.AddDiagonal(a.eq[d], reg(d) + a.linearK(d));
     g.MoveInto(a.K, a.nEq);
     WeighEquations(a, reg, extent);
     return AssembleLoads(m, a);
@@ -396,6 +488,7 @@ private:
 // Everything of an assembly but its loads and its beams.
 void CopyStiffness(const Assembly& from, Assembly& to) {
     to.index = from.index;
+    to.indexByNumber = from.indexByNumber;
     to.numbers = from.numbers;
     to.xyz = from.xyz;
     to.nNodes = from.nNodes;
@@ -444,14 +537,15 @@ bool AssembleLoads(Model& m, Assembly& a) {
         int i = index.at(AdbKeyNumber(key));
         for (int c = 0; c < 6; ++c) F(6 * i + c) += ld.force[c];
     }
-    std::map<UINT, const Plate*> plateByNumber;
-    for (const Plate& pl : plates) plateByNumber[pl.number] = &pl;
+    // The plates come in the order of their numbers, as the elements do.
     std::vector<Vec3> pf;
     for (const auto& [key, pr] : m.pres) {
-        auto found = plateByNumber.find(AdbKeyNumber(key));
-        if (found == plateByNumber.end())
-            return Fail(m, "pressure on element " + std::to_string(AdbKeyNumber(key)) + ", which is no plate");
-        const Plate& pl = *found->second;
+        const UINT number = AdbKeyNumber(key);
+        auto found =
+            std::lower_bound(plates.begin(), plates.end(), number, [](const Plate& p, UINT n) { return p.number < n; });
+        if (found == plates.end() || found->number != number)
+            return Fail(m, "pressure on element " + std::to_string(number) + ", which is no plate");
+        const Plate& pl = *found;
         PlatePressure(pl, pr.pressure, DirectionVector(pr.direction, pl.R), pf);
         for (int i = 0; i < pl.nn; ++i) F.segment<3>(6 * pl.nodes[i]) += pf[i];
     }

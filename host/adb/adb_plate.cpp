@@ -59,31 +59,31 @@ template <int NN>
 using RowN = Eigen::Matrix<double, 1, 6 * NN>;
 template <int NN>
 using B3 = Eigen::Matrix<double, 3, 6 * NN>;
-template <int NN>
-using B2 = Eigen::Matrix<double, 2, 6 * NN>;
-template <int NN>
-using KN = Eigen::Matrix<double, 6 * NN, 6 * NN>;
 
-// Covariant transverse shear strains e_r, e_s at a point (rows).
-template <int NN>
-void CovariantShear(const Shape& s, RowN<NN>& er, RowN<NN>& es) {
+// Covariant transverse shear strains e_r, e_s at a point (rows), on all six
+// freedoms of a node (W = 6 NN) or on its bending freedoms w rx ry alone
+// (W = 3 NN), the others being zero.
+template <int NN, int W = 6 * NN>
+void CovariantShear(const Shape& s, Eigen::Matrix<double, 1, W>& er, Eigen::Matrix<double, 1, W>& es) {
+    constexpr int kStride = W / NN, kW = W == 6 * NN ? 2 : 0;
     er.setZero();
     es.setZero();
     const double xr = s.J(0, 0), yr = s.J(0, 1), xs = s.J(1, 0), ys = s.J(1, 1);
     for (int i = 0; i < NN; ++i) {
         // beta_x = ry, beta_y = -rx
-        er(6 * i + 2) += s.dr[i];
-        er(6 * i + 4) += s.N[i] * xr;
-        er(6 * i + 3) -= s.N[i] * yr;
-        es(6 * i + 2) += s.ds[i];
-        es(6 * i + 4) += s.N[i] * xs;
-        es(6 * i + 3) -= s.N[i] * ys;
+        er(kStride * i + kW) += s.dr[i];
+        er(kStride * i + kW + 2) += s.N[i] * xr;
+        er(kStride * i + kW + 1) -= s.N[i] * yr;
+        es(kStride * i + kW) += s.ds[i];
+        es(kStride * i + kW + 2) += s.N[i] * xs;
+        es(kStride * i + kW + 1) -= s.N[i] * ys;
     }
 }
 
-template <int NN>
+template <int NN, int W = 6 * NN>
 struct PlateTying {
-    RowN<NN> a, b, c, d;  // quad: e_xi at (0,-1), (0,1); e_eta at (-1,0), (1,0). tri: e_r(1), e_s(2), c row
+    // quad: e_xi at (0,-1), (0,1); e_eta at (-1,0), (1,0). tri: e_r(1), e_s(2), c row
+    Eigen::Matrix<double, 1, W> a, b, c, d;
 };
 
 template <int NN>
@@ -92,33 +92,34 @@ void PlateShapeN(const Plate& pl, double r, double s, Shape& sh) {
     else TriShape(pl, r, s, sh);
 }
 
-template <int NN>
-PlateTying<NN> Tying(const Plate& pl) {
-    PlateTying<NN> t;
+template <int NN, int W = 6 * NN>
+PlateTying<NN, W> Tying(const Plate& pl) {
+    using Row = Eigen::Matrix<double, 1, W>;
+    PlateTying<NN, W> t;
     Shape s;
-    RowN<NN> er, es;
+    Row er, es;
     if constexpr (NN == 4) {
         QuadShape(pl, 0, -1, s);
-        CovariantShear<NN>(s, er, es);
+        CovariantShear<NN, W>(s, er, es);
         t.a = er;
         QuadShape(pl, 0, 1, s);
-        CovariantShear<NN>(s, er, es);
+        CovariantShear<NN, W>(s, er, es);
         t.b = er;
         QuadShape(pl, -1, 0, s);
-        CovariantShear<NN>(s, er, es);
+        CovariantShear<NN, W>(s, er, es);
         t.c = es;
         QuadShape(pl, 1, 0, s);
-        CovariantShear<NN>(s, er, es);
+        CovariantShear<NN, W>(s, er, es);
         t.d = es;
     } else {
         TriShape(pl, 0.5, 0, s);
-        CovariantShear<NN>(s, er, es);
-        RowN<NN> er1 = er;
+        CovariantShear<NN, W>(s, er, es);
+        Row er1 = er;
         TriShape(pl, 0, 0.5, s);
-        CovariantShear<NN>(s, er, es);
-        RowN<NN> es2 = es;
+        CovariantShear<NN, W>(s, er, es);
+        Row es2 = es;
         TriShape(pl, 0.5, 0.5, s);
-        CovariantShear<NN>(s, er, es);
+        CovariantShear<NN, W>(s, er, es);
         t.a = er1;
         t.b = es2;
         t.c = es2 - er1 - es + er;  // constant tangential strain along the third edge
@@ -128,9 +129,9 @@ PlateTying<NN> Tying(const Plate& pl) {
 }
 
 // Cartesian transverse shear strains at (r, s) from the assumed field.
-template <int NN>
-B2<NN> AssumedShear(const PlateTying<NN>& t, const Shape& s, double r, double sc) {
-    B2<NN> e;
+template <int NN, int W>
+Eigen::Matrix<double, 2, W> AssumedShear(const PlateTying<NN, W>& t, const Shape& s, double r, double sc) {
+    Eigen::Matrix<double, 2, W> e;
     if constexpr (NN == 4) {
         e.row(0) = 0.5 * (1 - sc) * t.a + 0.5 * (1 + sc) * t.b;
         e.row(1) = 0.5 * (1 - r) * t.c + 0.5 * (1 + r) * t.d;
@@ -197,18 +198,6 @@ Eigen::Matrix<double, 3, 4> QuadIncB(const Shape& s0, double xi, double eta, con
     return scale * B;
 }
 
-// Drilling: theta_z against the in-plane rotation (v,x - u,y) / 2.
-template <int NN>
-RowN<NN> DrillRow(const Shape& s) {
-    RowN<NN> g = RowN<NN>::Zero();
-    for (int i = 0; i < NN; ++i) {
-        g(6 * i + 5) = s.N[i];
-        g(6 * i + 1) = -0.5 * s.Nx[i];
-        g(6 * i) = 0.5 * s.Ny[i];
-    }
-    return g;
-}
-
 struct GaussPoint {
     double r, s, w;
 };
@@ -224,25 +213,24 @@ void PlateShape(const Plate& pl, double r, double s, Shape& sh) {
     else TriShape(pl, r, s, sh);
 }
 
+enum class PlateFault { kNone, kDistorted, kNoArea };
+
+// The element's stiffness in its own axes into the leading 6 NN square of
+// `K`. Each part works on its own freedoms only: membrane u v, bending and
+// shear w rx ry, drilling u v rz. The strain rows are not formed at full
+// width: each entry is the sum of the products that the rows' pattern (and
+// that of the material matrices) leaves, in the order of the full products,
+// which gives the same numbers as those products; only the product of the
+// shear rows is formed, on the bending freedoms.
 template <int NN>
-bool BuildPlateStiffness(Model& m, Plate& pl, const std::string& name) {
-    KN<NN> K = KN<NN>::Zero();
+PlateFault BuildPlateStiffness(Plate& pl, Mat24& K) {
+    constexpr int kM = 2 * NN, kB = 3 * NN;
     const Eigen::Matrix3d Dm = MembraneD(pl), Db = BendingD(pl);
     const double Ds = ShearD(pl), gd = kDrilling * pl.G * pl.t;
-    const PlateTying<NN> ty = Tying<NN>(pl);
-    std::array<int, 2 * NN> memDofs;
-    std::array<int, 3 * NN> bendDofs, drillDofs;
-    for (int i = 0; i < NN; ++i) {
-        memDofs[2 * i] = 6 * i;
-        memDofs[2 * i + 1] = 6 * i + 1;
-        for (int k = 0; k < 3; ++k) bendDofs[3 * i + k] = 6 * i + 2 + k;
-        drillDofs[3 * i] = 6 * i;
-        drillDofs[3 * i + 1] = 6 * i + 1;
-        drillDofs[3 * i + 2] = 6 * i + 5;
-    }
-    Eigen::Matrix<double, 2 * NN, 2 * NN> Km = Eigen::Matrix<double, 2 * NN, 2 * NN>::Zero();
-    Eigen::Matrix<double, 3 * NN, 3 *NN> Kb = Eigen::Matrix<double, 3 * NN, 3 * NN>::Zero(), Kd = Kb;
-    Eigen::Matrix<double, 2 * NN, 4> Kci = Eigen::Matrix<double, 2 * NN, 4>::Zero();
+    const PlateTying<NN, kB> ty = Tying<NN, kB>(pl);
+    Eigen::Matrix<double, kM, kM> Km = Eigen::Matrix<double, kM, kM>::Zero();
+    Eigen::Matrix<double, kB, kB> Kb = Eigen::Matrix<double, kB, kB>::Zero(), Kd = Kb;
+    Eigen::Matrix<double, kM, 4> Kci = Eigen::Matrix<double, kM, 4>::Zero();
     Eigen::Matrix4d Kii = Eigen::Matrix4d::Zero();
     Shape s0;
     if constexpr (NN == 4) QuadShape(pl, 0, 0, s0);
@@ -252,67 +240,174 @@ bool BuildPlateStiffness(Model& m, Plate& pl, const std::string& name) {
         const GaussPoint& gp = pts[g];
         Shape s;
         PlateShapeN<NN>(pl, gp.r, gp.s, s);
-        if (!(s.det > 0)) return Fail(m, name + " is distorted");
+        if (!(s.det > 0)) return PlateFault::kDistorted;
         const double dA = s.det * gp.w;
         area += dA;
-        // Each part works on its own freedoms only: membrane u v, bending
-        // w rx ry, drilling u v rz.
-        const B3<NN> Bm = MembraneB<NN>(s), Bb = BendingB<NN>(s);
-        const B2<NN> Bs = AssumedShear<NN>(ty, s, gp.r, gp.s);
-        const RowN<NN> dr = DrillRow<NN>(s);
-        const Eigen::Matrix<double, 3, 2 * NN> bm = Bm(Eigen::all, memDofs);
-        const Eigen::Matrix<double, 3, 3 * NN> bb = Bb(Eigen::all, bendDofs);
-        const Eigen::Matrix<double, 2, 3 * NN> bs = Bs(Eigen::all, bendDofs);
-        const Eigen::Matrix<double, 1, 3 * NN> bd = dr(Eigen::all, drillDofs);
-        Km.noalias() += bm.transpose() * (Dm * dA) * bm;
-        Kb.noalias() += bb.transpose() * (Db * dA) * bb + bs.transpose() * (Ds * dA) * bs;
-        Kd.noalias() += bd.transpose() * (gd * dA) * bd;
+        const double* Nx = s.Nx;
+        const double* Ny = s.Ny;
+
+        // Membrane: rows (Nx, 0, Ny) for u, (0, Ny, Nx) for v; t = bm' Dm dA
+        // by its columns.
+        const double m00 = Dm(0, 0) * dA, m01 = Dm(0, 1) * dA, m10 = Dm(1, 0) * dA, m11 = Dm(1, 1) * dA,
+                     m22 = Dm(2, 2) * dA;
+        double tm0[kM], tm1[kM], tm2[kM];
+        for (int i = 0; i < NN; ++i) {
+            tm0[2 * i] = Nx[i] * m00;
+            tm1[2 * i] = Nx[i] * m01;
+            tm2[2 * i] = Ny[i] * m22;
+            tm0[2 * i + 1] = Ny[i] * m10;
+            tm1[2 * i + 1] = Ny[i] * m11;
+            tm2[2 * i + 1] = Nx[i] * m22;
+        }
+        for (int j = 0; j < NN; ++j) {
+            double* cu = &Km(0, 2 * j);
+            double* cv = &Km(0, 2 * j + 1);
+            for (int i = 0; i < kM; ++i) {
+                cu[i] += tm0[i] * Nx[j] + tm2[i] * Ny[j];
+                cv[i] += tm1[i] * Ny[j] + tm2[i] * Nx[j];
+            }
+        }
+
+        // Bending: rows (0, -Ny, -Nx) for rx, (Nx, 0, Ny) for ry, none for
+        // w; t = bb' Db dA. The shear is added after the bending part.
+        const double b00 = Db(0, 0) * dA, b01 = Db(0, 1) * dA, b10 = Db(1, 0) * dA, b11 = Db(1, 1) * dA,
+                     b22 = Db(2, 2) * dA;
+        double tb0[kB] = {}, tb1[kB] = {}, tb2[kB] = {};
+        for (int i = 0; i < NN; ++i) {
+            tb0[3 * i + 1] = -Ny[i] * b10;
+            tb1[3 * i + 1] = -Ny[i] * b11;
+            tb2[3 * i + 1] = -Nx[i] * b22;
+            tb0[3 * i + 2] = Nx[i] * b00;
+            tb1[3 * i + 2] = Nx[i] * b01;
+            tb2[3 * i + 2] = Ny[i] * b22;
+        }
+        const Eigen::Matrix<double, 2, kB> bs = AssumedShear<NN, kB>(ty, s, gp.r, gp.s);
+        double bs0[kB], bs1[kB];
+        for (int i = 0; i < kB; ++i) bs0[i] = bs(0, i), bs1[i] = bs(1, i);
+        const double sA = Ds * dA;
+        for (int j = 0; j < kB; ++j) {
+            double* col = &Kb(0, j);
+            const double s0 = bs0[j], s1 = bs1[j];
+            const int nj = j / 3;
+            switch (j % 3) {
+            case 0:
+                for (int i = 0; i < kB; ++i) col[i] += (bs0[i] * s0 + bs1[i] * s1) * sA;
+                break;
+            case 1: {
+                const double x = -Ny[nj], y = -Nx[nj];
+                for (int i = 0; i < kB; ++i)
+                    col[i] = (col[i] + (tb1[i] * x + tb2[i] * y)) + (bs0[i] * s0 + bs1[i] * s1) * sA;
+                break;
+            }
+            default: {
+                const double x = Nx[nj], y = Ny[nj];
+                for (int i = 0; i < kB; ++i)
+                    col[i] = (col[i] + (tb0[i] * x + tb2[i] * y)) + (bs0[i] * s0 + bs1[i] * s1) * sA;
+                break;
+            }
+            }
+        }
+
+        // Drilling: row (Ny / 2, -Nx / 2, N).
+        const double gA = gd * dA;
+        double bd[kB], bdA[kB];
+        for (int i = 0; i < NN; ++i) {
+            bd[3 * i] = 0.5 * Ny[i];
+            bd[3 * i + 1] = -0.5 * Nx[i];
+            bd[3 * i + 2] = s.N[i];
+        }
+        for (int i = 0; i < kB; ++i) bdA[i] = bd[i] * gA;
+        for (int j = 0; j < kB; ++j) {
+            double* col = &Kd(0, j);
+            for (int i = 0; i < kB; ++i) col[i] += bd[j] * bdA[i];
+        }
+
         if constexpr (NN == 4) {
             const Eigen::Matrix<double, 3, 4> Bi = QuadIncB(s0, gp.r, gp.s, s);
-            Kci.noalias() += bm.transpose() * (Dm * dA) * Bi;
-            Kii.noalias() += Bi.transpose() * (Dm * dA) * Bi;
+            for (int q = 0; q < 4; ++q) {
+                double* col = &Kci(0, q);
+                for (int i = 0; i < kM; ++i) col[i] += tm0[i] * Bi(0, q) + tm1[i] * Bi(1, q) + tm2[i] * Bi(2, q);
+            }
+            double ti0[4], ti1[4], ti2[4];
+            for (int q = 0; q < 4; ++q) {
+                ti0[q] = Bi(0, q) * m00 + Bi(1, q) * m10;
+                ti1[q] = Bi(0, q) * m01 + Bi(1, q) * m11;
+                ti2[q] = Bi(2, q) * m22;
+            }
+            for (int q = 0; q < 4; ++q)
+                for (int p = 0; p < 4; ++p) Kii(p, q) += ti0[p] * Bi(0, q) + ti1[p] * Bi(1, q) + ti2[p] * Bi(2, q);
         }
     }
-    if (!(area > 0)) return Fail(m, name + " has no area");
+    if (!(area > 0)) return PlateFault::kNoArea;
     if constexpr (NN == 4) {
         Eigen::Matrix4d KiiInv = Kii.inverse();
         pl.Ginc = -KiiInv * Kci.transpose();
         Km.noalias() -= Kci * KiiInv * Kci.transpose();
     }
-    K(memDofs, memDofs) += Km;
-    K(bendDofs, bendDofs) += Kb;
-    K(drillDofs, drillDofs) += Kd;
-    pl.K = K;
-    return true;
+    // Into the element's freedoms, the parts in the order membrane, bending,
+    // drilling (the drilling entries on u v added to the membrane's).
+    K.setZero();
+    for (int j = 0; j < NN; ++j)
+        for (int c = 0; c < 6; ++c) {
+            double* col = &K(0, 6 * j + c);
+            switch (c) {
+            case 0:
+            case 1:
+                for (int i = 0; i < NN; ++i) {
+                    col[6 * i] += Km(2 * i, 2 * j + c);
+                    col[6 * i + 1] += Km(2 * i + 1, 2 * j + c);
+                    col[6 * i] += Kd(3 * i, 3 * j + c);
+                    col[6 * i + 1] += Kd(3 * i + 1, 3 * j + c);
+                    col[6 * i + 5] += Kd(3 * i + 2, 3 * j + c);
+                }
+                break;
+            case 5:
+                for (int i = 0; i < NN; ++i) {
+                    col[6 * i] += Kd(3 * i, 3 * j + 2);
+                    col[6 * i + 1] += Kd(3 * i + 1, 3 * j + 2);
+                    col[6 * i + 5] += Kd(3 * i + 2, 3 * j + 2);
+                }
+                break;
+            default:
+                for (int i = 0; i < NN; ++i) {
+                    col[6 * i + 2] += Kb(3 * i, 3 * j + c - 2);
+                    col[6 * i + 3] += Kb(3 * i + 1, 3 * j + c - 2);
+                    col[6 * i + 4] += Kb(3 * i + 2, 3 * j + c - 2);
+                }
+                break;
+            }
+        }
+    return PlateFault::kNone;
 }
 
-bool BuildPlateStiffnessCached(Model& m, Plate& pl, const std::string& name, PlateStiffnessCache& cache) {
+PlateFault BuildPlateStiffnessCached(Plate& pl, Mat24& K, PlateStiffnessCache& cache) {
     const PlateStiffnessCache::Key key = PlateStiffnessCache::MakeKey(pl);
     auto it = cache.entries.find(key);
     if (it != cache.entries.end()) {
-        pl.K = it->second.K;
+        K = it->second.K;
         pl.Ginc = it->second.Ginc;
-        return true;
+        return PlateFault::kNone;
     }
-    const bool ok = pl.nn == 4 ? BuildPlateStiffness<4>(m, pl, name) : BuildPlateStiffness<3>(m, pl, name);
-    if (ok && cache.entries.size() < PlateStiffnessCache::kMaxEntries)
-        cache.entries.emplace(key, PlateStiffnessCache::Entry{pl.K, pl.Ginc});
-    return ok;
+    const PlateFault fault = pl.nn == 4 ? BuildPlateStiffness<4>(pl, K) : BuildPlateStiffness<3>(pl, K);
+    if (fault == PlateFault::kNone && cache.entries.size() < PlateStiffnessCache::kMaxEntries)
+        cache.entries.emplace(key, PlateStiffnessCache::Entry{K, pl.Ginc});
+    return fault;
 }
+
+std::string PlateName(UINT number) { return "plate " + std::to_string(number); }
 
 }  // namespace
 
-bool BuildPlate(Model& m, UINT number, const T_ELEMD_D& e, const std::vector<Vec3>& xyz,
-                const std::map<UINT, int>& index, Plate& pl, PlateStiffnessCache& cache) {
+bool BuildPlate(Model& m, UINT number, const T_ELEMD_D& e, const Assembly& a, Plate& pl, Mat24& K,
+                PlateStiffnessCache& cache) {
     pl.number = number;
     pl.nn = e.nodes[3] == 0 ? 3 : 4;
     Vec3 p[4];
     for (int i = 0; i < pl.nn; ++i) {
-        pl.nodes[i] = index.at(e.nodes[i]);
-        p[i] = xyz[pl.nodes[i]];
+        pl.nodes[i] = a.NodeIndex(e.nodes[i]);
+        p[i] = a.xyz[static_cast<size_t>(pl.nodes[i])];
     }
-    const std::string name = "plate " + std::to_string(number);
-    if (!PlateAxes(p, pl.nn, pl.R)) return Fail(m, name + " has no area");
+    if (!PlateAxes(p, pl.nn, pl.R)) return Fail(m, PlateName(number) + " has no area");
     Vec3 c = Vec3::Zero();
     for (int i = 0; i < pl.nn; ++i) c += p[i] / pl.nn;
     for (int i = 0; i < pl.nn; ++i) {
@@ -324,13 +419,18 @@ bool BuildPlate(Model& m, UINT number, const T_ELEMD_D& e, const std::vector<Vec
     if (!GetMaterial(m, e.material, mat)) return false;
     auto th = m.thik.find(static_cast<UINT>(e.property));
     if (e.property <= 0 || th == m.thik.end() || !(th->second.data1.thickIn > 0))
-        return Fail(m, name + " has no valid thickness");
+        return Fail(m, PlateName(number) + " has no valid thickness");
     pl.E = mat.E;
     pl.nu = mat.nu;
     pl.G = mat.G;
     pl.weight = mat.weight;
     pl.t = th->second.data1.thickIn;
-    return BuildPlateStiffnessCached(m, pl, name, cache);
+    switch (BuildPlateStiffnessCached(pl, K, cache)) {
+    case PlateFault::kDistorted: return Fail(m, PlateName(number) + " is distorted");
+    case PlateFault::kNoArea: return Fail(m, PlateName(number) + " has no area");
+    case PlateFault::kNone: break;
+    }
+    return true;
 }
 
 namespace {

@@ -27,6 +27,7 @@ using Vec6 = Eigen::Matrix<double, 6, 1>;
 using Mat6 = Eigen::Matrix<double, 6, 6>;
 using Vec12 = Eigen::Matrix<double, 12, 1>;
 using Mat12 = Eigen::Matrix<double, 12, 12>;
+using Mat24 = Eigen::Matrix<double, 24, 24>;
 using MatX = Eigen::MatrixXd;
 using VecX = Eigen::VectorXd;
 
@@ -112,7 +113,6 @@ struct Plate {
     Mat3 R;
     double x[4] = {}, y[4] = {};
     double E = 0, nu = 0, G = 0, t = 0, weight = 0;
-    MatX K;  // 6 nn square, element axes, node-wise u v w rx ry rz
     // Incompatible membrane modes from the corners' membrane freedoms u, v
     // (quads; the other freedoms do not enter them).
     Eigen::Matrix<double, 4, 8> Ginc;
@@ -129,7 +129,7 @@ struct PlateStiffnessCache {
     static constexpr size_t kMaxEntries = 64;
     using Key = std::array<uint64_t, 13>;
     struct Entry {
-        MatX K;
+        Mat24 K;
         Eigen::Matrix<double, 4, 8> Ginc;
     };
     std::map<Key, Entry> entries;
@@ -143,8 +143,11 @@ struct PlateStiffnessCache {
     }
 };
 
-bool BuildPlate(Model& m, UINT number, const T_ELEMD_D& e, const std::vector<Vec3>& xyz,
-                const std::map<UINT, int>& index, Plate& pl, PlateStiffnessCache& cache);
+struct Assembly;
+// The plate and its stiffness in its own axes (the leading 6 nn square of
+// `K`, node-wise u v w rx ry rz).
+bool BuildPlate(Model& m, UINT number, const T_ELEMD_D& e, const Assembly& a, Plate& pl, Mat24& K,
+                PlateStiffnessCache& cache);
 // Resultants at the corners (then the centre) in the plate axes.
 void PlateForces(const Plate& pl, const VecX& ul, PlateResult& out);
 
@@ -154,8 +157,9 @@ void PlatePressure(const Plate& pl, const double* corner, const Vec3& dir, std::
 
 Eigen::Matrix<double, 6, 6> Block6(const Mat3& R);
 // T' K T for the block-diagonal rotation T of the element's axes, done 3 x 3
-// block by block; exact zeros stay zeros.
-MatX RotateToGlobal(const MatX& Kl, const Mat3& R);
+// block by block in place on the leading n square; exact zeros stay zeros.
+void RotateToGlobal(Mat12& K, const Mat3& R);
+void RotateToGlobal(Mat24& K, int n, const Mat3& R);
 Vec3 DirectionVector(int code, const Mat3& R);
 
 // ---- the assembled system ------------------------------------------------------------
@@ -177,6 +181,12 @@ struct OneWay {
 // The model in freedoms: six a node, restrained ones without an equation.
 struct Assembly {
     std::map<UINT, int> index;  // node number -> node index
+    // The same by number while the numbers are dense enough (-1: none).
+    std::vector<int> indexByNumber;
+    int NodeIndex(UINT number) const {
+        if (number < indexByNumber.size() && indexByNumber[number] >= 0) return indexByNumber[number];
+        return index.at(number);
+    }
     std::vector<UINT> numbers;  // node index -> node number
     std::vector<Vec3> xyz;
     int nNodes = 0, nDof = 0, nEq = 0;

@@ -77,9 +77,10 @@ struct AdbTestModel {
         s.stiffness = k;
         return ed->AddNspr(AdbMakeKey(n, 1), s, true);
     }
-    bool Pressure(UINT e, double p0, double p1, double p2, double p3) {
+    // Direction: 1-3 plate axes, 4-6 global X, Y, Z.
+    bool Pressure(UINT e, double p0, double p1, double p2, double p3, int direction = 6) {
         T_PRESD_D p;
-        p.direction = 6;
+        p.direction = direction;
         double v[4] = {p0, p1, p2, p3};
         for (int i = 0; i < 4; ++i) p.pressure[i] = v[i];
         return ed->AddPres(AdbMakeKey(e, 1), p);

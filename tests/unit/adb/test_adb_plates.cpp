@@ -104,6 +104,93 @@ TEST(AdbPlate, APlateFacingDownSolvesAsOneFacingUp) {
     for (size_t i = 0; i < up.size(); ++i) EXPECT_NEAR(down[i], up[i], 1e-9 * scale) << "freedom " << i;
 }
 
+// A clamped plate under a pressure along its own normal, once in the X-Y
+// plane and once turned about an inclined axis (its nodes numbered far
+// apart): a rigid turn of the whole model turns every displacement and
+// reaction with it and leaves the resultants in the plate axes as they were,
+// so the element stiffness turned into global axes must agree to round-off.
+TEST(AdbPlate, APlateTurnedIntoAnyPlaneSolvesAsTheFlatOne) {
+    const double a = 1000, t = 20, q = 1e-3;
+    // Q: 0.7 rad about (1, 2, 3) / |(1, 2, 3)| (Rodrigues).
+    const double k[3] = {1 / std::sqrt(14.0), 2 / std::sqrt(14.0), 3 / std::sqrt(14.0)};
+    const double c = std::cos(0.7), s = std::sin(0.7);
+    double Q[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) Q[i][j] = (i == j ? c : 0) + (1 - c) * k[i] * k[j];
+    Q[0][1] -= s * k[2], Q[0][2] += s * k[1], Q[1][0] += s * k[2];
+    Q[1][2] -= s * k[0], Q[2][0] -= s * k[1], Q[2][1] += s * k[0];
+    auto turn = [&](const double* v, double* out, bool turned) {
+        for (int i = 0; i < 3; ++i) out[i] = turned ? Q[i][0] * v[0] + Q[i][1] * v[1] + Q[i][2] * v[2] : v[i];
+    };
+    struct Solved {
+        std::vector<double> disp, reac, moments;
+    };
+    auto solve = [&](bool turned, Solved& out) {
+        AdbTestModel m{E, nu};
+        m.Thickness(1, t);
+        auto node = [&](int i, int j) { return static_cast<UINT>((j * 5 + i + 1) * (turned ? 40009 : 1)); };
+        for (int j = 0; j <= 4; ++j)
+            for (int i = 0; i <= 4; ++i) {
+                const double p[3] = {a * i / 4, a * j / 4, 0};
+                double g[3];
+                turn(p, g, turned);
+                m.Node(node(i, j), g[0] + 500, g[1] - 200, g[2] + 300);
+                if (i == 0 || i == 4 || j == 0 || j == 4) m.Cons(node(i, j), u"11111100");
+            }
+        UINT e = 1;
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i, ++e) {
+                ASSERT_TRUE(m.Plate(e, node(i, j), node(i + 1, j), node(i + 1, j + 1), node(i, j + 1)));
+                ASSERT_TRUE(m.Pressure(e, -q, -q, -q, -q, 3));
+            }
+        ASSERT_TRUE(m.Solve()) << m.doc.m_pPostCtrl->GetLastError().ToUtf8();
+        for (int j = 0; j <= 4; ++j)
+            for (int i = 0; i <= 4; ++i) {
+                double d[6];
+                m.doc.m_pPostCtrl->GetDispNew(node(i, j), d);
+                const T_REACD_D r = m.Reaction(node(i, j));
+                out.disp.insert(out.disp.end(), d, d + 6);
+                out.reac.insert(out.reac.end(), r.force, r.force + 3);
+            }
+        for (UINT el = 1; el < e; ++el) {
+            const T_STRPD_DL f = m.PlateForces(el);
+            for (int corner = 0; corner < 4; ++corner)
+                for (int v : {6, 7, 8, 12, 13}) out.moments.push_back(f.corner[corner][v]);
+        }
+    };
+    Solved flat, turned;
+    solve(false, flat);
+    solve(true, turned);
+    ASSERT_EQ(flat.disp.size(), turned.disp.size());
+    double w = 0, r = 0, mmax = 0;
+    for (double v : flat.disp) w = std::max(w, std::fabs(v));
+    for (double v : flat.reac) r = std::max(r, std::fabs(v));
+    for (double v : flat.moments) mmax = std::max(mmax, std::fabs(v));
+    ASSERT_GT(w, 0.0);
+    for (size_t n = 0; n < flat.disp.size() / 6; ++n)
+        for (int part : {0, 3}) {  // translations, rotations
+            double g[3];
+            turn(&flat.disp[6 * n + static_cast<size_t>(part)], g, true);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(turned.disp[6 * n + static_cast<size_t>(part + i)], g[i], 1e-9 * w) << "node " << n;
+        }
+    double total[3] = {0, 0, 0};
+    for (size_t n = 0; n < flat.reac.size() / 3; ++n) {
+        double g[3];
+        turn(&flat.reac[3 * n], g, true);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(turned.reac[3 * n + static_cast<size_t>(i)], g[i], 1e-9 * r) << "node " << n;
+            total[i] += turned.reac[3 * n + static_cast<size_t>(i)];
+        }
+    }
+    // The reactions carry the whole pressure, q a^2, along the turned normal
+    // (the load presses along -z of the plate, the supports push back).
+    const double normal[3] = {Q[0][2], Q[1][2], Q[2][2]};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(total[i], q * a * a * normal[i], 1e-8 * q * a * a);
+    for (size_t k2 = 0; k2 < flat.moments.size(); ++k2)
+        EXPECT_NEAR(turned.moments[k2], flat.moments[k2], 1e-9 * mmax) << "value " << k2;
+}
+
 // Patch tests on a distorted 2 x 2 mesh: a uniform membrane tension and a
 // uniform bending moment are reproduced exactly in every element corner.
 TEST(AdbPlate, PatchTests) {
