@@ -145,8 +145,15 @@ struct PlateStiffnessCache {
 
 bool BuildPlate(Model& m, UINT number, const T_ELEMD_D& e, const std::vector<Vec3>& xyz,
                 const std::map<UINT, int>& index, Plate& pl, PlateStiffnessCache& cache);
-// Resultants at the corners (then the centre) in the plate axes.
-void PlateForces(const Plate& pl, const VecX& ul, PlateResult& out);
+// Resultants at the corners (then the centre) in the plate axes, from the
+// element's 6 nn freedoms `ul` in its axes; with `cornerForcesOnly` the
+// membrane forces and moments at the corners alone. No principal values.
+void PlateForces(const Plate& pl, const double* ul, PlateResult& out, bool cornerForcesOnly);
+// Plate `number` of the solution; null when it has none.
+const Plate* FindPlate(const Results& r, UINT number);
+// The forces of a plate of the solution, from its corner displacements in
+// the results (as PlateForces).
+void RecoverPlateForces(const Results& r, const Plate& pl, PlateResult& out, bool cornerForcesOnly);
 
 // Consistent nodal forces of a corner-pressure field (global), per unit
 // pressure direction `dir` (global unit vector).
