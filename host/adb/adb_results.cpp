@@ -33,7 +33,8 @@ void SortByNumber(NumberedValues<V>& t) {
 
 }  // namespace
 
-void RecoverResults(Model& m, const Assembly& a, const VecX& u, const std::vector<char>& active) {
+void RecoverResults(Model& m, const Assembly& a, const VecX& u, const std::vector<char>& active,
+                    std::shared_ptr<const std::vector<Plate>> plates) {
     const int nNodes = a.nNodes, nDof = a.nDof;
     const std::vector<int>& eq = a.eq;
     const std::vector<char>& fixed = a.fixed;
@@ -116,10 +117,14 @@ void RecoverResults(Model& m, const Assembly& a, const VecX& u, const std::vecto
         res.beam.values.push_back(out);
     }
     SortByNumber(res.beam);
-    // The plates keep what their forces are recovered from.
-    auto plates = std::make_shared<std::vector<Plate>>(a.plates);
+    // The assembly builds its plates in the order of their numbers; should
+    // it not, the results take them sorted.
     auto byNumber = [](const Plate& x, const Plate& y) { return x.number < y.number; };
-    if (!std::is_sorted(plates->begin(), plates->end(), byNumber)) std::sort(plates->begin(), plates->end(), byNumber);
+    if (plates && !std::is_sorted(plates->begin(), plates->end(), byNumber)) {
+        auto sorted = std::make_shared<std::vector<Plate>>(*plates);
+        std::sort(sorted->begin(), sorted->end(), byNumber);
+        plates = std::move(sorted);
+    }
     res.plates = std::move(plates);
     res.solved = true;
 }

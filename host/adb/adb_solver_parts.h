@@ -274,7 +274,14 @@ bool SolveWithOneWaySprings(Model& m, Assembly& a, VecX& u, std::vector<char>& a
 // The displacements under the assembly's present loads on the kept factors,
 // refined in the same way.
 bool SolveOnFactors(Model& m, FactoredModel& f, VecX& u);
-// Reactions, displacements, beam and plate forces into m.results.
-void RecoverResults(Model& m, const Assembly& a, const VecX& u, const std::vector<char>& active);
+// Reactions, displacements and beam forces into m.results, and the plates
+// their forces are recovered from (`plates`: the assembly's, handed over
+// or shared with it, no copy).
+void RecoverResults(Model& m, const Assembly& a, const VecX& u, const std::vector<char>& active,
+                    std::shared_ptr<const std::vector<Plate>> plates);
+// The plates of a factored model, shared with it.
+inline std::shared_ptr<const std::vector<Plate>> PlatesOf(const std::shared_ptr<FactoredModel>& f) {
+    return {f, &f->a.plates};
+}
 
 }  // namespace adb
