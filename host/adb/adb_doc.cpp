@@ -1,6 +1,7 @@
 #include "host/adb/adb_doc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -24,6 +25,18 @@ bool FlagsValid(const char (&f)[6]) {
     for (char c : f)
         if (c != '0' && c != '1') return false;
     return true;
+}
+
+// Puts the record under its key; true when the key is new. A model's
+// records mostly come in the order of their keys: one past the last goes in
+// at the end without a search.
+template <class Map, class Rec>
+bool Put(Map& map, UINT key, const Rec& r) {
+    if (map.empty() || map.rbegin()->first < key) {
+        map.emplace_hint(map.end(), key, r);
+        return true;
+    }
+    return map.insert_or_assign(key, r).second;
 }
 
 template <class Map, class Rec>
@@ -85,7 +98,7 @@ bool CEditDataD::AddStld(UINT n, const T_STLDD_D& r) {
 
 bool CEditDataD::AddNode(UINT n, const T_NODED_D& r, bool) {
     if (!ValidNumber(n) || !Finite(r.x) || !Finite(r.y) || !Finite(r.z)) return false;
-    const bool added = model_->node.insert_or_assign(n, r).second;
+    const bool added = Put(model_->node, n, r);
     double& extent = model_->nodeExtent;
     if (!added) extent = -1.0;
     else if (extent >= 0.0) extent = std::max({extent, std::fabs(r.x), std::fabs(r.y), std::fabs(r.z)});
@@ -104,7 +117,7 @@ bool CEditDataD::AddElem(UINT n, const T_ELEMD_D& r, bool, bool) {
         for (int j = 0; j < i; ++j)
             if (r.nodes[i] == r.nodes[j]) return false;
     }
-    model_->elem[n] = r;
+    Put(model_->elem, n, r);
     model_->Invalidate();
     return true;
 }
@@ -114,7 +127,7 @@ bool CEditDataD::AddCons(UINT key, const T_CONSD_D& r, bool) {
     if (r.flags.GetLength() < 6) return false;
     for (int i = 0; i < r.flags.GetLength(); ++i)
         if (r.flags[i] != u'0' && r.flags[i] != u'1') return false;
-    model_->cons[key] = r;
+    Put(model_->cons, key, r);
     model_->Invalidate();
     return true;
 }
@@ -128,7 +141,7 @@ bool CEditDataD::AddNspr(UINT key, const T_NSPRD_D& r, bool) {
     } else if (r.stiffness < 0) {
         return false;
     }
-    model_->nspr[key] = r;
+    Put(model_->nspr, key, r);
     model_->Invalidate();
     return true;
 }
@@ -145,7 +158,7 @@ bool CEditDataD::AddFrls(UINT key, const T_FRLSD_D& r) {
 
 bool CEditDataD::AddCnld(UINT key, const T_CNLDD_D& r, bool) {
     if (!ValidKey(key) || !model_->node.count(AdbKeyNumber(key)) || !AllFinite(r.force)) return false;
-    model_->cnld[key] = r;
+    Put(model_->cnld, key, r);
     model_->InvalidateLoads();
     return true;
 }
@@ -154,7 +167,7 @@ bool CEditDataD::AddPres(UINT key, const T_PRESD_D& r) {
     auto it = model_->elem.find(AdbKeyNumber(key));
     if (!ValidKey(key) || it == model_->elem.end() || it->second.type != kAdbElemPlate) return false;
     if (r.direction < 1 || r.direction > 6 || !AllFinite(r.pressure)) return false;
-    model_->pres[key] = r;
+    Put(model_->pres, key, r);
     model_->InvalidateLoads();
     return true;
 }
@@ -305,27 +318,37 @@ bool CPostCtrlD::GetStrbNew(UINT element, T_STRBD_D& out, const void*, const voi
         out.position[q][0] = q * 0.25;
         out.position[q][1] = (q + 1) * 0.25;
     }
-    auto it = model_->results.beam.find(element);
-    if (!Ready(*model_) || it == model_->results.beam.end()) return false;
+    const std::array<double, 48>* v = model_->results.beam.Find(element);
+    if (!Ready(*model_) || !v) return false;
     for (int q = 0; q < 4; ++q)
-        for (int c = 0; c < 12; ++c) out.part[q][c] = model_->combFactor * it->second[q * 12 + c];
+        for (int c = 0; c < 12; ++c) out.part[q][c] = model_->combFactor * (*v)[q * 12 + c];
     return true;
 }
 
-bool CPostCtrlD::GetStrpNew_L(UINT element, T_STRPD_DL& out, const void*, const void*) {
+bool CPostCtrlD::GetStrpNew_L(UINT element, T_STRPD_DL& out, const void*, const void*, PlateForceParts parts) {
     std::memset(&out, 0, sizeof out);
-    auto it = model_->results.plate.find(element);
-    if (it == model_->results.plate.end()) {
+    const adb::Plate* pl = adb::FindPlate(model_->results, element);
+    if (!pl) {
         calcPlaneLocalVector(element, out.axes);
         return false;
     }
-    const adb::PlateResult& p = it->second;
-    std::memcpy(out.axes, p.axes, sizeof out.axes);
-    out.cornerCount = p.corners;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) out.axes[r][c] = pl->R(r, c);
+    out.cornerCount = pl->nn;
     if (!Ready(*model_)) return false;
+    const bool cornersOnly = parts == PlateForceParts::kCornerForces;
+    adb::PlateResult p;
+    adb::RecoverPlateForces(model_->results, *pl, p, cornersOnly);
+    const double f = model_->combFactor;
+    if (cornersOnly) {
+        for (int c = 0; c < 4; ++c)
+            for (int v : {0, 1, 2, 6, 7, 8}) out.corner[c][v] = f * p.values[c][v];
+        return true;
+    }
     for (int c = 0; c < 5; ++c)
-        for (int v = 0; v < kAdbPlateValues; ++v) out.corner[c][v] = model_->combFactor * p.values[c][v];
-    // Principal values and angles are not linear in the factor: recompute.
+        for (int v = 0; v < kAdbPlateValues; ++v) out.corner[c][v] = f * p.values[c][v];
+    // Principal values and angles are not linear in the factor: computed
+    // from the factored values.
     for (int c = 0; c < 5; ++c)
         for (int base : {0, 6}) {
             double* v = out.corner[c] + base;
@@ -339,17 +362,17 @@ bool CPostCtrlD::GetStrpNew_L(UINT element, T_STRPD_DL& out, const void*, const 
 
 bool CPostCtrlD::GetReacNew(UINT node, T_REACD_D& out, const void*, const void*) {
     std::memset(&out, 0, sizeof out);
-    auto it = model_->results.reaction.find(node);
-    if (!Ready(*model_) || it == model_->results.reaction.end()) return false;
-    for (int c = 0; c < 6; ++c) out.force[c] = model_->combFactor * it->second[c];
+    const std::array<double, 6>* v = model_->results.reaction.Find(node);
+    if (!Ready(*model_) || !v) return false;
+    for (int c = 0; c < 6; ++c) out.force[c] = model_->combFactor * (*v)[c];
     return true;
 }
 
 bool CPostCtrlD::GetDispNew(UINT node, double out[6]) const {
     for (int c = 0; c < 6; ++c) out[c] = 0;
-    auto it = model_->results.displacement.find(node);
-    if (!Ready(*model_) || it == model_->results.displacement.end()) return false;
-    for (int c = 0; c < 6; ++c) out[c] = model_->combFactor * it->second[c];
+    const std::array<double, 6>* v = model_->results.displacement.Find(node);
+    if (!Ready(*model_) || !v) return false;
+    for (int c = 0; c < 6; ++c) out[c] = model_->combFactor * (*v)[c];
     return true;
 }
 

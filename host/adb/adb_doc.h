@@ -18,6 +18,15 @@ HOST_API std::shared_ptr<OrderingCache> MakeOrderingCache();
 
 class CADBDoc;
 
+// What a request for plate forces fills (GetStrpNew_L, ConvertStrp_UCS).
+enum class PlateForceParts : uint8_t {
+    kAll,  // corners and centre: forces, moments, shears, principal values and angles
+    // The membrane forces and moments at the corners (values 0 to 2 and 6 to
+    // 8 of corners 0 to 3), for a reader of those alone: a request leaves
+    // the rest zero, a conversion leaves it as it was.
+    kCornerForces,
+};
+
 class HOST_API CEditDataD {
 public:
     explicit CEditDataD(adb::Model* model) noexcept : model_(model) {}
@@ -108,14 +117,16 @@ public:
     // Results under the selected combination; false and zeros for an unknown
     // element or node or an unsolved model.
     bool GetStrbNew(UINT element, T_STRBD_D& out, const void* unused1, const void* unused2, bool allParts);
-    bool GetStrpNew_L(UINT element, T_STRPD_DL& out, const void* unused1, const void* unused2);
+    bool GetStrpNew_L(UINT element, T_STRPD_DL& out, const void* unused1, const void* unused2,
+                      PlateForceParts parts = PlateForceParts::kAll);
     bool GetReacNew(UINT node, T_REACD_D& out, const void* unused1, const void* unused2);
     bool GetDispNew(UINT node, double out[6]) const;
     // Plane axes of a plate element (rows x, y, z in global coordinates).
     bool calcPlaneLocalVector(UINT element, double axes[3][3]) const;
     // Re-expresses plate forces in the axes `axes`, given in the frame `ucs`
     // (rows; the identity for global axes).
-    bool ConvertStrp_UCS(const double axes[3][3], const double ucs[3][3], T_STRPD_DL& record) const;
+    bool ConvertStrp_UCS(const double axes[3][3], const double ucs[3][3], T_STRPD_DL& record,
+                         PlateForceParts parts = PlateForceParts::kAll) const;
     int32_t GetIterationCount() const;  // active-set iterations of the last solution
     CString GetLastError() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Inside of the analysis document: the entered model and its solution.
 // Private to host/adb.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@ namespace adb {
 
 struct FactoredModel;
 struct OrderingCache;
+struct Plate;
 
 struct PlateResult {
     int corners = 0;
@@ -20,13 +22,44 @@ struct PlateResult {
     double axes[3][3] = {};
 };
 
+// Values by node or element number, the numbers ascending.
+template <class V>
+struct NumberedValues {
+    std::vector<UINT> numbers;
+    std::vector<V> values;
+    // Numbers are mostly consecutive: the place the first number gives is
+    // tried before the search.
+    const V* Find(UINT number) const {
+        if (numbers.empty() || number < numbers.front()) return nullptr;
+        size_t i = number - numbers.front();
+        if (i >= numbers.size() || numbers[i] != number) {
+            auto it = std::lower_bound(numbers.begin(), numbers.end(), number);
+            if (it == numbers.end() || *it != number) return nullptr;
+            i = static_cast<size_t>(it - numbers.begin());
+        }
+        return &values[i];
+    }
+    void Clear() {
+        numbers.clear();
+        values.clear();
+    }
+};
+
 struct Results {
     bool solved = false;
-    std::map<UINT, std::array<double, 48>> beam;
-    std::map<UINT, PlateResult> plate;
-    std::map<UINT, std::array<double, 6>> reaction;
-    std::map<UINT, std::array<double, 6>> displacement;
+    NumberedValues<std::array<double, 48>> beam;
+    NumberedValues<std::array<double, 6>> reaction;
+    // Every node's, in node order (the order of the plates' node indices).
+    NumberedValues<std::array<double, 6>> displacement;
+    // The plates' forces are recovered from their displacements when they
+    // are asked for: a caller reads a part of them, of some plates.
+    // Ascending numbers.
+    std::shared_ptr<const std::vector<Plate>> plates;
     int iterations = 0;
+    bool Empty() const {
+        return !solved && iterations == 0 && beam.numbers.empty() && reaction.numbers.empty() &&
+               displacement.numbers.empty() && !plates;
+    }
 };
 
 struct Model {
@@ -74,13 +107,13 @@ struct Model {
 
     void Invalidate() {
         prepared = false;
-        results = Results{};
+        if (!results.Empty()) results = Results{};
         factored.reset();
     }
     // A change of pressures or nodal loads: the results go, the factors stay.
     void InvalidateLoads() {
         prepared = false;
-        results = Results{};
+        if (!results.Empty()) results = Results{};
     }
 };
 

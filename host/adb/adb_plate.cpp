@@ -3,6 +3,7 @@
 // small drilling stiffness; its resultants and consistent pressure loads.
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "host/adb/adb_solver_parts.h"
@@ -435,10 +436,13 @@ bool BuildPlate(Model& m, UINT number, const T_ELEMD_D& e, const Assembly& a, Pl
 
 namespace {
 
-// Resultants at the corners (then the centre) in the plate axes.
+// Resultants at the corners (then the centre) in the plate axes; with
+// `cornerForcesOnly` the membrane forces and moments at the corners alone.
+// Principal values are left to the reader: they are not linear in the load
+// factor it applies.
 template <int NN>
-void PlateForcesN(const Plate& pl, const VecX& ulx, PlateResult& out) {
-    const Eigen::Matrix<double, 6 * NN, 1> ul = ulx;
+void PlateForcesN(const Plate& pl, const double* ulx, PlateResult& out, bool cornerForcesOnly) {
+    const Eigen::Matrix<double, 6 * NN, 1> ul = Eigen::Map<const Eigen::Matrix<double, 6 * NN, 1>>(ulx);
     out.corners = NN;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) out.axes[r][c] = pl.R(r, c);
@@ -446,7 +450,8 @@ void PlateForcesN(const Plate& pl, const VecX& ulx, PlateResult& out) {
     static const double tr[4] = {0, 1, 0, 1.0 / 3}, ts[4] = {0, 0, 1, 1.0 / 3};
     const Eigen::Matrix3d Dm = MembraneD(pl), Db = BendingD(pl);
     const double Ds = ShearD(pl);
-    const PlateTying<NN> ty = Tying<NN>(pl);
+    std::optional<PlateTying<NN>> ty;
+    if (!cornerForcesOnly) ty.emplace(Tying<NN>(pl));
     Eigen::Vector4d a = Eigen::Vector4d::Zero();
     Shape s0;
     if constexpr (NN == 4) {
@@ -455,7 +460,8 @@ void PlateForcesN(const Plate& pl, const VecX& ulx, PlateResult& out) {
         a = pl.Ginc * um;
         QuadShape(pl, 0, 0, s0);
     }
-    for (int k = 0; k < NN + 1; ++k) {
+    const int points = cornerForcesOnly ? NN : NN + 1;
+    for (int k = 0; k < points; ++k) {
         const double r = NN == 4 ? qr[k] : tr[k], s = NN == 4 ? qs[k] : ts[k];
         const int slot = (NN == 3 && k == 3) ? 4 : k;
         Shape sh;
@@ -464,7 +470,6 @@ void PlateForcesN(const Plate& pl, const VecX& ulx, PlateResult& out) {
         if constexpr (NN == 4) eps += QuadIncB(s0, r, s, sh) * a;
         Eigen::Vector3d N = Dm * eps;
         Eigen::Vector3d M = -(Db * (BendingB<NN>(sh) * ul));
-        Eigen::Vector2d Q = -Ds * (AssumedShear<NN>(ty, sh, r, s) * ul);
         double* v = out.values[slot];
         v[0] = N(0);
         v[1] = N(1);
@@ -472,22 +477,18 @@ void PlateForcesN(const Plate& pl, const VecX& ulx, PlateResult& out) {
         v[6] = M(0);
         v[7] = M(1);
         v[8] = M(2);
+        if (cornerForcesOnly) continue;
+        Eigen::Vector2d Q = -Ds * (AssumedShear<NN>(*ty, sh, r, s) * ul);
         v[12] = Q(0);
         v[13] = Q(1);
-        for (int base : {0, 6}) {
-            double mid = 0.5 * (v[base] + v[base + 1]), rad = std::hypot(0.5 * (v[base] - v[base + 1]), v[base + 2]);
-            v[base + 3] = mid + rad;
-            v[base + 4] = mid - rad;
-            v[base + 5] = 0.5 * std::atan2(2 * v[base + 2], v[base] - v[base + 1]) * 180.0 / kPi;
-        }
     }
 }
 
 }  // namespace
 
-void PlateForces(const Plate& pl, const VecX& ul, PlateResult& out) {
-    if (pl.nn == 4) PlateForcesN<4>(pl, ul, out);
-    else PlateForcesN<3>(pl, ul, out);
+void PlateForces(const Plate& pl, const double* ul, PlateResult& out, bool cornerForcesOnly) {
+    if (pl.nn == 4) PlateForcesN<4>(pl, ul, out, cornerForcesOnly);
+    else PlateForcesN<3>(pl, ul, out, cornerForcesOnly);
 }
 
 // Consistent nodal forces of a corner-pressure field (global), per unit

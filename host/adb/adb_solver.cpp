@@ -41,7 +41,7 @@ bool SolveModel(Model& m) {
             m.factored.reset();
             return false;
         }
-        RecoverResults(m, f.a, u, active);
+        RecoverResults(m, f.a, u, active, PlatesOf(m.factored));
         return true;
     }
     auto f = std::make_shared<FactoredModel>();
@@ -49,7 +49,8 @@ bool SolveModel(Model& m) {
     if (!AssembleModelShared(m, a)) return false;
     const bool keep = a.oneWay.empty() && m.keepFactors;
     if (!SolveWithOneWaySprings(m, a, u, active, keep ? &f->groups : nullptr)) return false;
-    RecoverResults(m, a, u, active);
+    RecoverResults(m, a, u, active,
+                   keep ? PlatesOf(f) : std::make_shared<const std::vector<Plate>>(std::move(a.plates)));
     if (keep) m.factored = std::move(f);
     return true;
 }

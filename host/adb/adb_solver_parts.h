@@ -148,8 +148,15 @@ struct Assembly;
 // `K`, node-wise u v w rx ry rz).
 bool BuildPlate(Model& m, UINT number, const T_ELEMD_D& e, const Assembly& a, Plate& pl, Mat24& K,
                 PlateStiffnessCache& cache);
-// Resultants at the corners (then the centre) in the plate axes.
-void PlateForces(const Plate& pl, const VecX& ul, PlateResult& out);
+// Resultants at the corners (then the centre) in the plate axes, from the
+// element's 6 nn freedoms `ul` in its axes; with `cornerForcesOnly` the
+// membrane forces and moments at the corners alone. No principal values.
+void PlateForces(const Plate& pl, const double* ul, PlateResult& out, bool cornerForcesOnly);
+// Plate `number` of the solution; null when it has none.
+const Plate* FindPlate(const Results& r, UINT number);
+// The forces of a plate of the solution, from its corner displacements in
+// the results (as PlateForces).
+void RecoverPlateForces(const Results& r, const Plate& pl, PlateResult& out, bool cornerForcesOnly);
 
 // Consistent nodal forces of a corner-pressure field (global), per unit
 // pressure direction `dir` (global unit vector).
@@ -277,7 +284,14 @@ bool SolveWithOneWaySprings(Model& m, Assembly& a, VecX& u, std::vector<char>& a
 // The displacements under the assembly's present loads on the kept factors,
 // refined in the same way.
 bool SolveOnFactors(Model& m, FactoredModel& f, VecX& u);
-// Reactions, displacements, beam and plate forces into m.results.
-void RecoverResults(Model& m, const Assembly& a, const VecX& u, const std::vector<char>& active);
+// Reactions, displacements and beam forces into m.results, and the plates
+// their forces are recovered from (`plates`: the assembly's, handed over
+// or shared with it, no copy).
+void RecoverResults(Model& m, const Assembly& a, const VecX& u, const std::vector<char>& active,
+                    std::shared_ptr<const std::vector<Plate>> plates);
+// The plates of a factored model, shared with it.
+inline std::shared_ptr<const std::vector<Plate>> PlatesOf(const std::shared_ptr<FactoredModel>& f) {
+    return {f, &f->a.plates};
+}
 
 }  // namespace adb

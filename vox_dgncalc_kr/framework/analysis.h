@@ -113,6 +113,15 @@ public:
     CADBDoc* GetDocument() noexcept { return document; }
 
 protected:
+    // Selects "LCB1" for the reads that follow: the Get... reads above
+    // select it each, the Read... ones read under the selection made.
+    void SelectLoadComb();
+    // GetPlateForce's values from the corners' membrane forces and moments
+    // alone (the only values it gives).
+    bool ReadPlateForce(UINT element, DGNFES_PLATE_FORCE& out, bool absoluteMaxima);
+    bool ReadBeamForce(UINT element, DGNFES_BEAM_FORCE_SINGLE& out);
+    bool ReadReaction(UINT node, DGNFES_REACTION& out);
+
     CADBDoc* document = nullptr;
     CEditDataD* editor = nullptr;
     CDgnCalc_KR_Analysis_Tool* tool = nullptr;

@@ -18,16 +18,14 @@ bool CDgnCalc_KR_Analysis::SetLoadComb(T_LCOMD_D& c) {
     return true;
 }
 
-namespace {
-void Select(CADBDoc* doc) {
+void CDgnCalc_KR_Analysis::SelectLoadComb() {
     T_LCOMD_D comb;
-    CDgnCalc_KR_Analysis::SetLoadComb(comb);
-    doc->m_pPostCtrl->SelectLoadCombNew(comb, 0, 0);
+    SetLoadComb(comb);
+    document->m_pPostCtrl->SelectLoadCombNew(comb, 0, 0);
 }
-}  // namespace
 
 bool CDgnCalc_KR_Analysis::GetBeamEndForce(UINT element, double out[4]) {
-    Select(document);
+    SelectLoadComb();
     T_STRBD_D r;
     std::memset(&r, 0, sizeof r);
     document->m_pPostCtrl->GetStrbNew(element, r, nullptr, nullptr, true);
@@ -39,7 +37,11 @@ bool CDgnCalc_KR_Analysis::GetBeamEndForce(UINT element, double out[4]) {
 }
 
 bool CDgnCalc_KR_Analysis::GetBeamForce(UINT element, DGNFES_BEAM_FORCE_SINGLE& out) {
-    Select(document);
+    SelectLoadComb();
+    return ReadBeamForce(element, out);
+}
+
+bool CDgnCalc_KR_Analysis::ReadBeamForce(UINT element, DGNFES_BEAM_FORCE_SINGLE& out) {
     T_STRBD_D r;
     std::memset(&r, 0, sizeof r);
     document->m_pPostCtrl->GetStrbNew(element, r, nullptr, nullptr, true);
@@ -61,18 +63,24 @@ double CDgnCalc_KR_Analysis::GetAbsMaxOfCorners(const double v[4]) {
 }
 
 bool CDgnCalc_KR_Analysis::GetPlateForce(UINT element, DGNFES_PLATE_FORCE& out, bool absoluteMaxima) {
-    Select(document);
+    SelectLoadComb();
+    return ReadPlateForce(element, out, absoluteMaxima);
+}
+
+bool CDgnCalc_KR_Analysis::ReadPlateForce(UINT element, DGNFES_PLATE_FORCE& out, bool absoluteMaxima) {
     T_STRPD_DL r;
     std::memset(&r, 0, sizeof r);
     CPostCtrlD* post = document->m_pPostCtrl;
-    post->GetStrpNew_L(element, r, nullptr, nullptr);
+    post->GetStrpNew_L(element, r, nullptr, nullptr, PlateForceParts::kCornerForces);
+    // The request gives the plate's plane axes, those calcPlaneLocalVector
+    // gives.
     double axes[3][3];
-    post->calcPlaneLocalVector(element, axes);
+    std::memcpy(axes, r.axes, sizeof axes);
     double n = std::sqrt(axes[2][0] * axes[2][0] + axes[2][1] * axes[2][1] + axes[2][2] * axes[2][2]);
     if (n > 0)
         for (double& a : axes[2]) a /= n;
     const double identity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    post->ConvertStrp_UCS(axes, identity, r);
+    post->ConvertStrp_UCS(axes, identity, r, PlateForceParts::kCornerForces);
     for (int k = 0; k < 4; ++k) {
         out.mxx[k] = r.corner[k][6];
         out.myy[k] = r.corner[k][7];
@@ -89,7 +97,11 @@ bool CDgnCalc_KR_Analysis::GetPlateForce(UINT element, DGNFES_PLATE_FORCE& out, 
 }
 
 bool CDgnCalc_KR_Analysis::GetReaction(UINT node, DGNFES_REACTION& out) {
-    Select(document);
+    SelectLoadComb();
+    return ReadReaction(node, out);
+}
+
+bool CDgnCalc_KR_Analysis::ReadReaction(UINT node, DGNFES_REACTION& out) {
     T_REACD_D r;
     std::memset(&r, 0, sizeof r);
     document->m_pPostCtrl->GetReacNew(node, r, nullptr, nullptr);

@@ -105,7 +105,10 @@ int CDgnCalc_KR_Plate_Analysis::SortPlateNodes(const CArray<FEM_ANAL_NODE>& node
         double a = std::atan2(ys[i] - cy, xs[i] - cx) * 180.0 / std::numbers::pi;
         angle[i] = a < 0.0 ? a + 360.0 : a;
     }
-    std::stable_sort(order, order + n, [&](int a, int b) { return angle[a] < angle[b]; });
+    // Stable by angle (equal angles keep their order), in place: four
+    // entries at most.
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && angle[order[j]] < angle[order[j - 1]]; --j) std::swap(order[j], order[j - 1]);
     if (n == 4) {
         const int seq[4] = {2, 3, 0, 1};
         for (int i = 0; i < 4; ++i) out[i] = ids[order[seq[i]]];
@@ -181,24 +184,27 @@ bool CDgnCalc_KR_Plate_Analysis::DumpPath(const CString& dumpFileName, CString& 
 bool CDgnCalc_KR_Plate_Analysis::ReadPlateForces(int64_t np, CArray<DGNFES_PLATE_FORCE>& out) {
     out.RemoveAll();
     out.SetSize(np);
+    SelectLoadComb();
     for (int64_t k = 1; k <= np; ++k)
-        if (!GetPlateForce(static_cast<UINT>(k), out[k - 1], false)) return false;
+        if (!ReadPlateForce(static_cast<UINT>(k), out[k - 1], false)) return false;
     return true;
 }
 
 bool CDgnCalc_KR_Plate_Analysis::ReadBeamForces(int64_t np, int64_t nb, CArray<DGNFES_BEAM_FORCE_SINGLE>& out) {
     out.RemoveAll();
     out.SetSize(nb);
+    SelectLoadComb();
     for (int64_t i = 0; i < nb; ++i)
-        if (!GetBeamForce(static_cast<UINT>(np + 1 + i), out[i])) return false;
+        if (!ReadBeamForce(static_cast<UINT>(np + 1 + i), out[i])) return false;
     return true;
 }
 
 bool CDgnCalc_KR_Plate_Analysis::ReadReactions(int64_t nn, CArray<DGNFES_REACTION>& out) {
     out.RemoveAll();
     out.SetSize(nn);
+    SelectLoadComb();
     for (int64_t k = 1; k <= nn; ++k)
-        if (!GetReaction(static_cast<UINT>(k), out[k - 1])) return false;
+        if (!ReadReaction(static_cast<UINT>(k), out[k - 1])) return false;
     return true;
 }
 

@@ -174,6 +174,12 @@ void SortLineNodes(std::vector<PLATE_LINE_D>& table, const CArray<T_LINE_G>& lin
 template <class Node>
 bool AddElementsToNodes(std::vector<Node>& flags, const CArray<T_MESH_ELEM_D>& elems) {
     const auto nn = static_cast<int64_t>(flags.size());
+    // Counted first, so that each node's list is allocated once.
+    std::vector<size_t> count(flags.size(), 0);
+    for (int64_t e = 0; e < elems.GetSize(); ++e)
+        for (int32_t n : elems[e].nodes)
+            if (n >= 0 && n < nn) ++count[static_cast<size_t>(n)];
+    for (size_t i = 0; i < flags.size(); ++i) flags[i].elems.reserve(flags[i].elems.size() + count[i]);
     for (int64_t e = 0; e < elems.GetSize(); ++e)
         for (int32_t n : elems[e].nodes) {
             if (n < 0 || n >= nn) return false;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "unit/adb/adb_test_model.h"
@@ -251,6 +253,77 @@ TEST(AdbPlate, PatchTests) {
             }
         }
     }
+}
+
+// A reader of the corners' membrane forces and moments alone asks for those:
+// they are the full request's to the bit, in the plate's axes and turned
+// into others, and the rest of the record stays empty. The patch of the
+// test above (a quad split into two triangles), numbered with gaps: a
+// uniform tension N = 10 N/mm in X is reproduced at every corner, and a
+// load on the distorted inner node bends it.
+TEST(AdbPlate, CornerForceRequestGivesTheFullRequestsCornerValues) {
+    AdbTestModel m(E, nu);
+    m.Thickness(1, 2);
+    const double xs[3] = {0, 50, 100};
+    auto node = [](int i, int j) { return static_cast<UINT>(10 * (3 * j + i + 1)); };
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const bool inner = i == 1 && j == 1;
+            m.Node(node(i, j), inner ? 42 : xs[i], inner ? 61 : xs[j], 0);
+            if (!inner) m.Cons(node(i, j), i == 0 ? (j == 0 ? u"11100000" : u"10100000") : u"00100000");
+        }
+    ASSERT_TRUE(m.Plate(7, node(0, 0), node(1, 0), node(1, 1), node(0, 1)));
+    ASSERT_TRUE(m.Plate(8, node(1, 0), node(2, 0), node(2, 1), node(1, 1)));
+    ASSERT_TRUE(m.Plate(30, node(0, 1), node(1, 1), node(1, 2), node(0, 2)));
+    ASSERT_TRUE(m.Plate(41, node(1, 1), node(2, 1), node(2, 2), 0));
+    ASSERT_TRUE(m.Plate(42, node(1, 1), node(2, 2), node(1, 2), 0));
+    const double N = 10, tr[3] = {0.25, 0.5, 0.25};
+    for (int k = 0; k < 3; ++k) m.Load(node(2, k), N * 100 * tr[k], 0, 0);
+    m.Load(node(1, 1), 0, 0, -500);
+    ASSERT_TRUE(m.Solve()) << m.doc.m_pPostCtrl->GetLastError().ToUtf8();
+    CPostCtrlD* post = m.doc.m_pPostCtrl;
+    const double I[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const int kCornerValues[] = {0, 1, 2, 6, 7, 8};
+    double bending = 0;
+    for (UINT e : {7u, 8u, 30u, 41u, 42u}) {
+        SCOPED_TRACE(e);
+        T_STRPD_DL all, corners;
+        ASSERT_TRUE(post->GetStrpNew_L(e, all, nullptr, nullptr));
+        ASSERT_TRUE(post->GetStrpNew_L(e, corners, nullptr, nullptr, PlateForceParts::kCornerForces));
+        double axes[3][3];
+        ASSERT_TRUE(post->calcPlaneLocalVector(e, axes));
+        EXPECT_EQ(std::memcmp(corners.axes, axes, sizeof axes), 0);
+        EXPECT_EQ(corners.cornerCount, all.cornerCount);
+        for (int turned = 0; turned < 2; ++turned) {
+            for (int c = 0; c < 5; ++c)
+                for (int v = 0; v < kAdbPlateValues; ++v) {
+                    const bool asked = c < 4 && std::find(std::begin(kCornerValues), std::end(kCornerValues), v) !=
+                                                    std::end(kCornerValues);
+                    if (asked) EXPECT_EQ(corners.corner[c][v], all.corner[c][v]) << c << " " << v;
+                    else EXPECT_EQ(corners.corner[c][v], 0.0) << c << " " << v;
+                }
+            ASSERT_TRUE(post->ConvertStrp_UCS(I, I, all));
+            ASSERT_TRUE(post->ConvertStrp_UCS(I, I, corners, PlateForceParts::kCornerForces));
+            EXPECT_EQ(std::memcmp(corners.axes, all.axes, sizeof all.axes), 0);
+        }
+        for (int c = 0; c < all.cornerCount; ++c) {
+            EXPECT_NEAR(corners.corner[c][0], N, 1e-6 * N);
+            EXPECT_NEAR(corners.corner[c][1], 0, 1e-6 * N);
+            bending = std::max(bending, std::fabs(corners.corner[c][6]));
+        }
+    }
+    EXPECT_GT(bending, 1.0);
+    T_STRPD_DL none;
+    EXPECT_FALSE(post->GetStrpNew_L(9, none, nullptr, nullptr, PlateForceParts::kCornerForces));
+    EXPECT_FALSE(post->GetStrpNew_L(43, none, nullptr, nullptr));
+    // Reactions and displacements are found by their node numbers alike.
+    double s[3] = {};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) s[2] += m.Reaction(node(i, j)).force[2];
+    EXPECT_NEAR(s[2], 500, 1e-8 * 500);
+    EXPECT_LT(m.Disp(node(1, 1), 2), 0.0);
+    T_REACD_D r;
+    EXPECT_FALSE(post->GetReacNew(15, r, nullptr, nullptr));
 }
 
 // Triangles (fourth node 0) and a linearly varying pressure: the consistent
