@@ -459,7 +459,8 @@ bool Circumcentre(const Pt& a, const Pt& b, const Pt& c, Pt& o, double& r) {
 
 // Worst corner of a polygon: 1 for right angles, falling to 0 at 0 and 180
 // degrees (1 - |cos|), and 0 for a reflex corner.
-double QuadQuality(const Pt* q, int n) {
+template <int n>
+double QuadQuality(const Pt* q) {
     double worst = 1.0;
     for (int i = 0; i < n; ++i) {
         const Pt& p = q[(i + n - 1) % n];
@@ -558,6 +559,17 @@ struct SegmentBins {
     }
 };
 
+// A mesh element of three or four corners, held in place: a mesh has a
+// thousand of them and a heap block each would cost more than their use.
+struct Elem {
+    int v[4];
+    int n;
+    const int* begin() const { return v; }
+    const int* end() const { return v + n; }
+    size_t size() const { return static_cast<size_t>(n); }
+    int operator[](size_t k) const { return v[k]; }
+};
+
 // A pair of triangles that may merge into a quadrilateral, best first.
 struct QuadCandidate {
     double q;
@@ -593,7 +605,7 @@ public:
     SegGrid grid;
     std::vector<Seg> subList;
     double subReach = 0;
-    std::vector<std::vector<int>> elems;
+    std::vector<Elem> elems;
     std::vector<int> elemRegion;
     bool anyTri = false;
 
@@ -617,7 +629,7 @@ private:
     int SplitEncroached(const Pt& o, bool tooBig, const std::vector<char>& sharp, std::deque<int>& work);
     void RequeueAround(int v, std::deque<int>& work) const;
     std::vector<QuadCandidate> QuadCandidates(const std::vector<int>& triIds) const;
-    bool ElemShape(const std::vector<int>& el, double& quality) const;
+    bool ElemShape(const Elem& el, double& quality) const;
 
     std::unordered_map<uint64_t, std::vector<int>> pointCells_;
 };
@@ -1080,7 +1092,7 @@ std::vector<QuadCandidate> PlanarMesher::QuadCandidates(const std::vector<int>& 
             for (int k = 0; k < 4; ++k)
                 if (Orient(q[k], q[(k + 1) % 4], q[(k + 2) % 4]) <= T.orientEps) convex = false;
             if (!convex) continue;
-            const double qq = QuadQuality(q, 4);
+            const double qq = QuadQuality<4>(q);
             if (qq < 0.15) continue;
             cands.push_back({qq, t, u, {quad[0], quad[1], quad[2], quad[3]}});
         }
@@ -1102,13 +1114,13 @@ bool PlanarMesher::CollectElements(bool trianglesOnly) {
     for (const QuadCandidate& c : cands) {
         if (used[c.t] || used[c.u]) continue;
         used[c.t] = used[c.u] = 1;
-        elems.push_back({c.quad[0], c.quad[1], c.quad[2], c.quad[3]});
+        elems.push_back(Elem{{c.quad[0], c.quad[1], c.quad[2], c.quad[3]}, 4});
         elemRegion.push_back(T.tris[c.t].region);
     }
     for (int t : triIds) {
         if (used[t]) continue;
         const Tri& tr = T.tris[t];
-        elems.push_back({tr.v[0], tr.v[1], tr.v[2]});
+        elems.push_back(Elem{{tr.v[0], tr.v[1], tr.v[2], -1}, 3});
         elemRegion.push_back(tr.region);
         anyTri = true;
     }
@@ -1116,23 +1128,44 @@ bool PlanarMesher::CollectElements(bool trianglesOnly) {
 }
 
 // false when the element is inverted or degenerate; else its quality.
-bool PlanarMesher::ElemShape(const std::vector<int>& el, double& quality) const {
-    Pt q[4];
-    const int n = static_cast<int>(el.size());
-    for (int k = 0; k < n; ++k) q[k] = T.pts[el[k]];
+template <int n>
+bool ShapeOf(const Elem& el, const std::vector<Pt>& pts, double orientEps, double& quality) {
+    Pt q[n];
+    for (int k = 0; k < n; ++k) q[k] = pts[el.v[k]];
     for (int k = 0; k < n; ++k)
-        if (Orient(q[k], q[(k + 1) % n], q[(k + 2) % n]) <= T.orientEps) return false;
-    quality = QuadQuality(q, n);
+        if (Orient(q[k], q[(k + 1) % n], q[(k + 2) % n]) <= orientEps) return false;
+    quality = QuadQuality<n>(q);
     return true;
+}
+
+bool PlanarMesher::ElemShape(const Elem& el, double& quality) const {
+    return el.n == 4 ? ShapeOf<4>(el, T.pts, T.orientEps, quality) : ShapeOf<3>(el, T.pts, T.orientEps, quality);
 }
 
 // Laplacian smoothing of the free interior vertices, a move kept only where
 // the worst element around the vertex does not get worse.
 void PlanarMesher::Smooth() {
     const int nv = static_cast<int>(T.pts.size());
-    std::vector<std::vector<int>> vElems(nv);
-    for (int e = 0; e < static_cast<int>(elems.size()); ++e)
-        for (int v : elems[e]) vElems[v].push_back(e);
+    // Elements around each vertex, in element order, as one table.
+    std::vector<int> first(static_cast<size_t>(nv) + 1, 0);
+    for (const Elem& el : elems)
+        for (int v : el) ++first[static_cast<size_t>(v) + 1];
+    for (int v = 0; v < nv; ++v) first[v + 1] += first[v];
+    std::vector<int> around(static_cast<size_t>(first[nv]));
+    {
+        std::vector<int> fill(first.begin(), first.end() - 1);
+        for (int e = 0; e < static_cast<int>(elems.size()); ++e)
+            for (int v : elems[e]) around[fill[v]++] = e;
+    }
+    struct Span {
+        const int* b;
+        const int* e;
+        const int* begin() const { return b; }
+        const int* end() const { return e; }
+        bool empty() const { return b == e; }
+        int operator[](size_t k) const { return b[k]; }
+    };
+    auto vElemsOf = [&](int v) { return Span{around.data() + first[v], around.data() + first[v + 1]}; };
     std::vector<double> quality(elems.size(), 0.0);
     for (size_t e = 0; e < elems.size(); ++e) {
         double qv = 0.0;
@@ -1141,13 +1174,14 @@ void PlanarMesher::Smooth() {
     std::vector<double> trial;
     for (int pass = 0; pass < 3; ++pass) {
         for (int v = 0; v < nv; ++v) {
-            if (T.kind[v] != kFree || vElems[v].empty()) continue;
+            const Span vElems = vElemsOf(v);
+            if (T.kind[v] != kFree || vElems.empty()) continue;
             double before = 1.0;
-            for (int e : vElems[v]) before = std::min(before, quality[e]);
+            for (int e : vElems) before = std::min(before, quality[e]);
             if (before > 0.85) continue;  // already near right angles all round
             double sx = 0, sy = 0;
             int cnt = 0;
-            for (int e : vElems[v]) {
+            for (int e : vElems) {
                 const auto& el = elems[e];
                 const int n = static_cast<int>(el.size());
                 for (int k = 0; k < n; ++k)
@@ -1165,7 +1199,7 @@ void PlanarMesher::Smooth() {
             double after = 1.0;
             bool ok = true;
             trial.clear();
-            for (int e : vElems[v]) {
+            for (int e : vElems) {
                 double qv;
                 if (!ElemShape(elems[e], qv)) {
                     ok = false;
@@ -1177,7 +1211,7 @@ void PlanarMesher::Smooth() {
             if (!ok || after < before) {
                 T.pts[v] = old;
             } else {
-                for (size_t k = 0; k < trial.size(); ++k) quality[vElems[v][k]] = trial[k];
+                for (size_t k = 0; k < trial.size(); ++k) quality[vElems[k]] = trial[k];
             }
         }
     }
@@ -1232,6 +1266,8 @@ int CAutoMesh_PlanarArea::AutoMesh_PlanarArea(const CArray<T_LINE_G>& lines, con
     elems_.SetSize(static_cast<int64_t>(m.elems.size()));
     regionOfElem.RemoveAll();
     elemAreas.RemoveAll();
+    regionOfElem.SetSize(static_cast<int64_t>(m.elems.size()));
+    elemAreas.SetSize(static_cast<int64_t>(m.elems.size()));
     for (size_t e = 0; e < m.elems.size(); ++e) {
         T_MESH_ELEM_D& el = elems_[static_cast<int64_t>(e)];
         el.id = static_cast<int32_t>(e);
@@ -1242,8 +1278,8 @@ int CAutoMesh_PlanarArea::AutoMesh_PlanarArea(const CArray<T_LINE_G>& lines, con
             q[k] = pts[m.elems[e][k]];
         }
         el.nodeCount = static_cast<int32_t>(m.elems[e].size());
-        regionOfElem.Add(m.elemRegion[e]);
-        elemAreas.Add(0.5 * PolyArea2(q, static_cast<int>(m.elems[e].size())));
+        regionOfElem[static_cast<int64_t>(e)] = m.elemRegion[e];
+        elemAreas[static_cast<int64_t>(e)] = 0.5 * PolyArea2(q, static_cast<int>(m.elems[e].size()));
     }
     auto* list = new CDgnPointList;
     for (size_t i = 0; i < order.size(); ++i)

@@ -312,8 +312,7 @@ bool CDgnCalc_KR_AutoMesh::RunAutoMesh(AUTOMESH_ARGUMENTS& args, const CArray<T_
         return false;
     }
     if (rc == 1 || rc == 2) args.Set<int32_t>(80, 1);
-    elems.Copy(mesher.GetElements());
-    nodes.Copy(mesher.GetNodes());
+    mesher.TakeMesh(nodes, elems);
     freeLists();
     return true;
 }
