@@ -1201,7 +1201,8 @@ void PlanarMesher::Smooth() {
             trial.clear();
             for (int e : vElems) {
                 double qv;
-                if (!ElemShape(elems[e], qv)) {
+                // One element worse than before already rejects the move.
+                if (!ElemShape(elems[e], qv) || qv < before) {
                     ok = false;
                     break;
                 }
