@@ -275,14 +275,15 @@ private:
             for (int i = 0; i < 3; ++i) {
                 const int u = tris[t].n[i];
                 if (u < 0 || mark_[u]) continue;
+                // The circle test first: most neighbours fail it, and then
+                // whether their edge is a line does not matter.
+                const Tri& tu = tris[u];
+                if (!(InCircle(pts[tu.v[0]], pts[tu.v[1]], pts[tu.v[2]], p) > 0.0)) continue;
                 const int a = tris[t].v[(i + 1) % 3], b = tris[t].v[(i + 2) % 3];
                 const bool isSplit = splitting && EdgeKey(a, b) == EdgeKey(splitA, splitB);
                 if (!isSplit && IsConstrained(a, b)) continue;
-                const Tri& tu = tris[u];
-                if (InCircle(pts[tu.v[0]], pts[tu.v[1]], pts[tu.v[2]], p) > 0.0) {
-                    mark_[u] = 1;
-                    stack_.push_back(u);
-                }
+                mark_[u] = 1;
+                stack_.push_back(u);
             }
         }
     }
@@ -1097,9 +1098,17 @@ std::vector<QuadCandidate> PlanarMesher::QuadCandidates(const std::vector<int>& 
             cands.push_back({qq, t, u, {quad[0], quad[1], quad[2], quad[3]}});
         }
     }
-    std::stable_sort(cands.begin(), cands.end(),
-                     [](const QuadCandidate& x, const QuadCandidate& y) { return x.q > y.q; });
-    return cands;
+    // Best first, equal ones in the order found (what a stable sort gives),
+    // sorting keys rather than the candidates themselves.
+    std::vector<std::pair<double, int>> order(cands.size());
+    for (size_t k = 0; k < cands.size(); ++k) order[k] = {cands[k].q, static_cast<int>(k)};
+    std::sort(order.begin(), order.end(), [](const std::pair<double, int>& x, const std::pair<double, int>& y) {
+        return x.first > y.first || (!(y.first > x.first) && x.second < y.second);
+    });
+    std::vector<QuadCandidate> sorted;
+    sorted.reserve(cands.size());
+    for (const auto& o : order) sorted.push_back(cands[static_cast<size_t>(o.second)]);
+    return sorted;
 }
 
 // Collects the triangles of the filled regions and recombines them into
