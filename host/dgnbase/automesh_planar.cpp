@@ -447,6 +447,20 @@ double DistToSeg(const Pt& p, const Pt& a, const Pt& b) {
     return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
 }
 
+// Whether s * hypot(dx, dy) < r, as the library's hypot decides it. The
+// squares settle it without the call unless the two are within a relative
+// 1e-9 (hypot is within an ulp, the squares within a few; out of the normal
+// range, or with a NaN, the call decides).
+inline bool ScaledHypotBelow(double dx, double dy, double s, double r) {
+    const double d2 = s * s * (dx * dx + dy * dy), r2 = r * r;
+    if (r2 >= std::numeric_limits<double>::min() && r2 <= std::numeric_limits<double>::max() &&
+        d2 <= std::numeric_limits<double>::max()) {
+        if (d2 < r2 * (1.0 - 1e-9)) return true;
+        if (d2 > r2 * (1.0 + 1e-9)) return false;
+    }
+    return s * std::hypot(dx, dy) < r;
+}
+
 bool Circumcentre(const Pt& a, const Pt& b, const Pt& c, Pt& o, double& r) {
     const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
     const double d = 2.0 * (bx * cy - by * cx);
@@ -945,7 +959,7 @@ void PlanarMesher::SeedInterior() {
                 if (!ok) continue;
                 for (int k = 0; k < 3 && ok; ++k) {
                     const Pt& q = T.pts[T.tris[t].v[k]];
-                    if (std::hypot(q.x - p.x, q.y - p.y) < clear) ok = false;
+                    if (ScaledHypotBelow(q.x - p.x, q.y - p.y, 1.0, clear)) ok = false;
                 }
                 if (!ok) continue;
                 const int v = T.Insert(p, kFree, t);
@@ -1052,10 +1066,12 @@ void PlanarMesher::Refine() {
         Pt o;
         double r;
         if (!Circumcentre(a, b, c, o, r)) continue;
-        const double lmin = std::min(
-            {std::hypot(b.x - a.x, b.y - a.y), std::hypot(c.x - b.x, c.y - b.y), std::hypot(a.x - c.x, a.y - c.y)});
         const bool tooBig = r > maxR;
-        const bool poor = r > maxRatio * lmin;
+        // r > maxRatio * (shortest edge), one edge at a time: rounding is
+        // monotone, so the product of the minimum is the minimum of the products.
+        const bool poor = ScaledHypotBelow(b.x - a.x, b.y - a.y, maxRatio, r) ||
+                          ScaledHypotBelow(c.x - b.x, c.y - b.y, maxRatio, r) ||
+                          ScaledHypotBelow(a.x - c.x, a.y - c.y, maxRatio, r);
         if (!tooBig && !poor) continue;
         const int split = SplitEncroached(o, tooBig, sharp, work);
         if (split >= 0) {
