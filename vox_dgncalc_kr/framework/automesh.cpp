@@ -321,8 +321,9 @@ bool CDgnCalc_KR_AutoMesh::MergeBoundaryNodes(const CArray<T_LINE_G>& lines, con
                                               CArray<T_MESH_NODE_D>& nodes, CArray<T_MESH_ELEM_D>& elems) {
     // A node on the lines takes every later node at its point (closer than
     // kSame on each axis), in node order. Nodes are found through a hash of
-    // cells of kSame in x and y (a sorted table of cell keys: a node's own
-    // list in a hash map would cost an allocation a node), so a mesh without
+    // cells of kSame in x and y (the nodes sorted by cell, each cell's first
+    // place in an open-addressed table: a node's own list in a hash map
+    // would cost an allocation a node), so a mesh without
     // coincident nodes (what the planar mesher gives) costs one pass, and the
     // lines are only consulted for a node that has a twin.
     const int64_t n = nodes.GetSize();
@@ -339,6 +340,23 @@ bool CDgnCalc_KR_AutoMesh::MergeBoundaryNodes(const CArray<T_LINE_G>& lines, con
     for (int64_t i = 0; i < n; ++i)
         if (finite(i)) cells.emplace_back(key(cellOf(nodes[i].x), cellOf(nodes[i].y)), i);
     std::sort(cells.begin(), cells.end());
+    int shift = 60;
+    while ((size_t{1} << (64 - shift)) < 2 * cells.size()) --shift;
+    const size_t mask = (size_t{1} << (64 - shift)) - 1;
+    auto home = [shift](uint64_t k) { return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> shift); };
+    std::vector<std::pair<uint64_t, int64_t>> firstOf(mask + 1, {0, -1});  // cell key, first place in cells
+    for (size_t p = 0; p < cells.size(); ++p) {
+        if (p > 0 && cells[p].first == cells[p - 1].first) continue;
+        size_t h = home(cells[p].first);
+        while (firstOf[h].second >= 0) h = (h + 1) & mask;
+        firstOf[h] = {cells[p].first, static_cast<int64_t>(p)};
+    }
+    auto cellStart = [&](uint64_t k) {
+        for (size_t h = home(k);; h = (h + 1) & mask) {
+            if (firstOf[h].second < 0) return cells.size();
+            if (firstOf[h].first == k) return static_cast<size_t>(firstOf[h].second);
+        }
+    };
     std::vector<int64_t> mergedInto(static_cast<size_t>(n), -1);
     std::vector<int64_t> twins;
     bool any = false;
@@ -350,9 +368,8 @@ bool CDgnCalc_KR_AutoMesh::MergeBoundaryNodes(const CArray<T_LINE_G>& lines, con
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy) {
                 const uint64_t k = key(ix + dx, iy + dy);
-                auto it = std::lower_bound(cells.begin(), cells.end(), std::pair<uint64_t, int64_t>(k, INT64_MIN));
-                for (; it != cells.end() && it->first == k; ++it) {
-                    const int64_t j = it->second;
+                for (size_t p = cellStart(k); p < cells.size() && cells[p].first == k; ++p) {
+                    const int64_t j = cells[p].second;
                     if (j <= i || mergedInto[j] >= 0) continue;
                     const T_MESH_NODE_D& nj = nodes[j];
                     if (std::fabs(nj.x - ni.x) < kSame && std::fabs(nj.y - ni.y) < kSame &&
