@@ -7,7 +7,6 @@
 #include <deque>
 #include <limits>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 #include <numbers>
@@ -52,11 +51,12 @@ public:
             if (slots_[i] == kEmpty) return 0;
         }
     }
-    void insert(uint64_t k) {
+    // True when k was not in the set.
+    bool insert(uint64_t k) {
         if ((used_ + 1) * 2 > slots_.size()) Grow();
         size_t tomb = SIZE_MAX;
         for (size_t i = Home(k);; i = (i + 1) & mask_) {
-            if (slots_[i] == k) return;
+            if (slots_[i] == k) return false;
             if (slots_[i] == kTomb && tomb == SIZE_MAX) tomb = i;
             if (slots_[i] == kEmpty) {
                 if (tomb != SIZE_MAX) {
@@ -65,7 +65,7 @@ public:
                     slots_[i] = k;
                     ++used_;
                 }
-                return;
+                return true;
             }
         }
     }
@@ -719,12 +719,12 @@ SegmentBins PlanarMesher::BinSegments(double cell) const {
 void PlanarMesher::CollectCrossings(double cell, std::vector<std::vector<int>>& splitAt) {
     SegmentBins bins = BinSegments(cell);
     bins.Sort();
-    std::unordered_set<uint64_t> tested;
+    EdgeSet tested;
     bins.ForEachCell([&](size_t g0, size_t g1) {
         for (size_t p = g0; p < g1; ++p)
             for (size_t q = p + 1; q < g1; ++q) {
                 const int i = bins.entries[p].id, j = bins.entries[q].id;
-                if (!tested.insert(EdgeKey(i, j)).second) continue;
+                if (!tested.insert(EdgeKey(i, j))) continue;
                 const Pt a = vin[segs[i].a], b = vin[segs[i].b], c = vin[segs[j].a], d = vin[segs[j].b];
                 const double d1 = Orient(a, b, c), d2 = Orient(a, b, d), d3 = Orient(c, d, a), d4 = Orient(c, d, b);
                 const double la = std::hypot(b.x - a.x, b.y - a.y), lc = std::hypot(d.x - c.x, d.y - c.y);
@@ -806,10 +806,10 @@ void PlanarMesher::SplitSegments() {
 }
 
 void PlanarMesher::DropDuplicateSegments() {
-    std::unordered_set<uint64_t> seen;
+    EdgeSet seen;
     std::vector<Seg> uniq;
     for (const Seg& s : segs)
-        if (s.a != s.b && seen.insert(EdgeKey(s.a, s.b)).second) uniq.push_back(s);
+        if (s.a != s.b && seen.insert(EdgeKey(s.a, s.b))) uniq.push_back(s);
     segs.swap(uniq);
 }
 
