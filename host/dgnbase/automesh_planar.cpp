@@ -7,7 +7,6 @@
 #include <deque>
 #include <limits>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 #include <numbers>
@@ -52,11 +51,12 @@ public:
             if (slots_[i] == kEmpty) return 0;
         }
     }
-    void insert(uint64_t k) {
+    // True when k was not in the set.
+    bool insert(uint64_t k) {
         if ((used_ + 1) * 2 > slots_.size()) Grow();
         size_t tomb = SIZE_MAX;
         for (size_t i = Home(k);; i = (i + 1) & mask_) {
-            if (slots_[i] == k) return;
+            if (slots_[i] == k) return false;
             if (slots_[i] == kTomb && tomb == SIZE_MAX) tomb = i;
             if (slots_[i] == kEmpty) {
                 if (tomb != SIZE_MAX) {
@@ -65,7 +65,7 @@ public:
                     slots_[i] = k;
                     ++used_;
                 }
-                return;
+                return true;
             }
         }
     }
@@ -275,14 +275,15 @@ private:
             for (int i = 0; i < 3; ++i) {
                 const int u = tris[t].n[i];
                 if (u < 0 || mark_[u]) continue;
+                // The circle test first: most neighbours fail it, and then
+                // whether their edge is a line does not matter.
+                const Tri& tu = tris[u];
+                if (!(InCircle(pts[tu.v[0]], pts[tu.v[1]], pts[tu.v[2]], p) > 0.0)) continue;
                 const int a = tris[t].v[(i + 1) % 3], b = tris[t].v[(i + 2) % 3];
                 const bool isSplit = splitting && EdgeKey(a, b) == EdgeKey(splitA, splitB);
                 if (!isSplit && IsConstrained(a, b)) continue;
-                const Tri& tu = tris[u];
-                if (InCircle(pts[tu.v[0]], pts[tu.v[1]], pts[tu.v[2]], p) > 0.0) {
-                    mark_[u] = 1;
-                    stack_.push_back(u);
-                }
+                mark_[u] = 1;
+                stack_.push_back(u);
             }
         }
     }
@@ -446,6 +447,20 @@ double DistToSeg(const Pt& p, const Pt& a, const Pt& b) {
     return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
 }
 
+// Whether s * hypot(dx, dy) < r, as the library's hypot decides it. The
+// squares settle it without the call unless the two are within a relative
+// 1e-9 (hypot is within an ulp, the squares within a few; out of the normal
+// range, or with a NaN, the call decides).
+inline bool ScaledHypotBelow(double dx, double dy, double s, double r) {
+    const double d2 = s * s * (dx * dx + dy * dy), r2 = r * r;
+    if (r2 >= std::numeric_limits<double>::min() && r2 <= std::numeric_limits<double>::max() &&
+        d2 <= std::numeric_limits<double>::max()) {
+        if (d2 < r2 * (1.0 - 1e-9)) return true;
+        if (d2 > r2 * (1.0 + 1e-9)) return false;
+    }
+    return s * std::hypot(dx, dy) < r;
+}
+
 bool Circumcentre(const Pt& a, const Pt& b, const Pt& c, Pt& o, double& r) {
     const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
     const double d = 2.0 * (bx * cy - by * cx);
@@ -459,7 +474,8 @@ bool Circumcentre(const Pt& a, const Pt& b, const Pt& c, Pt& o, double& r) {
 
 // Worst corner of a polygon: 1 for right angles, falling to 0 at 0 and 180
 // degrees (1 - |cos|), and 0 for a reflex corner.
-double QuadQuality(const Pt* q, int n) {
+template <int n>
+double QuadQuality(const Pt* q) {
     double worst = 1.0;
     for (int i = 0; i < n; ++i) {
         const Pt& p = q[(i + n - 1) % n];
@@ -558,6 +574,17 @@ struct SegmentBins {
     }
 };
 
+// A mesh element of three or four corners, held in place: a mesh has a
+// thousand of them and a heap block each would cost more than their use.
+struct Elem {
+    int v[4];
+    int n;
+    const int* begin() const { return v; }
+    const int* end() const { return v + n; }
+    size_t size() const { return static_cast<size_t>(n); }
+    int operator[](size_t k) const { return v[k]; }
+};
+
 // A pair of triangles that may merge into a quadrilateral, best first.
 struct QuadCandidate {
     double q;
@@ -593,7 +620,7 @@ public:
     SegGrid grid;
     std::vector<Seg> subList;
     double subReach = 0;
-    std::vector<std::vector<int>> elems;
+    std::vector<Elem> elems;
     std::vector<int> elemRegion;
     bool anyTri = false;
 
@@ -617,7 +644,7 @@ private:
     int SplitEncroached(const Pt& o, bool tooBig, const std::vector<char>& sharp, std::deque<int>& work);
     void RequeueAround(int v, std::deque<int>& work) const;
     std::vector<QuadCandidate> QuadCandidates(const std::vector<int>& triIds) const;
-    bool ElemShape(const std::vector<int>& el, double& quality) const;
+    bool ElemShape(const Elem& el, double& quality) const;
 
     std::unordered_map<uint64_t, std::vector<int>> pointCells_;
 };
@@ -692,12 +719,12 @@ SegmentBins PlanarMesher::BinSegments(double cell) const {
 void PlanarMesher::CollectCrossings(double cell, std::vector<std::vector<int>>& splitAt) {
     SegmentBins bins = BinSegments(cell);
     bins.Sort();
-    std::unordered_set<uint64_t> tested;
+    EdgeSet tested;
     bins.ForEachCell([&](size_t g0, size_t g1) {
         for (size_t p = g0; p < g1; ++p)
             for (size_t q = p + 1; q < g1; ++q) {
                 const int i = bins.entries[p].id, j = bins.entries[q].id;
-                if (!tested.insert(EdgeKey(i, j)).second) continue;
+                if (!tested.insert(EdgeKey(i, j))) continue;
                 const Pt a = vin[segs[i].a], b = vin[segs[i].b], c = vin[segs[j].a], d = vin[segs[j].b];
                 const double d1 = Orient(a, b, c), d2 = Orient(a, b, d), d3 = Orient(c, d, a), d4 = Orient(c, d, b);
                 const double la = std::hypot(b.x - a.x, b.y - a.y), lc = std::hypot(d.x - c.x, d.y - c.y);
@@ -779,10 +806,10 @@ void PlanarMesher::SplitSegments() {
 }
 
 void PlanarMesher::DropDuplicateSegments() {
-    std::unordered_set<uint64_t> seen;
+    EdgeSet seen;
     std::vector<Seg> uniq;
     for (const Seg& s : segs)
-        if (s.a != s.b && seen.insert(EdgeKey(s.a, s.b)).second) uniq.push_back(s);
+        if (s.a != s.b && seen.insert(EdgeKey(s.a, s.b))) uniq.push_back(s);
     segs.swap(uniq);
 }
 
@@ -932,7 +959,7 @@ void PlanarMesher::SeedInterior() {
                 if (!ok) continue;
                 for (int k = 0; k < 3 && ok; ++k) {
                     const Pt& q = T.pts[T.tris[t].v[k]];
-                    if (std::hypot(q.x - p.x, q.y - p.y) < clear) ok = false;
+                    if (ScaledHypotBelow(q.x - p.x, q.y - p.y, 1.0, clear)) ok = false;
                 }
                 if (!ok) continue;
                 const int v = T.Insert(p, kFree, t);
@@ -1039,10 +1066,12 @@ void PlanarMesher::Refine() {
         Pt o;
         double r;
         if (!Circumcentre(a, b, c, o, r)) continue;
-        const double lmin = std::min(
-            {std::hypot(b.x - a.x, b.y - a.y), std::hypot(c.x - b.x, c.y - b.y), std::hypot(a.x - c.x, a.y - c.y)});
         const bool tooBig = r > maxR;
-        const bool poor = r > maxRatio * lmin;
+        // r > maxRatio * (shortest edge), one edge at a time: rounding is
+        // monotone, so the product of the minimum is the minimum of the products.
+        const bool poor = ScaledHypotBelow(b.x - a.x, b.y - a.y, maxRatio, r) ||
+                          ScaledHypotBelow(c.x - b.x, c.y - b.y, maxRatio, r) ||
+                          ScaledHypotBelow(a.x - c.x, a.y - c.y, maxRatio, r);
         if (!tooBig && !poor) continue;
         const int split = SplitEncroached(o, tooBig, sharp, work);
         if (split >= 0) {
@@ -1080,14 +1109,22 @@ std::vector<QuadCandidate> PlanarMesher::QuadCandidates(const std::vector<int>& 
             for (int k = 0; k < 4; ++k)
                 if (Orient(q[k], q[(k + 1) % 4], q[(k + 2) % 4]) <= T.orientEps) convex = false;
             if (!convex) continue;
-            const double qq = QuadQuality(q, 4);
+            const double qq = QuadQuality<4>(q);
             if (qq < 0.15) continue;
             cands.push_back({qq, t, u, {quad[0], quad[1], quad[2], quad[3]}});
         }
     }
-    std::stable_sort(cands.begin(), cands.end(),
-                     [](const QuadCandidate& x, const QuadCandidate& y) { return x.q > y.q; });
-    return cands;
+    // Best first, equal ones in the order found (what a stable sort gives),
+    // sorting keys rather than the candidates themselves.
+    std::vector<std::pair<double, int>> order(cands.size());
+    for (size_t k = 0; k < cands.size(); ++k) order[k] = {cands[k].q, static_cast<int>(k)};
+    std::sort(order.begin(), order.end(), [](const std::pair<double, int>& x, const std::pair<double, int>& y) {
+        return x.first > y.first || (!(y.first > x.first) && x.second < y.second);
+    });
+    std::vector<QuadCandidate> sorted;
+    sorted.reserve(cands.size());
+    for (const auto& o : order) sorted.push_back(cands[static_cast<size_t>(o.second)]);
+    return sorted;
 }
 
 // Collects the triangles of the filled regions and recombines them into
@@ -1102,13 +1139,13 @@ bool PlanarMesher::CollectElements(bool trianglesOnly) {
     for (const QuadCandidate& c : cands) {
         if (used[c.t] || used[c.u]) continue;
         used[c.t] = used[c.u] = 1;
-        elems.push_back({c.quad[0], c.quad[1], c.quad[2], c.quad[3]});
+        elems.push_back(Elem{{c.quad[0], c.quad[1], c.quad[2], c.quad[3]}, 4});
         elemRegion.push_back(T.tris[c.t].region);
     }
     for (int t : triIds) {
         if (used[t]) continue;
         const Tri& tr = T.tris[t];
-        elems.push_back({tr.v[0], tr.v[1], tr.v[2]});
+        elems.push_back(Elem{{tr.v[0], tr.v[1], tr.v[2], -1}, 3});
         elemRegion.push_back(tr.region);
         anyTri = true;
     }
@@ -1116,23 +1153,44 @@ bool PlanarMesher::CollectElements(bool trianglesOnly) {
 }
 
 // false when the element is inverted or degenerate; else its quality.
-bool PlanarMesher::ElemShape(const std::vector<int>& el, double& quality) const {
-    Pt q[4];
-    const int n = static_cast<int>(el.size());
-    for (int k = 0; k < n; ++k) q[k] = T.pts[el[k]];
+template <int n>
+bool ShapeOf(const Elem& el, const std::vector<Pt>& pts, double orientEps, double& quality) {
+    Pt q[n];
+    for (int k = 0; k < n; ++k) q[k] = pts[el.v[k]];
     for (int k = 0; k < n; ++k)
-        if (Orient(q[k], q[(k + 1) % n], q[(k + 2) % n]) <= T.orientEps) return false;
-    quality = QuadQuality(q, n);
+        if (Orient(q[k], q[(k + 1) % n], q[(k + 2) % n]) <= orientEps) return false;
+    quality = QuadQuality<n>(q);
     return true;
+}
+
+bool PlanarMesher::ElemShape(const Elem& el, double& quality) const {
+    return el.n == 4 ? ShapeOf<4>(el, T.pts, T.orientEps, quality) : ShapeOf<3>(el, T.pts, T.orientEps, quality);
 }
 
 // Laplacian smoothing of the free interior vertices, a move kept only where
 // the worst element around the vertex does not get worse.
 void PlanarMesher::Smooth() {
     const int nv = static_cast<int>(T.pts.size());
-    std::vector<std::vector<int>> vElems(nv);
-    for (int e = 0; e < static_cast<int>(elems.size()); ++e)
-        for (int v : elems[e]) vElems[v].push_back(e);
+    // Elements around each vertex, in element order, as one table.
+    std::vector<int> first(static_cast<size_t>(nv) + 1, 0);
+    for (const Elem& el : elems)
+        for (int v : el) ++first[static_cast<size_t>(v) + 1];
+    for (int v = 0; v < nv; ++v) first[v + 1] += first[v];
+    std::vector<int> around(static_cast<size_t>(first[nv]));
+    {
+        std::vector<int> fill(first.begin(), first.end() - 1);
+        for (int e = 0; e < static_cast<int>(elems.size()); ++e)
+            for (int v : elems[e]) around[fill[v]++] = e;
+    }
+    struct Span {
+        const int* b;
+        const int* e;
+        const int* begin() const { return b; }
+        const int* end() const { return e; }
+        bool empty() const { return b == e; }
+        int operator[](size_t k) const { return b[k]; }
+    };
+    auto vElemsOf = [&](int v) { return Span{around.data() + first[v], around.data() + first[v + 1]}; };
     std::vector<double> quality(elems.size(), 0.0);
     for (size_t e = 0; e < elems.size(); ++e) {
         double qv = 0.0;
@@ -1141,13 +1199,14 @@ void PlanarMesher::Smooth() {
     std::vector<double> trial;
     for (int pass = 0; pass < 3; ++pass) {
         for (int v = 0; v < nv; ++v) {
-            if (T.kind[v] != kFree || vElems[v].empty()) continue;
+            const Span vElems = vElemsOf(v);
+            if (T.kind[v] != kFree || vElems.empty()) continue;
             double before = 1.0;
-            for (int e : vElems[v]) before = std::min(before, quality[e]);
+            for (int e : vElems) before = std::min(before, quality[e]);
             if (before > 0.85) continue;  // already near right angles all round
             double sx = 0, sy = 0;
             int cnt = 0;
-            for (int e : vElems[v]) {
+            for (int e : vElems) {
                 const auto& el = elems[e];
                 const int n = static_cast<int>(el.size());
                 for (int k = 0; k < n; ++k)
@@ -1165,9 +1224,10 @@ void PlanarMesher::Smooth() {
             double after = 1.0;
             bool ok = true;
             trial.clear();
-            for (int e : vElems[v]) {
+            for (int e : vElems) {
                 double qv;
-                if (!ElemShape(elems[e], qv)) {
+                // One element worse than before already rejects the move.
+                if (!ElemShape(elems[e], qv) || qv < before) {
                     ok = false;
                     break;
                 }
@@ -1177,7 +1237,7 @@ void PlanarMesher::Smooth() {
             if (!ok || after < before) {
                 T.pts[v] = old;
             } else {
-                for (size_t k = 0; k < trial.size(); ++k) quality[vElems[v][k]] = trial[k];
+                for (size_t k = 0; k < trial.size(); ++k) quality[vElems[k]] = trial[k];
             }
         }
     }
@@ -1232,6 +1292,8 @@ int CAutoMesh_PlanarArea::AutoMesh_PlanarArea(const CArray<T_LINE_G>& lines, con
     elems_.SetSize(static_cast<int64_t>(m.elems.size()));
     regionOfElem.RemoveAll();
     elemAreas.RemoveAll();
+    regionOfElem.SetSize(static_cast<int64_t>(m.elems.size()));
+    elemAreas.SetSize(static_cast<int64_t>(m.elems.size()));
     for (size_t e = 0; e < m.elems.size(); ++e) {
         T_MESH_ELEM_D& el = elems_[static_cast<int64_t>(e)];
         el.id = static_cast<int32_t>(e);
@@ -1242,8 +1304,8 @@ int CAutoMesh_PlanarArea::AutoMesh_PlanarArea(const CArray<T_LINE_G>& lines, con
             q[k] = pts[m.elems[e][k]];
         }
         el.nodeCount = static_cast<int32_t>(m.elems[e].size());
-        regionOfElem.Add(m.elemRegion[e]);
-        elemAreas.Add(0.5 * PolyArea2(q, static_cast<int>(m.elems[e].size())));
+        regionOfElem[static_cast<int64_t>(e)] = m.elemRegion[e];
+        elemAreas[static_cast<int64_t>(e)] = 0.5 * PolyArea2(q, static_cast<int>(m.elems[e].size()));
     }
     auto* list = new CDgnPointList;
     for (size_t i = 0; i < order.size(); ++i)

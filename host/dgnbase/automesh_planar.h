@@ -15,6 +15,7 @@
 // a well-shaped convex quadrilateral.
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "host/dgnbase/dgn_geom.h"
 #include "platform/carray.h"
@@ -75,6 +76,12 @@ public:
 
     const CArray<T_MESH_NODE_D>& GetNodes() const { return nodes_; }
     const CArray<T_MESH_ELEM_D>& GetElements() const { return elems_; }
+    // Hands the mesh to the caller without copying an element's node list;
+    // the mesher is left empty.
+    void TakeMesh(CArray<T_MESH_NODE_D>& nodes, CArray<T_MESH_ELEM_D>& elems) {
+        nodes = std::move(nodes_);
+        elems = std::move(elems_);
+    }
 
 private:
     CArray<T_MESH_NODE_D> nodes_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/calcbase/code_rules/ratio.h"
@@ -312,8 +312,7 @@ bool CDgnCalc_KR_AutoMesh::RunAutoMesh(AUTOMESH_ARGUMENTS& args, const CArray<T_
         return false;
     }
     if (rc == 1 || rc == 2) args.Set<int32_t>(80, 1);
-    elems.Copy(mesher.GetElements());
-    nodes.Copy(mesher.GetNodes());
+    mesher.TakeMesh(nodes, elems);
     freeLists();
     return true;
 }
@@ -322,22 +321,42 @@ bool CDgnCalc_KR_AutoMesh::MergeBoundaryNodes(const CArray<T_LINE_G>& lines, con
                                               CArray<T_MESH_NODE_D>& nodes, CArray<T_MESH_ELEM_D>& elems) {
     // A node on the lines takes every later node at its point (closer than
     // kSame on each axis), in node order. Nodes are found through a hash of
-    // cells of kSame in x and y, so a mesh without coincident nodes (what the
-    // planar mesher gives) costs one pass, and the lines are only consulted
-    // for a node that has a twin.
+    // cells of kSame in x and y (the nodes sorted by cell, each cell's first
+    // place in an open-addressed table: a node's own list in a hash map
+    // would cost an allocation a node), so a mesh without
+    // coincident nodes (what the planar mesher gives) costs one pass, and the
+    // lines are only consulted for a node that has a twin.
     const int64_t n = nodes.GetSize();
     if (n < 2) return true;
     auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kSame)); };
     auto key = [](int64_t ix, int64_t iy) {
         return static_cast<uint64_t>(ix) * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(iy) + 0x632BE59BD9B4E019ull);
     };
-    std::unordered_map<uint64_t, std::vector<int64_t>> cells;
-    cells.reserve(static_cast<size_t>(n));
     auto finite = [&](int64_t i) {
         return std::isfinite(nodes[i].x) && std::isfinite(nodes[i].y) && std::isfinite(nodes[i].z);
     };
+    std::vector<std::pair<uint64_t, int64_t>> cells;
+    cells.reserve(static_cast<size_t>(n));
     for (int64_t i = 0; i < n; ++i)
-        if (finite(i)) cells[key(cellOf(nodes[i].x), cellOf(nodes[i].y))].push_back(i);
+        if (finite(i)) cells.emplace_back(key(cellOf(nodes[i].x), cellOf(nodes[i].y)), i);
+    std::sort(cells.begin(), cells.end());
+    int shift = 60;
+    while ((size_t{1} << (64 - shift)) < 2 * cells.size()) --shift;
+    const size_t mask = (size_t{1} << (64 - shift)) - 1;
+    auto home = [shift](uint64_t k) { return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> shift); };
+    std::vector<std::pair<uint64_t, int64_t>> firstOf(mask + 1, {0, -1});  // cell key, first place in cells
+    for (size_t p = 0; p < cells.size(); ++p) {
+        if (p > 0 && cells[p].first == cells[p - 1].first) continue;
+        size_t h = home(cells[p].first);
+        while (firstOf[h].second >= 0) h = (h + 1) & mask;
+        firstOf[h] = {cells[p].first, static_cast<int64_t>(p)};
+    }
+    auto cellStart = [&](uint64_t k) {
+        for (size_t h = home(k);; h = (h + 1) & mask) {
+            if (firstOf[h].second < 0) return cells.size();
+            if (firstOf[h].first == k) return static_cast<size_t>(firstOf[h].second);
+        }
+    };
     std::vector<int64_t> mergedInto(static_cast<size_t>(n), -1);
     std::vector<int64_t> twins;
     bool any = false;
@@ -348,9 +367,9 @@ bool CDgnCalc_KR_AutoMesh::MergeBoundaryNodes(const CArray<T_LINE_G>& lines, con
         const int64_t ix = cellOf(ni.x), iy = cellOf(ni.y);
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy) {
-                auto it = cells.find(key(ix + dx, iy + dy));
-                if (it == cells.end()) continue;
-                for (int64_t j : it->second) {
+                const uint64_t k = key(ix + dx, iy + dy);
+                for (size_t p = cellStart(k); p < cells.size() && cells[p].first == k; ++p) {
+                    const int64_t j = cells[p].second;
                     if (j <= i || mergedInto[j] >= 0) continue;
                     const T_MESH_NODE_D& nj = nodes[j];
                     if (std::fabs(nj.x - ni.x) < kSame && std::fabs(nj.y - ni.y) < kSame &&
