@@ -686,7 +686,8 @@ bool SupernodalCholesky::UpdateDiagonal(const std::vector<std::pair<int, double>
     std::vector<int> queue;               // supernodes with changes waiting (a min-heap)
     for (size_t first = 0; first < deltas.size(); first += batch) {
         const size_t count = std::min(batch, deltas.size() - first);
-        std::fill(wAll.begin(), wAll.end(), 0.0);
+        // The first batch finds the vectors as they were made: all zero.
+        if (first > 0) std::fill(wAll.begin(), wAll.end(), 0.0);
         auto wait = [&](int b, int col) {
             at[b] = col;
             const int sn = colSuper_[col];
