@@ -686,7 +686,8 @@ bool SupernodalCholesky::UpdateDiagonal(const std::vector<std::pair<int, double>
     std::vector<int> queue;               // supernodes with changes waiting (a min-heap)
     for (size_t first = 0; first < deltas.size(); first += batch) {
         const size_t count = std::min(batch, deltas.size() - first);
-        std::fill(wAll.begin(), wAll.end(), 0.0);
+        // The first batch finds the vectors as they were made: all zero.
+        if (first > 0) std::fill(wAll.begin(), wAll.end(), 0.0);
         auto wait = [&](int b, int col) {
             at[b] = col;
             const int sn = colSuper_[col];
@@ -754,24 +755,39 @@ bool SupernodalCholesky::UpdateDiagonal(const std::vector<std::pair<int, double>
     return true;
 }
 
-Eigen::VectorXd SupernodalCholesky::Solve(const Eigen::VectorXd& b) const {
-    Eigen::VectorXd y(n_);
-    for (int i = 0; i < n_; ++i) y(i) = b(perm_[i]);
-    std::vector<double> tmp(static_cast<size_t>(std::max<int64_t>(maxFront_, 1)));
+void SupernodalCholesky::SolvePermuted(double* y, double* tmp) const {
     for (const Super& S : supers_) {
         const int m = static_cast<int>(S.rows.size()), w = S.width, r = m - w;
-        ForwardBlock(S.panel.data(), m, w, y.data() + S.first, tmp.data());
-        for (int k = 0; k < r; ++k) y(S.rows[w + k]) -= tmp[k];
+        ForwardBlock(S.panel.data(), m, w, y + S.first, tmp);
+        const int* below = S.rows.data() + w;
+        for (int k = 0; k < r; ++k) y[below[k]] -= tmp[k];
     }
     for (auto it = supers_.rbegin(); it != supers_.rend(); ++it) {
         const Super& S = *it;
         const int m = static_cast<int>(S.rows.size()), w = S.width, r = m - w;
-        for (int k = 0; k < r; ++k) tmp[k] = y(S.rows[w + k]);
-        BackwardBlock(S.panel.data(), m, w, y.data() + S.first, tmp.data());
+        const int* below = S.rows.data() + w;
+        for (int k = 0; k < r; ++k) tmp[k] = y[below[k]];
+        BackwardBlock(S.panel.data(), m, w, y + S.first, tmp);
     }
+}
+
+Eigen::VectorXd SupernodalCholesky::Solve(const Eigen::VectorXd& b) const {
+    Eigen::VectorXd y(n_);
+    for (int i = 0; i < n_; ++i) y(i) = b(perm_[i]);
+    std::vector<double> tmp(static_cast<size_t>(std::max<int64_t>(maxFront_, 1)));
+    SolvePermuted(y.data(), tmp.data());
     Eigen::VectorXd out(n_);
     for (int i = 0; i < n_; ++i) out(perm_[i]) = y(i);
     return out;
+}
+
+void SupernodalCholesky::SolveMapped(const double* rhs, const int* eqs, double* x, std::vector<double>& work) const {
+    const auto n = static_cast<size_t>(n_);
+    work.resize(n + static_cast<size_t>(std::max<int64_t>(maxFront_, 1)));
+    double* y = work.data();
+    for (size_t i = 0; i < n; ++i) y[i] = rhs[eqs[perm_[i]]];
+    SolvePermuted(y, y + n);
+    for (size_t i = 0; i < n; ++i) x[eqs[perm_[i]]] = y[i];
 }
 
 }  // namespace adb

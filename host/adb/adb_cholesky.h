@@ -30,6 +30,11 @@ public:
     // the elimination tree, many by a fresh factorisation.
     bool Refactorize(const Eigen::SparseMatrix<double>& lower, const std::vector<int>& changedColumns);
     Eigen::VectorXd Solve(const Eigen::VectorXd& b) const;
+    // x[eqs[i]] = (A^-1 b)(i) with b(i) = rhs[eqs[i]]: the solve of one
+    // group of a larger system straight from and into the whole vectors,
+    // the same operations as Solve. `work` is the caller's, kept across
+    // solves so that none allocates.
+    void SolveMapped(const double* rhs, const int* eqs, double* x, std::vector<double>& work) const;
     int64_t FactorNonZeros() const { return factorNonZeros_; }
     // The analysed order of the columns: Permutation()[new] = old.
     const std::vector<int>& Permutation() const { return perm_; }
@@ -61,6 +66,9 @@ private:
     int64_t maxFront_ = 0;
     int64_t rankOneUpdates_ = 0;
     bool factored_ = false;
+    // The triangular solves on y in the permuted numbering; tmp holds a
+    // front's rows.
+    void SolvePermuted(double* y, double* tmp) const;
     bool UpdateDiagonal(const std::vector<std::pair<int, double>>& deltas);
     // The columns (permuted numbering) whose diagonal differs from the
     // factor's, with the change, and the work of their paths to the root;

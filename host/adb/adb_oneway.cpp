@@ -62,33 +62,75 @@ bool Refine(Model& m, const Assembly& a, Solve solve, Times times, VecX& u) {
     return true;
 }
 
+// y += K x for one group of freedoms, K its lower triangle in the group's
+// numbering and eqs its equations in the whole vectors: the products and sums
+// of Eigen's self-adjoint product in its order (the same bits), read straight
+// from and into the whole vectors. Two vectors go through one reading of the
+// matrix, each with its own sums.
+template <int N>
+void AddGroupTimes(const Eigen::SparseMatrix<double>& K, const int* eqs, const double* const (&x)[N],
+                   double* const (&y)[N]) {
+    const auto n = static_cast<int>(K.outerSize());
+    const int* outer = K.outerIndexPtr();
+    const int* inner = K.innerIndexPtr();
+    const int* count = K.innerNonZeroPtr();
+    const double* v = K.valuePtr();
+    for (int j = 0; j < n; ++j) {
+        int p = outer[j];
+        const int end = count ? p + count[j] : outer[j + 1];
+        const int ej = eqs[j];
+        double xj[N], sum[N];
+        for (int k = 0; k < N; ++k) {
+            xj[k] = x[k][ej];
+            sum[k] = 0.0;
+        }
+        if (p < end && inner[p] == j) {
+            for (int k = 0; k < N; ++k) y[k][ej] += v[p] * xj[k];
+            ++p;
+        }
+        for (; p < end; ++p) {
+            const int ei = eqs[inner[p]];
+            const double vij = v[p];
+            for (int k = 0; k < N; ++k) {
+                sum[k] += vij * x[k][ei];
+                y[k][ei] += vij * xj[k];
+            }
+        }
+        for (int k = 0; k < N; ++k) y[k][ej] += sum[k];
+    }
+}
+
 // K x group by group: the same sums in the same order as the whole matrix's
 // product, as no entry couples two groups.
 VecX GroupsTimes(const std::vector<FactoredGroup>& groups, int nEq, const VecX& x) {
-    VecX y(nEq);
-    for (const FactoredGroup& g : groups) {
-        VecX xl(g.eqs.size());
-        for (size_t i = 0; i < g.eqs.size(); ++i) xl(i) = x(g.eqs[i]);
-        VecX yl = g.K.selfadjointView<Eigen::Lower>() * xl;
-        for (size_t i = 0; i < g.eqs.size(); ++i) y(g.eqs[i]) = yl(i);
-    }
+    VecX y = VecX::Zero(nEq);
+    const double* const xs[1] = {x.data()};
+    double* const ys[1] = {y.data()};
+    for (const FactoredGroup& g : groups) AddGroupTimes<1>(g.K, g.eqs.data(), xs, ys);
     return y;
+}
+
+// True when rhs is 0 at every equation of the group (a NaN is not 0).
+bool ZeroOn(const std::vector<int>& eqs, const VecX& rhs) {
+    return std::all_of(eqs.begin(), eqs.end(), [&](int e) { return std::fabs(rhs(e)) <= 0.0; });
+}
+
+void FillOn(const std::vector<int>& eqs, VecX& x, double value) {
+    for (int e : eqs) x(e) = value;
 }
 
 // x = K^-1 rhs group by group; a group first reached by a load is factored
 // then (a failure shows as a solution that is not finite).
-void SolveGroups(std::vector<FactoredGroup>& groups, int nEq, const VecX& rhs, VecX& x) {
+void SolveGroups(std::vector<FactoredGroup>& groups, int nEq, const VecX& rhs, VecX& x, std::vector<double>& work) {
     x.resize(nEq);
     for (FactoredGroup& g : groups) {
-        VecX b(g.eqs.size());
-        for (size_t i = 0; i < g.eqs.size(); ++i) b(i) = rhs(g.eqs[i]);
-        VecX y = VecX::Zero(b.size());
-        if (!g.factored && !b.isZero(0.0)) {
+        double fill = 0.0;
+        if (!g.factored && !ZeroOn(g.eqs, rhs)) {
             g.factored = g.chol.Analyze(g.K, g.nodeOf) && g.chol.Factorize(g.K);
-            if (!g.factored) y.setConstant(std::numeric_limits<double>::quiet_NaN());
+            if (!g.factored) fill = std::numeric_limits<double>::quiet_NaN();
         }
-        if (g.factored) y = g.chol.Solve(b);
-        for (size_t i = 0; i < g.eqs.size(); ++i) x(g.eqs[i]) = y(i);
+        if (g.factored) g.chol.SolveMapped(rhs.data(), g.eqs.data(), x.data(), work);
+        else FillOn(g.eqs, x, fill);
     }
 }
 
@@ -138,7 +180,8 @@ bool SolveOnFactors(Model& m, FactoredModel& f, VecX& u) {
     u = VecX::Zero(a.nEq);
     m.results.iterations = 1;
     if (a.nEq == 0) return true;
-    auto solve = [&](const VecX& rhs, VecX& x) { SolveGroups(f.groups, a.nEq, rhs, x); };
+    std::vector<double> work;
+    auto solve = [&](const VecX& rhs, VecX& x) { SolveGroups(f.groups, a.nEq, rhs, x, work); };
     solve(a.Fr, u);
     if (!u.allFinite()) return Fail(m, "the model is unstable");
     return Refine(
@@ -193,6 +236,13 @@ public:
         }
         for (int e = 0; e < nEq_; ++e)
             if (Fr_(e) != 0.0) parts_[partOf_[e]].loaded = true;
+        for (size_t q = 0; q < oneWay_.size(); ++q) {
+            const int e = eq_[oneWay_[q].dof];
+            if (e < 0) continue;
+            searched_.push_back(static_cast<int>(q));
+            searchK_.push_back(oneWay_[q].k);
+            searchCompression_.push_back(oneWay_[q].compression);
+        }
         return true;
     }
     bool Settle(VecX& u, std::vector<char>& active);
@@ -200,17 +250,15 @@ public:
     void Solve(const VecX& rhs, VecX& x) {
         x.resize(nEq_);
         for (Part& part : parts_) {
-            VecX b(part.eqs.size());
-            for (size_t i = 0; i < part.eqs.size(); ++i) b(i) = rhs(part.eqs[i]);
-            VecX y = VecX::Zero(b.size());
-            if (!part.factored && !b.isZero(0.0)) {
+            double fill = 0.0;
+            if (!part.factored && !ZeroOn(part.eqs, rhs)) {
                 // A load reaches a part thought unloaded: factor it now; a
                 // failure shows as a solution that is not finite.
                 part.loaded = true;
-                if (part.idle || !Factor(part)) y.setConstant(std::numeric_limits<double>::quiet_NaN());
+                if (part.idle || !Factor(part)) fill = std::numeric_limits<double>::quiet_NaN();
             }
-            if (part.factored) y = part.chol.Solve(b);
-            for (size_t i = 0; i < part.eqs.size(); ++i) x(part.eqs[i]) = y(i);
+            if (part.factored) part.chol.SolveMapped(rhs.data(), part.eqs.data(), x.data(), work_);
+            else FillOn(part.eqs, x, fill);
         }
     }
     // A part without load and without springs keeps the solution 0 under
@@ -227,14 +275,20 @@ public:
     // K x with the springs of the last SetSprings.
     VecX Times(const VecX& x) const {
         VecX y = VecX::Zero(nEq_);
-        for (const Part& part : parts_) {
-            if (part.idle) continue;
-            VecX xl(part.eqs.size());
-            for (size_t i = 0; i < part.eqs.size(); ++i) xl(i) = x(part.eqs[i]);
-            VecX yl = part.K.selfadjointView<Eigen::Lower>() * xl;
-            for (size_t i = 0; i < part.eqs.size(); ++i) y(part.eqs[i]) = yl(i);
-        }
+        const double* const xs[1] = {x.data()};
+        double* const ys[1] = {y.data()};
+        for (const Part& part : parts_)
+            if (!part.idle) AddGroupTimes<1>(part.K, part.eqs.data(), xs, ys);
         return y;
+    }
+    // K x and K d through one reading of the parts.
+    void Times(const VecX& x, const VecX& d, VecX& Kx, VecX& Kd) const {
+        Kx.setZero(nEq_);
+        Kd.setZero(nEq_);
+        const double* const xs[2] = {x.data(), d.data()};
+        double* const ys[2] = {Kx.data(), Kd.data()};
+        for (const Part& part : parts_)
+            if (!part.idle) AddGroupTimes<2>(part.K, part.eqs.data(), xs, ys);
     }
     // The factors for later load sets (an unloaded part with its stiffness,
     // to be factored once a load reaches it).
@@ -262,7 +316,7 @@ private:
     // Orders (once) and factors the part with its present springs.
     bool Factor(Part& part);
     void Classify(const VecX& x, std::vector<char>& act) const;
-    double LineSearch(const VecX& x, const VecX& xN, const std::vector<char>& active) const;
+    double LineSearch(const VecX& x, const VecX& xN, const std::vector<char>& active);
     int MarkChanges(const std::vector<char>& next, const std::vector<char>& active);
 
     Model& m_;
@@ -275,6 +329,14 @@ private:
     std::deque<Part> parts_;
     std::vector<double*> springPartDiag_;  // diagonal of each spring's freedom in its part
     std::vector<double> springBase_;       // that diagonal without the spring
+    // The springs on free freedoms, their stiffness and kind, for the line
+    // search; its vectors and the solves' room are kept across steps.
+    std::vector<int> searched_;
+    std::vector<double> searchK_;
+    std::vector<char> searchCompression_;
+    VecX dx_, Kx_, Kd_;
+    std::vector<double> ds_, dd_;
+    std::vector<double> work_;
 };
 
 // One representative of the freedoms each freedom is coupled to (union-find).
@@ -407,25 +469,29 @@ void OneWayIteration::Classify(const VecX& x, std::vector<char>& act) const {
 
 // Slope along x + al (xN - x) of the energy with the one-way springs
 // (convex, piecewise quadratic): exact line search of a damped Newton step.
-double OneWayIteration::LineSearch(const VecX& x, const VecX& xN, const std::vector<char>& active) const {
-    VecX dx = xN - x;
-    VecX Kx = Times(x), Kd = Times(dx);
+double OneWayIteration::LineSearch(const VecX& x, const VecX& xN, const std::vector<char>& active) {
+    VecX& dx = dx_;
+    dx = xN - x;
+    Times(x, dx, Kx_, Kd_);
     // K holds the springs of the set used for xN: take them out.
-    double a0 = dx.dot(Kx - Fr_), b0 = dx.dot(Kd);
-    std::vector<double> ds, dd, kk;
-    std::vector<char> comp;
-    for (size_t q = 0; q < oneWay_.size(); ++q) {
-        int e = eq_[oneWay_[q].dof];
-        if (e < 0) continue;
+    double a0 = dx.dot(Kx_ - Fr_), b0 = dx.dot(Kd_);
+    const size_t nSearched = searched_.size();
+    ds_.resize(nSearched);
+    dd_.resize(nSearched);
+    for (size_t s = 0; s < nSearched; ++s) {
+        const auto q = static_cast<size_t>(searched_[s]);
+        const int e = eq_[oneWay_[q].dof];
         if (active[q]) {
             a0 -= dx(e) * oneWay_[q].k * x(e);
             b0 -= dx(e) * oneWay_[q].k * dx(e);
         }
-        ds.push_back(x(e));
-        dd.push_back(dx(e));
-        kk.push_back(oneWay_[q].k);
-        comp.push_back(oneWay_[q].compression);
+        ds_[s] = x(e);
+        dd_[s] = dx(e);
     }
+    const std::vector<double>& ds = ds_;
+    const std::vector<double>& dd = dd_;
+    const std::vector<double>& kk = searchK_;
+    const std::vector<char>& comp = searchCompression_;
     auto slope = [&](double al) {
         double g = a0 + b0 * al;
         for (size_t q = 0; q < ds.size(); ++q) {
@@ -463,6 +529,7 @@ bool OneWayIteration::Settle(VecX& u, std::vector<char>& active) {
     const int maxIter = (m_.hasActl && m_.actl.maxIterations > 0) ? m_.actl.maxIterations : 100;
     u = VecX::Zero(nEq_);
     VecX uN;
+    std::vector<char> next;
     bool settled = nEq_ == 0;
     int iterations = 0;
     for (int it = 0; it < maxIter && !settled; ++it) {
@@ -472,8 +539,9 @@ bool OneWayIteration::Settle(VecX& u, std::vector<char>& active) {
         Solve(Fr_, uN);
         if (!uN.allFinite()) return Fail(m_, "the model is unstable");
         double alpha = it == 0 ? 1.0 : LineSearch(u, uN, active);
-        u = alpha >= 1.0 ? uN : VecX(u + alpha * (uN - u));
-        std::vector<char> next = active;
+        if (alpha >= 1.0) u = uN;
+        else u += alpha * (uN - u);
+        next = active;
         Classify(u, next);
         if (next == active && alpha < 1.0) {
             // The damped step met a kink that changed nothing: take the full step.

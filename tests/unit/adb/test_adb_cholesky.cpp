@@ -76,6 +76,31 @@ TEST(AdbCholesky, NodeGroupsFactorAsTheFreedomGraphDoes) {
     }
 }
 
+// A group of a larger system solved straight from and into the whole
+// vectors: the group's entries get the bits of the solve of the gathered
+// right-hand side, and the entries of the other groups are left as they were.
+TEST(AdbCholesky, GroupSolveOnTheWholeVectorsMatchesTheGatheredSolve) {
+    GridMatrix g(12);
+    adb::SupernodalCholesky chol;
+    ASSERT_TRUE(chol.Analyze(g.K, g.nodeOf));
+    ASSERT_TRUE(chol.Factorize(g.K));
+    // The group's freedoms at the odd places of a vector twice its size,
+    // taken in falling order.
+    std::vector<int> eqs(static_cast<size_t>(g.dof));
+    for (int i = 0; i < g.dof; ++i) eqs[static_cast<size_t>(i)] = 2 * (g.dof - 1 - i) + 1;
+    const Eigen::VectorXd b = Rhs(g.dof);
+    Eigen::VectorXd whole = Eigen::VectorXd::Constant(2 * g.dof, -7.0);
+    for (int i = 0; i < g.dof; ++i) whole(eqs[static_cast<size_t>(i)]) = b(i);
+    const Eigen::VectorXd expected = chol.Solve(b);
+    std::vector<double> work;
+    for (int round = 0; round < 2; ++round) {  // the second on the kept room
+        Eigen::VectorXd x = Eigen::VectorXd::Constant(2 * g.dof, 3.5);
+        chol.SolveMapped(whole.data(), eqs.data(), x.data(), work);
+        for (int i = 0; i < g.dof; ++i) ASSERT_EQ(x(eqs[static_cast<size_t>(i)]), expected(i)) << i;
+        for (int k = 0; k < 2 * g.dof; k += 2) ASSERT_EQ(x(k), 3.5) << k;
+    }
+}
+
 // Springs added and taken away at a few freedoms (the one-way springs of an
 // active-set step): the refactored solution is that of a fresh
 // factorisation, through rank-one changes where they are few.
