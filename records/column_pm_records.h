@@ -72,9 +72,16 @@ static_assert(offsetof(_TULO_RC_KR_PM, P0) == 8 && offsetof(_TULO_RC_KR_PM, Pt) 
 
 // One bar of a section state: x, y, depth, strain, stress, area, force.
 struct _TULO_RC_COL_RBAR_RES {
-    double v[7] = {};
+    double x = 0.0;       // 0: about the centroid, in the neutral axis's axes
+    double y = 0.0;       // 8
+    double depth = 0.0;   // 16: from the compressed face
+    double strain = 0.0;  // 24: compression positive
+    double stress = 0.0;  // 32
+    double area = 0.0;    // 40: with the distributed steel it stands for
+    double force = 0.0;   // 48: less the concrete it displaces
 };
-static_assert(sizeof(_TULO_RC_COL_RBAR_RES) == 56);
+static_assert(sizeof(_TULO_RC_COL_RBAR_RES) == 56 && offsetof(_TULO_RC_COL_RBAR_RES, depth) == 16 &&
+              offsetof(_TULO_RC_COL_RBAR_RES, area) == 40 && offsetof(_TULO_RC_COL_RBAR_RES, force) == 48);
 
 // A section state: the program's copy of the library's, value for value
 // and named alike (ForEachStateValue walks both), with its bar results.

@@ -78,9 +78,16 @@ struct _QOR_SECT_MAKER_COL_RBAR {
 
 // One bar result of a section state: seven values.
 struct _QOR_RC_COL_RBAR_RES {
-    double v[7] = {};
+    double x = 0.0;       // 0: about the centroid, in the neutral axis's axes
+    double y = 0.0;       // 8
+    double depth = 0.0;   // 16: from the compressed face
+    double strain = 0.0;  // 24: compression positive
+    double stress = 0.0;  // 32
+    double area = 0.0;    // 40: with the distributed steel it stands for
+    double force = 0.0;   // 48: less the concrete it displaces
 };
-static_assert(sizeof(_QOR_RC_COL_RBAR_RES) == 56);
+static_assert(sizeof(_QOR_RC_COL_RBAR_RES) == 56 && offsetof(_QOR_RC_COL_RBAR_RES, depth) == 16 &&
+              offsetof(_QOR_RC_COL_RBAR_RES, area) == 40 && offsetof(_QOR_RC_COL_RBAR_RES, force) == 48);
 
 // A section state: its kind (0 at a depth, 2 pure compression, 1 not
 // evaluated), the engine's 18 values at one neutral axis and the bar results
@@ -125,6 +132,18 @@ static_assert(sizeof(_QOR_RC_COL_SECT_CHK) == 192 && offsetof(_QOR_RC_COL_SECT_C
               offsetof(_QOR_RC_COL_SECT_CHK, PsMy) == 112 && offsetof(_QOR_RC_COL_SECT_CHK, Ac) == 120 &&
               offsetof(_QOR_RC_COL_SECT_CHK, depth) == 128 && offsetof(_QOR_RC_COL_SECT_CHK, barDepth) == 136 &&
               offsetof(_QOR_RC_COL_SECT_CHK, distSteel) == 144 && offsetof(_QOR_RC_COL_SECT_CHK, bars) == 152);
+
+// The seven values of one or more bar results, in the record's order.
+template <class F, class... B>
+void ForEachBarValue(F&& f, B&... b) {
+    f(b.x...);
+    f(b.y...);
+    f(b.depth...);
+    f(b.strain...);
+    f(b.stress...);
+    f(b.area...);
+    f(b.force...);
+}
 
 // Calls f with the same value of each of the given section states (the
 // library's or the program's copy), for the 18 values in their order: the

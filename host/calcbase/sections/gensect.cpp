@@ -245,8 +245,13 @@ void BarResultants(const Rotated& r, const Material& m, const StressLaw& law, do
         if (barResults) {
             _QOR_RC_COL_RBAR_RES& br = (*barResults)[k];
             const double bx = r.c * b.x + r.s * b.y, by = -r.s * b.x + r.c * b.y;
-            const double vals[7] = {bx, by, r.vTop - b.y, eps, sig, area, f};
-            for (int i = 0; i < 7; ++i) br.v[i] = vals[i];
+            br.x = bx;
+            br.y = by;
+            br.depth = r.vTop - b.y;
+            br.strain = eps;
+            br.stress = sig;
+            br.area = area;
+            br.force = f;
         }
         ++k;
     }

@@ -262,14 +262,14 @@ bool CDgnCalcBase_RC_Column_Base_USD_LSD::Calc_PnMn_Gen(double c, double angle, 
             for (size_t i = 0; i < r.bars.size(); ++i) {
                 const gs::Bar& b = r.bars[i];
                 const double area = b.area + x * b.length;
-                const double vals[7] = {r.c * b.x + r.s * b.y,
-                                        -r.s * b.x + r.c * b.y,
-                                        r.vTop - b.y,
-                                        m.fy / m.es,
-                                        m.fy,
-                                        area,
-                                        area * (m.fy - gs::PureCompressionStress(m))};
-                for (int k = 0; k < 7; ++k) state.bars[static_cast<int64_t>(i)].v[k] = vals[k];
+                _QOR_RC_COL_RBAR_RES& br = state.bars[static_cast<int64_t>(i)];
+                br.x = r.c * b.x + r.s * b.y;
+                br.y = -r.s * b.x + r.c * b.y;
+                br.depth = r.vTop - b.y;
+                br.strain = m.fy / m.es;
+                br.stress = m.fy;
+                br.area = area;
+                br.force = area * (m.fy - gs::PureCompressionStress(m));
             }
         }
     } else {
@@ -543,7 +543,8 @@ void CDgnCalcBase_RC_Column_Base_USD_LSD::Interpolate_Res(double t, _QOR_RC_COL_
     if (a.bars.GetSize() == b.bars.GetSize()) {
         out.bars.SetSize(a.bars.GetSize());
         for (int64_t k = 0; k < a.bars.GetSize(); ++k)
-            for (int i = 0; i < 7; ++i) out.bars[k].v[i] = a.bars[k].v[i] + t * (b.bars[k].v[i] - a.bars[k].v[i]);
+            ForEachBarValue([t](double& o, double va, double vb) { o = va + t * (vb - va); }, out.bars[k], a.bars[k],
+                            b.bars[k]);
     } else {
         const auto& src = t < 0.5 ? a.bars : b.bars;
         out.bars.SetSize(src.GetSize());

@@ -198,7 +198,7 @@ TEST(RcsConvert, GeneralSectionWithoutStaleOpenings) {
     from.type = 3;
     from.distSteel = 9.5;
     _QOR_RC_COL_RBAR_RES r;
-    r.v[6] = 4.0;
+    r.force = 4.0;
     from.bars.Add(r);
     to.bars.Add(r);
     to.bars.Add(r);
@@ -206,7 +206,25 @@ TEST(RcsConvert, GeneralSectionWithoutStaleOpenings) {
     EXPECT_EQ(to.type, 3);
     EXPECT_EQ(to.distSteel, 9.5);
     ASSERT_EQ(to.bars.GetSize(), 1);
-    EXPECT_EQ(to.bars[0].v[6], 4.0);
+    EXPECT_EQ(to.bars[0].force, 4.0);
+
+    // Each bar value reaches the program's copy at its own name.
+    _QOR_RC_COL_SECT_CHK withBar;
+    _TULO_RC_COL_SECT_CHK barCopy;
+    _QOR_RC_COL_RBAR_RES bar;
+    double next = 1.0;
+    ForEachBarValue([&next](double& v) { v = next++; }, bar);
+    withBar.bars.Add(bar);
+    ASSERT_TRUE(conv.Convert_Section(withBar, barCopy));
+    ASSERT_EQ(barCopy.bars.GetSize(), 1);
+    const _TULO_RC_COL_RBAR_RES& got = barCopy.bars[0];
+    EXPECT_EQ(got.x, 1.0);
+    EXPECT_EQ(got.y, 2.0);
+    EXPECT_EQ(got.depth, 3.0);
+    EXPECT_EQ(got.strain, 4.0);
+    EXPECT_EQ(got.stress, 5.0);
+    EXPECT_EQ(got.area, 6.0);
+    EXPECT_EQ(got.force, 7.0);
 
     // Every value reaches the program's copy at its own name: a value the
     // copy's walk left out would read 0 there.

@@ -193,7 +193,7 @@ void CDgnCalc_KR_VURGC_USD::WritePMState(const _TULO_RC_COL_CHK_RES_KR& local) {
     res_->capacities.RemoveAll();
     for (const auto& b : local.state3D.bars) {
         DGNKR_URGC_REBAR_CAPACITY row;
-        const double r[9] = {b.v[2], b.v[3], b.v[4], b.v[5], b.v[6], b.v[1], 0.0, b.v[0], 0.0};
+        const double r[9] = {b.depth, b.strain, b.stress, b.area, b.force, b.y, 0.0, b.x, 0.0};
         for (int i = 0; i < 9; ++i) row.v[i] = r[i];
         res_->capacities.Add(row);
     }

@@ -272,10 +272,10 @@ DGNKR_URSW_RES_PM CDgnCalc_KR_RCS_ShearWall_USD::CurvedPMBlock(const _TULO_RC_CO
     // of the governing point's Pn and Mn.
     double fb = 0, mbx = 0, mby = 0;
     for (int64_t i = 0; i < st.bars.GetSize(); ++i) {
-        const double* b = st.bars[i].v;
-        fb += b[6];
-        mbx += b[6] * (b[1] - pmSection_.cy);
-        mby += b[6] * (b[0] - pmSection_.cx);
+        const auto& b = st.bars[i];
+        fb += b.force;
+        mbx += b.force * (b.y - pmSection_.cy);
+        mby += b.force * (b.x - pmSection_.cx);
     }
     const double mnx = st.Mnx, mny = st.Mny;
     blk.pn = st.Pn;
@@ -305,7 +305,7 @@ double CDgnCalc_KR_RCS_ShearWall_USD::CurvedBalancedPoint(const _TULO_RC_COL_CHK
     beta1_ = rc::Beta1(code_, fck_);
     epsY_ = es_ > 0 ? fy_ / es_ : 0.0;
     double dtBar = 0.0;
-    for (int64_t i = 0; i < st.bars.GetSize(); ++i) dtBar = std::max(dtBar, st.bars[i].v[2]);
+    for (int64_t i = 0; i < st.bars.GetSize(); ++i) dtBar = std::max(dtBar, st.bars[i].depth);
     const double ecu = pmSection_.ecu > 0 ? static_cast<double>(pmSection_.ecu) : rc::UltimateStrain(code_, fck_);
     const double cbBar = dtBar > 0 && ecu + epsY_ > 0 ? ecu / (ecu + epsY_) * dtBar : 0.0;
     bool haveBal = false;
@@ -336,14 +336,14 @@ double CDgnCalc_KR_RCS_ShearWall_USD::CurvedBalancedPoint(const _TULO_RC_COL_CHK
         res_->part1.c = bal->c;
     }
     for (int64_t i = 0; i < st.bars.GetSize(); ++i) {
-        const double* b = st.bars[i].v;
+        const auto& b = st.bars[i];
         DGNKR_URSW_RES_REBAR_CAPACITY row;
         row.label.Format(u"%4s", u"Ver.");
-        row.position = b[2];
-        row.strain = b[3];
-        row.stress = b[4];
-        row.area = b[5];
-        row.force = b[6];
+        row.position = b.depth;
+        row.strain = b.strain;
+        row.stress = b.stress;
+        row.area = b.area;
+        row.force = b.force;
         res_->part1.capacities.Add(row);
     }
     if (twoDir_) res_->part2 = res_->part1;
