@@ -25,17 +25,8 @@ public:
         to.type = from.type;
         ForEachStateValue([](double& t, double f) { t = f; }, to, from);
         to.bars.SetSize(from.bars.GetSize());
-        for (int64_t i = 0; i < from.bars.GetSize(); ++i) {
-            const auto& f = from.bars[i];
-            auto& t = to.bars[i];
-            t.x = f.x;
-            t.y = f.y;
-            t.depth = f.depth;
-            t.strain = f.strain;
-            t.stress = f.stress;
-            t.area = f.area;
-            t.force = f.force;
-        }
+        for (int64_t i = 0; i < from.bars.GetSize(); ++i)
+            ForEachBarValue([](double& t, double f) { t = f; }, to.bars[i], from.bars[i]);
         return true;
     }
     // Bars: the three values and every bar; the reserved area of the target
